@@ -1,0 +1,56 @@
+#include "engine/Bmi.h"
+
+#include "engine/Errors.h"
+
+#include <cmath>
+#include <limits>
+
+namespace talvane {
+namespace {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the BMI quotient is evaluated with a 64-bit mantissa (x87 extended)");
+
+struct TBmiBand {
+    double Low; // included, except for the normal band
+    const char* Category;
+    int Score;
+};
+
+constexpr TBmiBand kBands[] = {
+    {40, "非常严重肥胖", -10},
+    {30, "严重肥胖", -7},
+    {27, "中度肥胖", -5},
+    {24, "肥胖前期", -3},
+};
+constexpr TBmiBand kNormal = {18.5, "正常范围", 3};
+constexpr TBmiBand kUnderweight = {0, "体重过低", -5};
+
+const TBmiBand& BandOf(double bmi) {
+    for (const TBmiBand& band : kBands)
+        if (bmi >= band.Low) return band;
+    return bmi > kNormal.Low ? kNormal : kUnderweight;
+}
+
+double CheckedDouble(long double x) {
+    const auto d = static_cast<double>(x);
+    if (std::isinf(d)) throw EOverflow();
+    return d;
+}
+
+} // namespace
+
+double BmiFromMeasures(double height, double weight) {
+    const double quotient = CheckedDouble(weight / (static_cast<long double>(height) * height));
+    return RoundDecimals(2, CheckedDouble(quotient * 10000.0));
+}
+
+std::string BmiCategory(double bmi) { return BandOf(bmi).Category; }
+
+int BmiScore(double bmi) { return BandOf(bmi).Score; }
+
+std::string BmiMessageText(double bmi, std::string_view separator) {
+    return "您的BMI值:" + ValueText(bmi, separator) + ",体质:" + BmiCategory(bmi);
+}
+
+} // namespace talvane

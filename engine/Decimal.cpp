@@ -1,0 +1,209 @@
+#include "engine/Decimal.h"
+
+#include "engine/Errors.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace talvane {
+namespace {
+
+// Exponent digits stop counting here: 10^15 over- or underflows any number
+// whose text fits in memory, and int64 arithmetic on it cannot overflow.
+constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
+
+std::string_view Separator(std::string_view separator) {
+    return separator.empty() ? kDefaultSeparator : separator;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipDigits(std::string_view text, std::size_t i) {
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    return i;
+}
+
+std::size_t SkipSpaces(std::string_view text, std::size_t i) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    return i;
+}
+
+// The number lies in [10^(order-1), 10^order).
+std::int64_t Order(const TDecimal& number) {
+    return static_cast<std::int64_t>(number.Digits.size()) + number.Exponent;
+}
+
+// Nearest Float, ties to even; nullopt when it rounds beyond Float's largest
+// finite value. Orders far outside Float's range are decided without
+// converting, which keeps a text of a million digits cheap.
+template <class Float>
+std::optional<Float> Nearest(const TDecimal& number) {
+    using Limits = std::numeric_limits<Float>;
+    constexpr std::int64_t kMaxOrder = Limits::max_exponent10 + 1;
+    constexpr std::int64_t kZeroOrder = Limits::min_exponent10 - Limits::digits10 - 2;
+    const Float zero = number.Negative ? -Float(0) : Float(0);
+    const std::int64_t order = Order(number);
+    if (number.Digits.empty() || order < kZeroOrder) return zero;
+    if (order > kMaxOrder) return std::nullopt;
+
+    const std::string text = number.Digits + 'e' + std::to_string(number.Exponent);
+    Float value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        if (order > 0) return std::nullopt;
+        return zero;
+    }
+    return number.Negative ? -value : value;
+}
+
+// Adds one unit in the last place; a run of 9s carries and may add a digit in front.
+void RoundUp(std::string& digits) {
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+void DropTrailingZeros(std::string& digits) {
+    const auto last = digits.find_last_not_of('0');
+    digits.resize(last == std::string::npos ? 0 : last + 1);
+}
+
+} // namespace
+
+std::optional<TDecimal> TryParseDecimal(std::string_view text, std::string_view separator) {
+    separator = Separator(separator);
+    TDecimal number;
+    std::size_t i = SkipSpaces(text, 0);
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) number.Negative = text[i++] == '-';
+
+    const std::size_t integerBegin = i;
+    i = SkipDigits(text, i);
+    const std::string_view integerDigits = text.substr(integerBegin, i - integerBegin);
+    std::string_view fractionDigits;
+    const bool hasSeparator = text.substr(i).starts_with(separator);
+    if (hasSeparator) {
+        i += separator.size();
+        const std::size_t fractionBegin = i;
+        i = SkipDigits(text, i);
+        fractionDigits = text.substr(fractionBegin, i - fractionBegin);
+    }
+    if (integerDigits.empty() && !hasSeparator) return std::nullopt;
+
+    std::int64_t exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        for (; i < text.size() && IsDigit(text[i]); ++i)
+            exponent = std::min(exponent * 10 + (text[i] - '0'), kExponentCap);
+        if (negativeExponent) exponent = -exponent;
+    }
+    if (SkipSpaces(text, i) != text.size()) return std::nullopt;
+
+    std::string digits;
+    digits.reserve(integerDigits.size() + fractionDigits.size());
+    digits.append(integerDigits).append(fractionDigits);
+    const auto first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return number; // zero, with its sign
+    const auto last = digits.find_last_not_of('0');
+    number.Digits = digits.substr(first, last - first + 1);
+    number.Exponent = exponent - static_cast<std::int64_t>(fractionDigits.size()) +
+                      static_cast<std::int64_t>(digits.size() - 1 - last);
+
+    if (!Nearest<long double>(number)) return std::nullopt;
+    return number;
+}
+
+TDecimal ParseDecimal(std::string_view text, std::string_view separator) {
+    if (auto number = TryParseDecimal(text, separator)) return *std::move(number);
+    throw EConvertError::NotAFloat(text);
+}
+
+std::optional<double> NearestDouble(const TDecimal& number) { return Nearest<double>(number); }
+
+std::string ValueText(double x, std::string_view separator) {
+    separator = Separator(separator);
+    if (std::isnan(x)) return "NAN";
+    if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
+    if (x == 0) return "0";
+
+    // "d.ddddddddddddddddde±x…": 18 significant digits, correctly rounded.
+    char buffer[32];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::scientific, 17);
+    std::string digits(1, buffer[0]);
+    digits.append(buffer + 2, buffer + 19);
+    const char* exponentText = buffer + 20 + (buffer[20] == '+' ? 1 : 0);
+    int exponent = 0;
+    std::from_chars(exponentText, written.ptr, exponent);
+
+    // To 15 digits on the first dropped digit. E counts the digits before the
+    // decimal point: |x| = 0.d1…dk × 10^E.
+    int E = exponent + 1;
+    const bool up = digits[15] >= '5';
+    digits.resize(15);
+    if (up) RoundUp(digits);
+    if (digits.size() > 15) {
+        digits.pop_back();
+        ++E;
+    }
+    DropTrailingZeros(digits);
+    const int k = static_cast<int>(digits.size());
+
+    std::string text = x < 0 ? "-" : "";
+    if (E > 15 || E < -3) {
+        text += digits[0];
+        if (k > 1) text.append(separator).append(digits, 1);
+        text.append("E").append(std::to_string(E - 1));
+    } else if (E <= 0) {
+        text.append("0").append(separator).append(static_cast<std::size_t>(-E), '0').append(digits);
+    } else if (k <= E) {
+        text.append(digits).append(static_cast<std::size_t>(E - k), '0');
+    } else {
+        text.append(digits, 0, static_cast<std::size_t>(E)).append(separator).append(digits, E);
+    }
+    return text;
+}
+
+std::string FormatDecimals(int n, double x, std::string_view separator) {
+    separator = Separator(separator);
+    const TDecimal number = ParseDecimal(ValueText(x, separator), separator);
+
+    // |number| × 10^n, rounded half away from zero on its decimal digits. A
+    // finite double keeps the exponent within a few hundred.
+    std::string scaled = number.Digits;
+    const std::int64_t shift = number.Exponent + n;
+    if (shift >= 0) {
+        if (!scaled.empty()) scaled.append(static_cast<std::size_t>(shift), '0');
+    } else if (const std::int64_t keep = static_cast<std::int64_t>(scaled.size()) + shift; keep < 0) {
+        scaled.clear(); // even the first dropped digit is a leading zero
+    } else {
+        const bool up = scaled[static_cast<std::size_t>(keep)] >= '5';
+        scaled.resize(static_cast<std::size_t>(keep));
+        if (up) RoundUp(scaled);
+    }
+
+    const bool negative = number.Negative && !scaled.empty();
+    const auto decimals = static_cast<std::size_t>(n);
+    if (scaled.size() < decimals) scaled.insert(0, decimals - scaled.size(), '0');
+    const std::size_t integerDigits = scaled.size() - decimals;
+    std::string text = negative ? "-" : "";
+    text.append(scaled, 0, integerDigits).append(separator).append(scaled, integerDigits);
+    return text;
+}
+
+double RoundDecimals(int n, double x, std::string_view separator) {
+    const auto rounded = NearestDouble(ParseDecimal(FormatDecimals(n, x, separator), separator));
+    if (!rounded) throw EOverflow();
+    return *rounded;
+}
+
+} // namespace talvane

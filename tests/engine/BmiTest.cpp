@@ -1,0 +1,101 @@
+#include "engine/Bmi.h"
+#include "engine/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace talvane {
+namespace {
+
+struct BmiCase {
+    double Height, Weight;
+    double Bmi;
+    const char* Message; // "" when the BMI is 0
+    int Score;
+};
+
+std::ostream& operator<<(std::ostream& out, const BmiCase& c) {
+    return out << c.Height << " cm " << c.Weight << " kg";
+}
+
+class BmiFromEntries : public testing::TestWithParam<BmiCase> {};
+
+TEST_P(BmiFromEntries, BmiMessageAndScore) {
+    const BmiCase& c = GetParam();
+    const double bmi = BmiFromMeasures(c.Height, c.Weight);
+    EXPECT_EQ(bmi, c.Bmi);
+    if (bmi > 0) {
+        EXPECT_EQ(BmiMessageText(bmi), c.Message);
+        EXPECT_EQ(BmiScore(bmi), c.Score);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BmiFromEntries, testing::Values(
+    BmiCase{175, 70, 22.86, "您的BMI值:22.86,体质:正常范围", 3},
+    BmiCase{200, 90, 22.5, "您的BMI值:22.5,体质:正常范围", 3},
+    BmiCase{200, 74, 18.5, "您的BMI值:18.5,体质:体重过低", -5},
+    BmiCase{160, 46, 17.97, "您的BMI值:17.97,体质:体重过低", -5},
+    BmiCase{100, 24, 24, "您的BMI值:24,体质:肥胖前期", -3},
+    BmiCase{200, 88.5, 22.13, "您的BMI值:22.13,体质:正常范围", 3},
+    BmiCase{170, 78, 26.99, "您的BMI值:26.99,体质:肥胖前期", -3},
+    BmiCase{100, 27, 27, "您的BMI值:27,体质:中度肥胖", -5},
+    BmiCase{180, 97.2, 30, "您的BMI值:30,体质:严重肥胖", -7},
+    BmiCase{150, 90, 40, "您的BMI值:40,体质:非常严重肥胖", -10},
+    BmiCase{100, 0.5, 0.5, "您的BMI值:0.5,体质:体重过低", -5},
+    BmiCase{250, 0.01, 0, "", 0},
+    BmiCase{250, 0.03, 0, "", 0},                // 0.0048: below the half of a hundredth
+    BmiCase{250, 0.032, 0.01, "您的BMI值:0.01,体质:体重过低", -5},
+    BmiCase{1, 250, 2500000, "您的BMI值:2500000,体质:非常严重肥胖", -10}
+));
+
+struct BandCase {
+    double Bmi;
+    const char* Category;
+    int Score;
+};
+
+std::ostream& operator<<(std::ostream& out, const BandCase& c) { return out << c.Bmi; }
+
+class BmiBands : public testing::TestWithParam<BandCase> {};
+
+TEST_P(BmiBands, EachBoundBelongsToTheBandAboveItButNormal) {
+    EXPECT_EQ(BmiCategory(GetParam().Bmi), GetParam().Category) << GetParam().Bmi;
+    EXPECT_EQ(BmiScore(GetParam().Bmi), GetParam().Score) << GetParam().Bmi;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BmiBands, testing::Values(
+    BandCase{1000, "非常严重肥胖", -10},
+    BandCase{40, "非常严重肥胖", -10},
+    BandCase{39.99, "严重肥胖", -7},
+    BandCase{30, "严重肥胖", -7},
+    BandCase{29.99, "中度肥胖", -5},
+    BandCase{27, "中度肥胖", -5},
+    BandCase{26.99, "肥胖前期", -3},
+    BandCase{24, "肥胖前期", -3},
+    BandCase{23.99, "正常范围", 3},
+    BandCase{18.51, "正常范围", 3},
+    BandCase{18.5, "体重过低", -5},
+    BandCase{18.49, "体重过低", -5},
+    BandCase{0.01, "体重过低", -5}
+));
+
+TEST(BmiMessage, UsesTheSeparatorGiven) {
+    EXPECT_EQ(BmiMessageText(22.86, ","), "您的BMI值:22,86,体质:正常范围");
+    EXPECT_EQ(BmiMessageText(24, ","), "您的BMI值:24,体质:肥胖前期");
+}
+
+TEST(BmiFromMeasures, OverflowsForAbsurdlySmallHeights) {
+    try {
+        BmiFromMeasures(1e-152, 250); // quotient beyond the largest double
+        FAIL() << "no error";
+    } catch (const EOverflow& e) {
+        EXPECT_STREQ(e.what(), "Floating point overflow");
+    }
+    EXPECT_THROW(BmiFromMeasures(5e-155, 0.01), EOverflow);
+    EXPECT_THROW(BmiFromMeasures(4.9e-324, 250), EOverflow); // the product stays non-zero in extended
+    EXPECT_EQ(BmiFromMeasures(1e-150, 250), 2.5e306);
+}
+
+} // namespace
+} // namespace talvane
