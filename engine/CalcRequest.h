@@ -1,0 +1,37 @@
+// The calculate request on plain values, in the order the window runs it:
+// the height, the weight only after a valid height, the BMI, its message,
+// then the estimate. It answers what the window would show; the window
+// itself runs the same steps on its controls.
+#pragma once
+
+#include "engine/Decimal.h"
+#include "engine/LifeSpan.h"
+
+#include <optional>
+#include <string>
+
+namespace talvane {
+
+enum class TEntry { None, Height, Weight };
+
+struct TCalcInput {
+    std::string HeightText;
+    std::string WeightText;
+    TSelections Selections;
+    TBirthDateTexts BirthDate;
+    double Now = 0; // the current moment as a date value
+    std::string Separator{kDefaultSeparator};
+};
+
+struct TCalcOutcome {
+    TEntry Rejected = TEntry::None; // the entry whose warning is shown
+    std::string Warning;
+    double Bmi = 0;                 // 0: nothing more is shown
+    std::string BmiMessage;         // set once the BMI is above 0
+    std::optional<TDeathEstimate> Estimate;
+    std::string Error;              // the error that ended the request, if any
+};
+
+TCalcOutcome CalculateRequest(const TCalcInput& input);
+
+} // namespace talvane

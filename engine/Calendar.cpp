@@ -1,0 +1,66 @@
+#include "engine/Calendar.h"
+
+#include <array>
+#include <charconv>
+
+namespace talvane {
+namespace {
+
+constexpr std::array<std::array<int, 12>, 2> kDaysOfMonth = {{
+    {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+    {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+}};
+
+// The texts are always list items, so they always hold a number.
+int NumberOf(const std::string& text) {
+    int number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+void Fill(TPickList& list, int first, int last, int selected) {
+    list.Items.clear();
+    for (int n = first; n <= last; ++n) list.Items.push_back(ItemText(n));
+    list.ItemIndex = selected - first;
+}
+
+} // namespace
+
+int DaysOfMonth(std::uint16_t year, std::uint16_t month) {
+    return kDaysOfMonth[IsLeapYear(year) ? 1 : 0][month - 1];
+}
+
+bool IsValidDate(int year, int month, int day) {
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysOfMonth(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month));
+}
+
+std::string ItemText(int number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
+const std::string& TPickList::Text() const {
+    static const std::string none;
+    return ItemIndex >= 0 && ItemIndex < static_cast<int>(Items.size()) ? Items[ItemIndex] : none;
+}
+
+void TBirthDateLists::ResetDates(std::chrono::year_month_day today) {
+    const int month = static_cast<int>(static_cast<unsigned>(today.month()));
+    Fill(Year, kFirstYear, kLastYear, kDefaultYear);
+    Fill(Month, 1, 12, month);
+    // For the year shown, not today's: in a leap February the list would
+    // otherwise offer 2015-02-29.
+    FillDays(kDefaultYear, month, static_cast<int>(static_cast<unsigned>(today.day())));
+}
+
+void TBirthDateLists::RebuildDays() {
+    FillDays(NumberOf(Year.Text()), NumberOf(Month.Text()), NumberOf(Day.Text()));
+}
+
+void TBirthDateLists::FillDays(int year, int month, int preferredDay) {
+    if (month < 1 || month > 12) return; // lists not filled yet
+    const int last = DaysOfMonth(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month));
+    Fill(Day, 1, last, preferredDay >= 1 && preferredDay <= last ? preferredDay : 1);
+}
+
+} // namespace talvane

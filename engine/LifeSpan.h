@@ -1,0 +1,63 @@
+// The life-span estimate: from the BMI score and the three selections to a
+// span in whole years, from the birth-date texts to the date of death, and
+// the two result texts. Plain values in and out; nothing is remembered.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace talvane {
+
+// Zero-based indexes of the selected items of the sex, state-of-mind and
+// smoking lists, in the order the window fills them.
+struct TSelections {
+    int Sex = 0;   // "男" 90 years, "女" 95
+    int Mind = 1;  // "一般" 0, "乐观" +5, "悲观" −10, "伤感" −5
+    int Smoke = 1; // "吸烟" −5, "不吸烟" 0
+};
+
+// The selected texts of the year, month and day lists: "1990", "05", "20".
+struct TBirthDateTexts {
+    std::string Year, Month, Day;
+};
+
+inline constexpr int kDaysPerLifeYear = 365; // leap days are not counted
+inline constexpr double kDaysPerMonth = 30.4375;
+
+// 90 + bmiScore, +5 for "女", the state of mind's years, −5 for "吸烟": 65 to 103.
+int CalcLifeYears(int bmiScore, const TSelections& selections);
+
+// year + "-" + month + "-" + day.
+std::string BirthDateText(const TBirthDateTexts& texts);
+
+// Exactly digits "-" digits "-" digits forming a valid date (years 1 to 9999);
+// otherwise EConvertError "'<text>' is not a valid date and time".
+double ParseBirthDate(std::string_view text);
+
+// birth + years × 365 days.
+double CalcDeathDate(double birth, int years);
+
+// "2088年04月25日 享年98岁".
+std::string DeathDateText(double death, int years);
+
+// |a − b| in days, and in months of 30.4375 days, truncated toward zero.
+int WholeDaysBetween(double a, double b);
+int WholeMonthsBetween(double a, double b);
+
+// "759月,或者23124天".
+std::string TimeLeftText(double death, double now);
+
+// What a valid BMI leads to.
+struct TDeathEstimate {
+    int Years = 0;
+    double Death = 0;
+    std::string DieDateText;
+    std::string TimeLeftText;
+};
+
+// The steps after the BMI message: life span, birth date, date of death and
+// the two texts. Throws EConvertError when the birth date does not exist.
+TDeathEstimate EstimateDeath(double bmi, const TSelections& selections,
+                             const TBirthDateTexts& birthDate, double now);
+
+} // namespace talvane
