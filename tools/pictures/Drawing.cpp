@@ -1,0 +1,307 @@
+#include "Drawing.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const QColor kFrame("#D9D9D9");
+const QColor kShadow("#5A0A03");
+
+QFont RequireFont(const QString& family, bool bold) {
+    QFont font(family);
+    font.setBold(bold);
+    if (QFontInfo(font).family() != family) {
+        std::fprintf(stderr, "draw_pictures: font \"%s\" is not installed\n", qPrintable(family));
+        std::exit(1);
+    }
+    return font;
+}
+
+// Draws text with hinted glyphs, its ink centred in box: the largest size
+// whose ink fits the box, then (spread) letter spacing that makes the ink
+// span the box's whole width.
+void DrawText(QPainter& p, const QString& text, QFont font, const QRectF& box, const QColor& color,
+              bool spread) {
+    for (int size = qCeil(box.height() * 2); size > 1; --size) {
+        font.setPixelSize(size);
+        const QRect ink = QFontMetrics(font).tightBoundingRect(text);
+        if (ink.height() <= box.height() && (spread || ink.width() <= box.width())) break;
+    }
+    if (spread && text.size() > 1) {
+        const int inkWidth = QFontMetrics(font).tightBoundingRect(text).width();
+        font.setLetterSpacing(QFont::AbsoluteSpacing, (box.width() - inkWidth) / (text.size() - 1));
+    }
+    const QRectF ink = QFontMetrics(font).tightBoundingRect(text);
+    // Whole device pixels keep the hinted strokes sharp.
+    const qreal pixel = 1 / p.transform().m11();
+    const auto snap = [pixel](qreal v) { return qRound(v / pixel) * pixel; };
+    const QPointF origin(snap(box.center().x() - ink.center().x()), snap(box.center().y() - ink.center().y()));
+    p.setFont(font);
+    p.setPen(color);
+    p.drawText(origin, text);
+}
+
+// A colour at full strength in the middle of a horizontal run, fading to
+// nothing at both ends.
+QLinearGradient FadingAtEnds(qreal left, qreal right, const QColor& color) {
+    QLinearGradient gradient(left, 0, right, 0);
+    QColor clear = color;
+    clear.setAlpha(0);
+    gradient.setColorAt(0, clear);
+    gradient.setColorAt(0.5, color);
+    gradient.setColorAt(1, clear);
+    return gradient;
+}
+
+QLinearGradient Vertical(qreal top, qreal bottom, std::initializer_list<std::pair<qreal, QColor>> stops) {
+    QLinearGradient gradient(0, top, 0, bottom);
+    for (const auto& [at, color] : stops) gradient.setColorAt(at, color);
+    return gradient;
+}
+
+QPainterPath Polygon(std::initializer_list<QPointF> points) {
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(points)));
+    path.closeSubpath();
+    return path;
+}
+
+// A soft shadow on both sides of a line: layered strokes, darkest at the line.
+void DrawShadow(QPainter& p, const QPainterPath& line, const QColor& color, int width) {
+    QColor layer = color;
+    layer.setAlphaF(0.45);
+    p.setBrush(Qt::NoBrush);
+    for (int w = width; w >= 1; --w) {
+        p.setPen(QPen(layer, 2 * w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawPath(line);
+    }
+}
+
+void DrawFrameAndPanels(QPainter& p) {
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(0, 8, 713, 492), 10, 10);
+    p.fillPath(frame, kFrame);
+
+    QPainterPath inside;
+    inside.addRoundedRect(QRectF(5, 13, 703, 482), 5, 5);
+    p.save();
+    p.setClipPath(inside);
+
+    p.fillRect(QRectF(357, 13, 351, 482),
+               Vertical(13, 495, {{0, QColor("#CD1400")}, {0.5, QColor("#A41101")}, {1, QColor("#7D0F02")}}));
+
+    // The left panel lies over the red one and pushes a notch into it; its
+    // shadow follows that edge.
+    QPainterPath edge;
+    edge.moveTo(357, 13);
+    edge.lineTo(357, 232);
+    edge.lineTo(375, 254.5);
+    edge.lineTo(357, 277);
+    edge.lineTo(357, 495);
+    DrawShadow(p, edge, kShadow, 4);
+
+    const QLinearGradient offWhite = Vertical(13, 495, {{0, QColor("#FEFEFE")}, {1, QColor("#E6E6DE")}});
+    QPainterPath left;
+    left.addRect(QRectF(5, 13, 352, 482));
+    left = left.united(Polygon({{357, 232}, {375, 254.5}, {357, 277}}));
+    p.fillPath(left, offWhite);
+
+    // Separator above the home-page link.
+    p.fillRect(QRectF(30, 469, 301, 1), FadingAtEnds(30, 331, QColor("#B8B1A7")));
+    p.fillRect(QRectF(30, 471, 301, 1), FadingAtEnds(30, 331, Qt::white));
+    p.restore();
+}
+
+void DrawRibbon(QPainter& p) {
+    const QColor red("#CA2C23");
+    const QColor light("#CE3A32");
+    const QColor fold("#7A120D");
+
+    // The strip over the frame's top edge, folding behind it at both ends.
+    p.fillRect(QRectF(81, 0, 201, 9), red);
+    p.fillRect(QRectF(81, 0, 201, 2), light);
+    p.fillPath(Polygon({{81, 9}, {90, 9}, {90, 14}}), fold);
+    p.fillPath(Polygon({{282, 9}, {272, 9}, {272, 14}}), fold);
+    p.fillRect(QRectF(81, 0, 3, 9), fold.lighter(130));
+    p.fillRect(QRectF(279, 0, 3, 9), fold.lighter(130));
+
+    // The tab, rounded at its lower corners.
+    QPainterPath tab;
+    tab.moveTo(90, 0);
+    tab.lineTo(272, 0);
+    tab.lineTo(272, 52);
+    tab.quadTo(272, 60, 264, 60);
+    tab.lineTo(98, 60);
+    tab.quadTo(90, 60, 90, 52);
+    tab.closeSubpath();
+    p.fillPath(tab, red);
+    p.save();
+    p.setClipPath(tab);
+    p.fillRect(QRectF(90, 0, 182, 3), light);
+    p.restore();
+
+    QPainterPath stitch;
+    stitch.moveTo(93.5, 3.5);
+    stitch.lineTo(268.5, 3.5);
+    stitch.lineTo(268.5, 51.5);
+    stitch.quadTo(268.5, 56.5, 263.5, 56.5);
+    stitch.lineTo(98.5, 56.5);
+    stitch.quadTo(93.5, 56.5, 93.5, 51.5);
+    stitch.closeSubpath();
+    QPen dashes(Qt::white, 1);
+    dashes.setDashPattern({3, 2});
+    p.setPen(dashes);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(stitch);
+
+    const QFont sans = RequireFont("DejaVu Sans", true);
+    const QRectF nameBox(106, 17, 152, 26);
+    DrawText(p, QStringLiteral("Talvane"), sans, nameBox.translated(1, 1), QColor("#8A1510"), false);
+    DrawText(p, QStringLiteral("Talvane"), sans, nameBox, Qt::white, false);
+}
+
+// A white field shaded like a sunken entry, with dark red wedges at its
+// lower ends as if a ribbon passed behind it.
+void DrawResultBox(QPainter& p, qreal top) {
+    const QRectF box(408, top, 249, 35);
+    const QColor wedge("#7B030F");
+    p.fillPath(Polygon({{409, top + 29}, {396, top + 34}, {409, top + 34}}), wedge);
+    p.fillPath(Polygon({{656, top + 29}, {668, top + 34}, {656, top + 34}}), wedge);
+
+    QPainterPath field;
+    field.addRoundedRect(box, 3, 3);
+    p.fillPath(field, Vertical(box.top(), box.bottom(),
+                               {{0, QColor("#D7D3CA")}, {0.4, QColor("#F3F1EC")}, {1, QColor("#FDFDFD")}}));
+    p.save();
+    p.setClipPath(field);
+    p.fillRect(QRectF(box.left(), box.top(), box.width(), 1), QColor("#A39C91"));
+    p.fillRect(QRectF(box.left(), box.top(), 1, box.height()), QColor("#BDB7AC"));
+    p.restore();
+}
+
+void DrawRightPanel(QPainter& p) {
+    const QFont hei = RequireFont("WenQuanYi Micro Hei", true);
+    const QColor gold("#F0C84A");
+    DrawText(p, QStringLiteral("您的死亡时间是"), hei, QRectF(408, 76, 138, 17), gold, true);
+    DrawResultBox(p, 101);
+    DrawText(p, QStringLiteral("您的生命仅剩"), hei, QRectF(408, 199, 118, 17), gold, true);
+    DrawResultBox(p, 224);
+
+    p.fillRect(QRectF(380, 322, 311, 2), FadingAtEnds(380, 691, QColor("#5B1400")));
+    p.fillRect(QRectF(380, 324, 311, 1), FadingAtEnds(380, 691, QColor("#F2A2A3")));
+}
+
+QImage Canvas(int width, int height, int scale, QImage::Format format) {
+    QImage image(width * scale, height * scale, format);
+    image.fill(format == QImage::Format_ARGB32_Premultiplied ? Qt::transparent : Qt::white);
+    return image;
+}
+
+} // namespace
+
+const TButtonLook kRedButton = {QColor("#E88E90"), QColor("#D64542"), QColor("#B92727"),
+                                QColor("#C45252"), QColor("#8E1C1C")};
+const TButtonLook kGoldButton = {QColor("#FCDA78"), QColor("#FCC512"), QColor("#D6A703"),
+                                 QColor("#DDB438"), QColor("#A67F00")};
+
+QImage DrawBackground(int scale) {
+    QImage image = Canvas(713, 504, scale, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    DrawFrameAndPanels(p);
+    DrawRibbon(p);
+    DrawRightPanel(p);
+    return image;
+}
+
+QImage DrawButton(const TButtonLook& look, const QString& text, int scale) {
+    QImage image = Canvas(82, 43, scale, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    p.fillRect(QRectF(0, 0, 82, 43), Vertical(0, 43, {{0, Qt::white}, {1, QColor("#DCDCDC")}}));
+
+    QPainterPath border;
+    border.addRoundedRect(QRectF(1, 1, 80, 41), 4, 4);
+    p.fillPath(border, look.Border);
+    QPainterPath body;
+    body.addRoundedRect(QRectF(2, 2, 78, 39), 3, 3);
+    p.save();
+    p.setClipPath(body);
+    p.fillRect(QRectF(2, 3, 78, 37), Vertical(3, 40, {{0, look.BodyTop}, {1, look.BodyBottom}}));
+    p.fillRect(QRectF(2, 2, 78, 1), look.TopLine);
+    p.fillRect(QRectF(2, 40, 78, 1), look.BottomLine);
+    p.restore();
+
+    const QFont hei = RequireFont("WenQuanYi Micro Hei", false);
+    const QRectF textBox(20, 13, 42, 18);
+    QColor shade = look.Border;
+    shade.setAlpha(110);
+    DrawText(p, text, hei, textBox.translated(0, 1), shade, true);
+    DrawText(p, text, hei, textBox, Qt::white, true);
+    return image;
+}
+
+QImage DrawIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 72.0, size / 72.0);
+
+    QPainterPath shadow;
+    shadow.addRoundedRect(QRectF(1, 3, 70, 68), 13, 13);
+    p.fillPath(shadow, QColor("#820000"));
+    QPainterPath square;
+    square.addRoundedRect(QRectF(1, 1, 70, 67), 13, 13);
+    p.fillPath(square, QColor("#ED1C24"));
+
+    const QColor red("#ED1C24");
+    QPen line(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+
+    // Two crossed bones under the skull, each with a double knob at both ends.
+    p.setPen(line);
+    p.drawLine(QPointF(17, 45), QPointF(55, 63));
+    p.drawLine(QPointF(55, 45), QPointF(17, 63));
+    p.setBrush(Qt::white);
+    p.setPen(Qt::NoPen);
+    for (const QPointF end : {QPointF(17, 45), QPointF(55, 63), QPointF(55, 45), QPointF(17, 63)}) {
+        const qreal dx = end.x() < 36 ? -1 : 1;
+        const qreal dy = end.y() < 54 ? -1 : 1;
+        p.drawEllipse(end + QPointF(dx * 1.2, -dy * 2.6), 3, 3);
+        p.drawEllipse(end + QPointF(-dx * 2.6, dy * 1.2), 3, 3);
+    }
+
+    // The skull: cranium and jaw as one outline, filled red to hide the bones.
+    QPainterPath skull;
+    skull.moveTo(27, 42);
+    skull.cubicTo(18, 36, 17, 27, 20, 20);
+    skull.cubicTo(24, 9, 48, 9, 52, 20);
+    skull.cubicTo(55, 27, 54, 36, 45, 42);
+    skull.lineTo(45, 48);
+    skull.quadTo(45, 51, 42, 51);
+    skull.lineTo(30, 51);
+    skull.quadTo(27, 51, 27, 48);
+    skull.closeSubpath();
+    p.setPen(line);
+    p.setBrush(red);
+    p.drawPath(skull);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(29.5, 29), 5, 5.5);
+    p.drawEllipse(QPointF(42.5, 29), 5, 5.5);
+    p.drawPath(Polygon({{36, 34}, {33.5, 39.5}, {38.5, 39.5}}));
+    p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+    for (const qreal x : {32.0, 36.0, 40.0}) p.drawLine(QPointF(x, 44), QPointF(x, 50));
+    return image;
+}

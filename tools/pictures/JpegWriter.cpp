@@ -1,0 +1,46 @@
+#include "JpegWriter.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+
+bool WriteBaselineJpeg(const QImage& image, const QString& path, int quality) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors); // the tool may exit on a library error
+    jpeg_create_compress(&info);
+
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(rgb.width());
+    info.image_height = static_cast<JDIMENSION>(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    info.optimize_coding = TRUE; // still baseline: only the Huffman tables are fitted
+    for (int c = 0; c < 3; ++c) { // 4:4:4 keeps the thin strokes of small text clean
+        info.comp_info[c].h_samp_factor = 1;
+        info.comp_info[c].v_samp_factor = 1;
+    }
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        auto* row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+
+    QFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(reinterpret_cast<const char*>(buffer), static_cast<qint64>(size)) ==
+                             static_cast<qint64>(size);
+    free(buffer);
+    return written;
+}
