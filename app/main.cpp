@@ -1,10 +1,25 @@
+// Start-up: the application object with the classic style and its error
+// display, the clock, the locale and the browser, then the one window.
+#include "app/TApplication.h"
+#include "ui/QtPlatform.h"
+#include "ui/Pictures.h"
 #include "ui/UFrmMain.h"
 
-#include <QApplication>
+#include <QStyleFactory>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    TForm1 form;
+    TApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setWindowIcon(ProgramIcon());
+
+    TQtWarningBox warnings;
+    TQtErrorBox errors(ApplicationTitle(QCoreApplication::applicationFilePath()));
+    TQtBrowser browser;
+    const talvane::TSystemClock clock;
+    const TQtLocale locale;
+    application.SetErrorBox(errors);
+
+    TForm1 form({warnings, errors, browser, clock, locale});
     form.show();
     return application.exec();
 }

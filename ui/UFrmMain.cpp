@@ -1,6 +1,311 @@
 #include "ui/UFrmMain.h"
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-    setWindowTitle(QStringLiteral("Talvane - 你恐惧你的“死期”吗？"));
-    setFixedSize(721, 509);
+#include "engine/Bmi.h"
+#include "engine/Measure.h"
+#include "ui/Fonts.h"
+#include "ui/Pictures.h"
+#include "ui/Settings.h"
+
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The items of the three selection lists, in the order whose indexes the
+// engine reads.
+const QStringList kMindItems = {QStringLiteral("一般"), QStringLiteral("乐观"), QStringLiteral("悲观"),
+                                QStringLiteral("伤感")};
+const QStringList kSexItems = {QStringLiteral("男"), QStringLiteral("女")};
+const QStringList kSmokeItems = {QStringLiteral("吸烟"), QStringLiteral("不吸烟")};
+
+const QColor kBlue(0x00, 0x00, 0xFF);
+const QColor kLime(0x00, 0xFF, 0x00);
+
+// Drop-down items of a fixed height in pixels.
+class TItemHeightDelegate : public QStyledItemDelegate {
+public:
+    TItemHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+private:
+    int height_;
+};
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
 }
+
+TImage* NewImage(QWidget* parent, const QRect& geometry, const QImage& picture) {
+    auto* image = new TImage(parent);
+    image->setGeometry(geometry);
+    image->SetPicture(picture);
+    return image;
+}
+
+TImage* NewHiddenImage(QWidget* parent, const QRect& geometry, const QImage& picture) {
+    TImage* image = NewImage(parent, geometry, picture);
+    image->hide();
+    return image;
+}
+
+TLabel* NewLabel(QWidget* parent, QPoint at, const QString& caption, const QFont& font,
+                 TLabel::TSizing sizing = TLabel::TSizing::Auto) {
+    auto* label = new TLabel(parent, sizing);
+    label->setFont(font);
+    label->move(at);
+    label->SetCaption(caption);
+    return label;
+}
+
+TLabel* NewLink(QWidget* parent, QPoint at, const QString& caption, const QFont& font, const QColor& color) {
+    TLabel* label = NewLabel(parent, at, caption, font);
+    SetTextColor(label, color);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+QComboBox* NewList(QWidget* parent, const QRect& geometry, int dropDownCount) {
+    auto* list = new QComboBox(parent);
+    list->setGeometry(geometry);
+    list->setFont(SongFont(16));
+    list->setMaxVisibleItems(dropDownCount);
+    list->setItemDelegate(new TItemHeightDelegate(16, list));
+    return list;
+}
+
+QLineEdit* NewEntry(QWidget* parent, const QRect& geometry) {
+    auto* entry = new QLineEdit(parent);
+    entry->setGeometry(geometry);
+    entry->setFont(SongFont(16));
+    entry->setMaxLength(std::numeric_limits<int>::max());
+    return entry;
+}
+
+void FillList(QComboBox* list, const QStringList& items, int selected) {
+    list->clear();
+    list->addItems(items);
+    list->setCurrentIndex(selected);
+}
+
+void ShowList(QComboBox* list, const talvane::TPickList& model) {
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(model.Items.size()));
+    for (const std::string& item : model.Items) items.append(QString::fromStdString(item));
+    FillList(list, items, model.ItemIndex);
+}
+
+} // namespace
+
+TForm1::TForm1(const TPlatform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      platform_(platform) {
+    setWindowTitle(QStringLiteral("Talvane - 你恐惧你的“死期”吗？"));
+    setWindowIcon(ProgramIcon());
+    setFixedSize(721, 509);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    CreateComponents();
+    BindHandlers();
+    FormCreate();
+}
+
+void TForm1::CreateComponents() {
+    const QImage background = LoadPicture(QStringLiteral("background"));
+    const QImage calcGold = LoadPicture(QStringLiteral("calc-gold"));
+    const QImage calcRed = LoadPicture(QStringLiteral("calc-red"));
+    const QImage resetRed = LoadPicture(QStringLiteral("reset-red"));
+    const QImage resetGold = LoadPicture(QStringLiteral("reset-gold"));
+    const QFont song16 = SongFont(16);
+    const QFont song16Bold = SongFont(16, true);
+    const QFont song15 = SongFont(15);
+    const QFont song13 = SongFont(13);
+    const QFont sans16Bold = SansSerifFont(16, true);
+
+    // Pictures and labels in their paint order, each later one over the earlier.
+    imgMain = NewImage(this, {4, 4, 721, 509}, background);
+    imgBtnCalc = NewImage(this, {90, 382, 82, 43}, calcRed);
+    Label1 = NewLabel(this, {40, 100}, QStringLiteral("生日："), song16);
+    Label2 = NewLabel(this, {40, 146}, QStringLiteral("身高："), song16);
+    Label3 = NewLabel(this, {40, 192}, QStringLiteral("体重："), song16);
+    Label4 = NewLabel(this, {40, 238}, QStringLiteral("性别："), song16);
+    Label5 = NewLabel(this, {40, 284}, QStringLiteral("心态:"), song16);
+    Label6 = NewLabel(this, {40, 330}, QStringLiteral("抽烟："), song16);
+    Label7 = NewLabel(this, {217, 147}, QStringLiteral("cm(厘米)"), song16);
+    Label8 = NewLabel(this, {217, 193}, QStringLiteral("kg(公斤）"), song16);
+    lblDieDate = NewLabel(this, {432, 117}, QString(), song16Bold, TLabel::TSizing::Fixed);
+    lblDieDate->resize(210, 16);
+    lblTimeLeft = NewLabel(this, {432, 239}, QString(), song16Bold, TLabel::TSizing::Fixed);
+    lblTimeLeft->resize(210, 16);
+    imgBtnReset = NewImage(this, {185, 382, 82, 43}, resetRed);
+    lblBmiMsg = NewLink(this, {40, 453}, QString(), song15, kBlue);
+    Label10 = NewLabel(this, {400, 360}, QStringLiteral("这是一个可以预测死亡时间的神奇计算器，计算方法"), song13);
+    Label11 = NewLabel(this, {375, 385}, QStringLiteral("来自于美国卡内基梅隆大学的研究人员和学者。只要回答"), song13);
+    Label12 = NewLabel(this, {375, 410}, QStringLiteral("一些简单的问题，比如生日、性别、身高、体重等信息，"), song13);
+    Label13 = NewLabel(this, {375, 435}, QStringLiteral("计算器就会预测出你死亡的时间。声明：结果仅供测试参"), song13);
+    Label14 = NewLabel(this, {375, 460}, QStringLiteral("考，切勿全信！"), song13);
+    for (TLabel* notice : {Label10, Label11, Label12, Label13, Label14}) SetTextColor(notice, Qt::white);
+    lblAd2 = NewLink(this, {410, 301}, QStringLiteral("长寿经典秘诀(简单却未必能做到)"), sans16Bold, kLime);
+    lblAd1 = NewLink(this, {410, 157}, QStringLiteral("这11类人注定短命"), sans16Bold, kLime);
+    lblHomePage = NewLink(this, {96, 480}, QString::fromUtf8(kHomePageHost), song15, kBlue);
+    img001 = NewHiddenImage(this, {270, 237, 82, 43}, calcGold);
+    img002 = NewHiddenImage(this, {270, 286, 82, 43}, calcRed);
+    img003 = NewHiddenImage(this, {270, 334, 82, 43}, resetRed);
+    img004 = NewHiddenImage(this, {270, 383, 82, 43}, resetGold);
+
+    // The lists and entries, above every picture and label.
+    cmbYear = NewList(this, {90, 96, 57, 24}, 20);
+    cmbMonth = NewList(this, {152, 96, 57, 24}, 12);
+    cmbDay = NewList(this, {211, 96, 57, 24}, 20);
+    txtHeight = NewEntry(this, {90, 144, 121, 24});
+    txtWeight = NewEntry(this, {90, 190, 121, 24});
+    cmbMind = NewList(this, {90, 282, 113, 24}, 8);
+    cmbSmoke = NewList(this, {90, 328, 113, 24}, 8);
+    cmbSex = NewList(this, {90, 236, 113, 24}, 8);
+
+    // cmbSmoke comes before cmbSex, although cmbSex stands above it.
+    QWidget* const tabOrder[] = {cmbYear, cmbMonth, cmbDay, txtHeight, txtWeight, cmbMind, cmbSmoke, cmbSex};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TForm1::BindHandlers() {
+    const auto bind = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
+        connect(sender, signal, this, [this, handler] { Run(handler); });
+    };
+    bind(imgBtnCalc, &TImage::MouseDown, &TForm1::imgBtnCalcMouseDown);
+    bind(imgBtnCalc, &TImage::MouseUp, &TForm1::imgBtnCalcMouseUp);
+    bind(imgBtnCalc, &TImage::Click, &TForm1::imgBtnCalcClick);
+    bind(imgBtnReset, &TImage::MouseDown, &TForm1::imgBtnResetMouseDown);
+    bind(imgBtnReset, &TImage::MouseUp, &TForm1::imgBtnResetMouseUp);
+    bind(imgBtnReset, &TImage::Click, &TForm1::imgBtnResetClick);
+    // activated: only a pick by the user, never a selection made here.
+    bind(cmbYear, &QComboBox::activated, &TForm1::cmbYearChange);
+    bind(cmbMonth, &QComboBox::activated, &TForm1::cmbYearChange);
+    bind(lblBmiMsg, &TLabel::Click, &TForm1::lblBmiMsgClick);
+    bind(lblHomePage, &TLabel::Click, &TForm1::lblHomePageClick);
+    bind(lblAd1, &TLabel::Click, &TForm1::lblAd1Click);
+    bind(lblAd2, &TLabel::Click, &TForm1::lblAd2Click);
+}
+
+void TForm1::Run(void (TForm1::*handler)()) {
+    try {
+        (this->*handler)();
+    } catch (const std::exception& error) {
+        platform_.Errors.Show(QString::fromUtf8(error.what()));
+    }
+}
+
+void TForm1::FormCreate() { ResetForm(); }
+
+void TForm1::imgBtnCalcMouseDown() { imgBtnCalc->SetPicture(img001->Picture()); }
+void TForm1::imgBtnCalcMouseUp() { imgBtnCalc->SetPicture(img002->Picture()); }
+void TForm1::imgBtnResetMouseDown() { imgBtnReset->SetPicture(img004->Picture()); }
+void TForm1::imgBtnResetMouseUp() { imgBtnReset->SetPicture(img003->Picture()); }
+
+void TForm1::imgBtnResetClick() {
+    ResetForm();
+    cmbYear->setFocus();
+}
+
+void TForm1::FormShow() { cmbYear->setFocus(); }
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous() || shown_) return;
+    shown_ = true;
+    FormShow();
+    CenterOnScreen();
+}
+
+void TForm1::CenterOnScreen() {
+    const QRect area = screen()->geometry();
+    move(area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2),
+         area.y() + std::max(0, (area.height() - frameGeometry().height()) / 2));
+}
+
+void TForm1::ResetForm() {
+    FillList(cmbMind, kMindItems, 1);
+    birthDate_.ResetDates(platform_.Clock.Now().Date);
+    ShowList(cmbYear, birthDate_.Year);
+    ShowList(cmbMonth, birthDate_.Month);
+    ShowList(cmbDay, birthDate_.Day);
+    txtWeight->clear();
+    txtHeight->clear();
+    FillList(cmbSex, kSexItems, 0);
+    FillList(cmbSmoke, kSmokeItems, 1);
+    lblDieDate->SetCaption(QString());
+    lblTimeLeft->SetCaption(QString());
+    lblBmiMsg->SetCaption(QString());
+}
+
+void TForm1::cmbYearChange() {
+    birthDate_.Year.ItemIndex = cmbYear->currentIndex();
+    birthDate_.Month.ItemIndex = cmbMonth->currentIndex();
+    birthDate_.Day.ItemIndex = cmbDay->currentIndex();
+    birthDate_.RebuildDays();
+    ShowList(cmbDay, birthDate_.Day);
+}
+
+std::string TForm1::Separator() const { return platform_.Locale.DecimalSeparator().toStdString(); }
+
+double TForm1::ReadMeasure(QLineEdit* entry, bool height) {
+    const std::string text = entry->text().toStdString();
+    const talvane::TMeasureResult result =
+        height ? talvane::CheckHeight(text, Separator()) : talvane::CheckWeight(text, Separator());
+    if (result.Valid()) return result.Value;
+    platform_.Warnings.Show(this, QString::fromStdString(result.Message));
+    entry->selectAll();
+    entry->setFocus();
+    return 0;
+}
+
+double TForm1::ReadHeight() { return ReadMeasure(txtHeight, true); }
+double TForm1::ReadWeight() { return ReadMeasure(txtWeight, false); }
+
+double TForm1::CalcBmi() {
+    const double height = ReadHeight();
+    if (height == 0) return 0;
+    const double weight = ReadWeight();
+    if (weight == 0) return 0;
+    return talvane::BmiFromMeasures(height, weight);
+}
+
+void TForm1::ShowBmiMessage(double bmi) {
+    lblBmiMsg->SetCaption(QString::fromStdString(talvane::BmiMessageText(bmi, Separator())));
+}
+
+void TForm1::imgBtnCalcClick() {
+    const double bmi = CalcBmi();
+    if (!(bmi > 0)) return;
+    ShowBmiMessage(bmi);
+    const talvane::TSelections selections{cmbSex->currentIndex(), cmbMind->currentIndex(),
+                                          cmbSmoke->currentIndex()};
+    const talvane::TBirthDateTexts birthDate{cmbYear->currentText().toStdString(),
+                                             cmbMonth->currentText().toStdString(),
+                                             cmbDay->currentText().toStdString()};
+    const talvane::TDeathEstimate estimate = talvane::EstimateDeath(
+        bmi, selections, birthDate, talvane::MomentValue(platform_.Clock.Now()));
+    lblDieDate->SetCaption(QString::fromStdString(estimate.DieDateText));
+    lblTimeLeft->SetCaption(QString::fromStdString(estimate.TimeLeftText));
+}
+
+void TForm1::OpenPage(const char* host, const char* path) {
+    platform_.Browser.Open(QUrl(QStringLiteral("http://%1%2").arg(QString::fromUtf8(host), QString::fromUtf8(path))));
+}
+
+void TForm1::lblBmiMsgClick() { OpenPage(kBmiInfoHost, "/"); }
+void TForm1::lblHomePageClick() { OpenPage(kHomePageHost, "/"); }
+void TForm1::lblAd1Click() { OpenPage(kHomePageHost, "/15/280.html"); }
+void TForm1::lblAd2Click() { OpenPage(kHomePageHost, "/15/281.html"); }

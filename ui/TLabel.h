@@ -1,0 +1,35 @@
+// A text label drawn straight over what lies beneath. An auto-sized label
+// takes the size of its text (of one blank when empty), growing to the right
+// from its left edge; a fixed one keeps its size and centres its text, which
+// is cut at both edges when longer. A click (see ClickTracker.h) is reported.
+#pragma once
+
+#include "ui/ClickTracker.h"
+
+#include <QLabel>
+
+class TLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    enum class TSizing { Auto, Fixed };
+
+    TLabel(QWidget* parent, TSizing sizing = TSizing::Auto);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption);
+
+signals:
+    void Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void FitToText();
+
+    TSizing sizing_;
+    TClickTracker clicks_;
+};
