@@ -11,6 +11,9 @@ public:
         if (event.button() == Qt::LeftButton) pressed_ = true;
     }
 
+    // The second press of a double click starts no click.
+    void DoubleClick() { pressed_ = false; }
+
     // Whether this release completes a click.
     bool Release(const QMouseEvent& event, const QRect& bounds) {
         if (event.button() != Qt::LeftButton || !pressed_) return false;

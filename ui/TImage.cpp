@@ -20,7 +20,10 @@ void TImage::mousePressEvent(QMouseEvent* event) {
 }
 
 // The second press of a double click: down again, but no click on its release.
-void TImage::mouseDoubleClickEvent(QMouseEvent*) { emit MouseDown(); }
+void TImage::mouseDoubleClickEvent(QMouseEvent*) {
+    clicks_.DoubleClick();
+    emit MouseDown();
+}
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
     if (clicks_.Release(*event, rect())) emit Click();

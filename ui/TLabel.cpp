@@ -25,6 +25,8 @@ void TLabel::FitToText() {
 
 void TLabel::mousePressEvent(QMouseEvent* event) { clicks_.Press(*event); }
 
+void TLabel::mouseDoubleClickEvent(QMouseEvent*) { clicks_.DoubleClick(); }
+
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (clicks_.Release(*event, rect())) emit Click();
 }

@@ -43,37 +43,41 @@ void SetTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
-TImage* NewImage(QWidget* parent, const QRect& geometry, const QImage& picture) {
+TImage* NewImage(QWidget* parent, const char* name, const QRect& geometry, const QImage& picture) {
     auto* image = new TImage(parent);
+    image->setObjectName(QLatin1String(name));
     image->setGeometry(geometry);
     image->SetPicture(picture);
     return image;
 }
 
-TImage* NewHiddenImage(QWidget* parent, const QRect& geometry, const QImage& picture) {
-    TImage* image = NewImage(parent, geometry, picture);
+TImage* NewHiddenImage(QWidget* parent, const char* name, const QRect& geometry, const QImage& picture) {
+    TImage* image = NewImage(parent, name, geometry, picture);
     image->hide();
     return image;
 }
 
-TLabel* NewLabel(QWidget* parent, QPoint at, const QString& caption, const QFont& font,
+TLabel* NewLabel(QWidget* parent, const char* name, QPoint at, const QString& caption, const QFont& font,
                  TLabel::TSizing sizing = TLabel::TSizing::Auto) {
     auto* label = new TLabel(parent, sizing);
+    label->setObjectName(QLatin1String(name));
     label->setFont(font);
     label->move(at);
     label->SetCaption(caption);
     return label;
 }
 
-TLabel* NewLink(QWidget* parent, QPoint at, const QString& caption, const QFont& font, const QColor& color) {
-    TLabel* label = NewLabel(parent, at, caption, font);
+TLabel* NewLink(QWidget* parent, const char* name, QPoint at, const QString& caption, const QFont& font,
+                const QColor& color) {
+    TLabel* label = NewLabel(parent, name, at, caption, font);
     SetTextColor(label, color);
     label->setCursor(Qt::PointingHandCursor);
     return label;
 }
 
-QComboBox* NewList(QWidget* parent, const QRect& geometry, int dropDownCount) {
+QComboBox* NewList(QWidget* parent, const char* name, const QRect& geometry, int dropDownCount) {
     auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
     list->setGeometry(geometry);
     list->setFont(SongFont(16));
     list->setMaxVisibleItems(dropDownCount);
@@ -81,8 +85,9 @@ QComboBox* NewList(QWidget* parent, const QRect& geometry, int dropDownCount) {
     return list;
 }
 
-QLineEdit* NewEntry(QWidget* parent, const QRect& geometry) {
+QLineEdit* NewEntry(QWidget* parent, const char* name, const QRect& geometry) {
     auto* entry = new QLineEdit(parent);
+    entry->setObjectName(QLatin1String(name));
     entry->setGeometry(geometry);
     entry->setFont(SongFont(16));
     entry->setMaxLength(std::numeric_limits<int>::max());
@@ -135,45 +140,45 @@ void TForm1::CreateComponents() {
     const QFont sans16Bold = SansSerifFont(16, true);
 
     // Pictures and labels in their paint order, each later one over the earlier.
-    imgMain = NewImage(this, {4, 4, 721, 509}, background);
-    imgBtnCalc = NewImage(this, {90, 382, 82, 43}, calcRed);
-    Label1 = NewLabel(this, {40, 100}, QStringLiteral("生日："), song16);
-    Label2 = NewLabel(this, {40, 146}, QStringLiteral("身高："), song16);
-    Label3 = NewLabel(this, {40, 192}, QStringLiteral("体重："), song16);
-    Label4 = NewLabel(this, {40, 238}, QStringLiteral("性别："), song16);
-    Label5 = NewLabel(this, {40, 284}, QStringLiteral("心态:"), song16);
-    Label6 = NewLabel(this, {40, 330}, QStringLiteral("抽烟："), song16);
-    Label7 = NewLabel(this, {217, 147}, QStringLiteral("cm(厘米)"), song16);
-    Label8 = NewLabel(this, {217, 193}, QStringLiteral("kg(公斤）"), song16);
-    lblDieDate = NewLabel(this, {432, 117}, QString(), song16Bold, TLabel::TSizing::Fixed);
+    imgMain = NewImage(this, "imgMain", {4, 4, 721, 509}, background);
+    imgBtnCalc = NewImage(this, "imgBtnCalc", {90, 382, 82, 43}, calcRed);
+    Label1 = NewLabel(this, "Label1", {40, 100}, QStringLiteral("生日："), song16);
+    Label2 = NewLabel(this, "Label2", {40, 146}, QStringLiteral("身高："), song16);
+    Label3 = NewLabel(this, "Label3", {40, 192}, QStringLiteral("体重："), song16);
+    Label4 = NewLabel(this, "Label4", {40, 238}, QStringLiteral("性别："), song16);
+    Label5 = NewLabel(this, "Label5", {40, 284}, QStringLiteral("心态:"), song16);
+    Label6 = NewLabel(this, "Label6", {40, 330}, QStringLiteral("抽烟："), song16);
+    Label7 = NewLabel(this, "Label7", {217, 147}, QStringLiteral("cm(厘米)"), song16);
+    Label8 = NewLabel(this, "Label8", {217, 193}, QStringLiteral("kg(公斤）"), song16);
+    lblDieDate = NewLabel(this, "lblDieDate", {432, 117}, QString(), song16Bold, TLabel::TSizing::Fixed);
     lblDieDate->resize(210, 16);
-    lblTimeLeft = NewLabel(this, {432, 239}, QString(), song16Bold, TLabel::TSizing::Fixed);
+    lblTimeLeft = NewLabel(this, "lblTimeLeft", {432, 239}, QString(), song16Bold, TLabel::TSizing::Fixed);
     lblTimeLeft->resize(210, 16);
-    imgBtnReset = NewImage(this, {185, 382, 82, 43}, resetRed);
-    lblBmiMsg = NewLink(this, {40, 453}, QString(), song15, kBlue);
-    Label10 = NewLabel(this, {400, 360}, QStringLiteral("这是一个可以预测死亡时间的神奇计算器，计算方法"), song13);
-    Label11 = NewLabel(this, {375, 385}, QStringLiteral("来自于美国卡内基梅隆大学的研究人员和学者。只要回答"), song13);
-    Label12 = NewLabel(this, {375, 410}, QStringLiteral("一些简单的问题，比如生日、性别、身高、体重等信息，"), song13);
-    Label13 = NewLabel(this, {375, 435}, QStringLiteral("计算器就会预测出你死亡的时间。声明：结果仅供测试参"), song13);
-    Label14 = NewLabel(this, {375, 460}, QStringLiteral("考，切勿全信！"), song13);
+    imgBtnReset = NewImage(this, "imgBtnReset", {185, 382, 82, 43}, resetRed);
+    lblBmiMsg = NewLink(this, "lblBmiMsg", {40, 453}, QString(), song15, kBlue);
+    Label10 = NewLabel(this, "Label10", {400, 360}, QStringLiteral("这是一个可以预测死亡时间的神奇计算器，计算方法"), song13);
+    Label11 = NewLabel(this, "Label11", {375, 385}, QStringLiteral("来自于美国卡内基梅隆大学的研究人员和学者。只要回答"), song13);
+    Label12 = NewLabel(this, "Label12", {375, 410}, QStringLiteral("一些简单的问题，比如生日、性别、身高、体重等信息，"), song13);
+    Label13 = NewLabel(this, "Label13", {375, 435}, QStringLiteral("计算器就会预测出你死亡的时间。声明：结果仅供测试参"), song13);
+    Label14 = NewLabel(this, "Label14", {375, 460}, QStringLiteral("考，切勿全信！"), song13);
     for (TLabel* notice : {Label10, Label11, Label12, Label13, Label14}) SetTextColor(notice, Qt::white);
-    lblAd2 = NewLink(this, {410, 301}, QStringLiteral("长寿经典秘诀(简单却未必能做到)"), sans16Bold, kLime);
-    lblAd1 = NewLink(this, {410, 157}, QStringLiteral("这11类人注定短命"), sans16Bold, kLime);
-    lblHomePage = NewLink(this, {96, 480}, QString::fromUtf8(kHomePageHost), song15, kBlue);
-    img001 = NewHiddenImage(this, {270, 237, 82, 43}, calcGold);
-    img002 = NewHiddenImage(this, {270, 286, 82, 43}, calcRed);
-    img003 = NewHiddenImage(this, {270, 334, 82, 43}, resetRed);
-    img004 = NewHiddenImage(this, {270, 383, 82, 43}, resetGold);
+    lblAd2 = NewLink(this, "lblAd2", {410, 301}, QStringLiteral("长寿经典秘诀(简单却未必能做到)"), sans16Bold, kLime);
+    lblAd1 = NewLink(this, "lblAd1", {410, 157}, QStringLiteral("这11类人注定短命"), sans16Bold, kLime);
+    lblHomePage = NewLink(this, "lblHomePage", {96, 480}, QString::fromUtf8(kHomePageHost), song15, kBlue);
+    img001 = NewHiddenImage(this, "img001", {270, 237, 82, 43}, calcGold);
+    img002 = NewHiddenImage(this, "img002", {270, 286, 82, 43}, calcRed);
+    img003 = NewHiddenImage(this, "img003", {270, 334, 82, 43}, resetRed);
+    img004 = NewHiddenImage(this, "img004", {270, 383, 82, 43}, resetGold);
 
     // The lists and entries, above every picture and label.
-    cmbYear = NewList(this, {90, 96, 57, 24}, 20);
-    cmbMonth = NewList(this, {152, 96, 57, 24}, 12);
-    cmbDay = NewList(this, {211, 96, 57, 24}, 20);
-    txtHeight = NewEntry(this, {90, 144, 121, 24});
-    txtWeight = NewEntry(this, {90, 190, 121, 24});
-    cmbMind = NewList(this, {90, 282, 113, 24}, 8);
-    cmbSmoke = NewList(this, {90, 328, 113, 24}, 8);
-    cmbSex = NewList(this, {90, 236, 113, 24}, 8);
+    cmbYear = NewList(this, "cmbYear", {90, 96, 57, 24}, 20);
+    cmbMonth = NewList(this, "cmbMonth", {152, 96, 57, 24}, 12);
+    cmbDay = NewList(this, "cmbDay", {211, 96, 57, 24}, 20);
+    txtHeight = NewEntry(this, "txtHeight", {90, 144, 121, 24});
+    txtWeight = NewEntry(this, "txtWeight", {90, 190, 121, 24});
+    cmbMind = NewList(this, "cmbMind", {90, 282, 113, 24}, 8);
+    cmbSmoke = NewList(this, "cmbSmoke", {90, 328, 113, 24}, 8);
+    cmbSex = NewList(this, "cmbSex", {90, 236, 113, 24}, 8);
 
     // cmbSmoke comes before cmbSex, although cmbSex stands above it.
     QWidget* const tabOrder[] = {cmbYear, cmbMonth, cmbDay, txtHeight, txtWeight, cmbMind, cmbSmoke, cmbSex};

@@ -1,0 +1,73 @@
+// Recording stand-ins for the desktop services, and a window built on them.
+#pragma once
+
+#include "engine/DateValue.h"
+#include "ui/Platform.h"
+#include "ui/UFrmMain.h"
+
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class TRecordingWarningBox final : public TWarningBox {
+public:
+    void Show(QWidget* owner, const QString& text) override {
+        Owners.append(owner);
+        Texts.append(text);
+        if (WhileOpen) WhileOpen();
+    }
+    QList<QWidget*> Owners;
+    QStringList Texts;
+    std::function<void()> WhileOpen; // runs as if the modal box were open
+};
+
+class TRecordingErrorBox final : public TErrorBox {
+public:
+    void Show(const QString& message) override {
+        Messages.append(message);
+        if (WhileOpen) WhileOpen();
+    }
+    QStringList Messages;
+    std::function<void()> WhileOpen;
+};
+
+class TRecordingBrowser final : public TBrowser {
+public:
+    void Open(const QUrl& address) override { Opened.append(address.toString()); }
+    QStringList Opened;
+};
+
+class TFixedClock final : public talvane::TClock {
+public:
+    talvane::TLocalTime Now() const override { return Moment; }
+    talvane::TLocalTime Moment;
+};
+
+class TFixedLocale final : public TUserLocale {
+public:
+    QString DecimalSeparator() const override { return Separator; }
+    QString Separator = QStringLiteral(".");
+};
+
+// A window on recording services; the clock reads 2025-01-01 12:00:00.000
+// unless a test sets it before Create().
+struct TFormFixture {
+    TRecordingWarningBox Warnings;
+    TRecordingErrorBox Errors;
+    TRecordingBrowser Browser;
+    TFixedClock Clock;
+    TFixedLocale Locale;
+    std::unique_ptr<TForm1> Form;
+
+    TFormFixture() {
+        using namespace std::chrono;
+        Clock.Moment = {year{2025} / January / 1, hours{12}};
+    }
+
+    TForm1& Create() {
+        Form = std::make_unique<TForm1>(TPlatform{Warnings, Errors, Browser, Clock, Locale});
+        return *Form;
+    }
+};

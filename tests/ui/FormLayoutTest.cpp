@@ -1,0 +1,306 @@
+// The window as laid out: geometry, fonts, texts, paint and tab order.
+#include "Fakes.h"
+#include "ui/Settings.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTextLayout>
+
+namespace {
+
+const QColor kWindowText = QColor(Qt::black);
+
+class FormLayoutTest : public QObject {
+    Q_OBJECT
+
+    TFormFixture fixture_;
+    TForm1* form_ = nullptr;
+
+    template <class T = QWidget>
+    T* Component(const QString& name) {
+        T* widget = form_->findChild<T*>(name);
+        if (!widget) qFatal("no component %s", qPrintable(name));
+        return widget;
+    }
+
+private slots:
+    void initTestCase() {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        form_ = &fixture_.Create();
+    }
+
+    void window() {
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Talvane - 你恐惧你的“死期”吗？"));
+        QCOMPARE(form_->size(), QSize(721, 509));
+        QCOMPARE(form_->minimumSize(), QSize(721, 509));
+        QCOMPARE(form_->maximumSize(), QSize(721, 509));
+        const Qt::WindowFlags flags = form_->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form_->palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(form_->autoFillBackground());
+        QVERIFY(!form_->windowIcon().isNull());
+    }
+
+    void componentsInDeclarationOrder() {
+        const QList<QWidget*> declared = {
+            form_->imgMain,     form_->imgBtnCalc, form_->cmbYear,     form_->cmbMonth,  form_->cmbDay,
+            form_->txtHeight,   form_->txtWeight,  form_->cmbMind,     form_->cmbSmoke,  form_->cmbSex,
+            form_->Label1,      form_->Label2,     form_->Label3,      form_->Label4,    form_->Label5,
+            form_->Label6,      form_->Label7,     form_->Label8,      form_->lblDieDate, form_->lblTimeLeft,
+            form_->imgBtnReset, form_->lblBmiMsg,  form_->Label10,     form_->Label11,   form_->Label12,
+            form_->Label13,     form_->Label14,    form_->lblAd2,      form_->lblAd1,    form_->lblHomePage,
+            form_->img001,      form_->img002,     form_->img003,      form_->img004};
+        const QStringList names = {
+            "imgMain", "imgBtnCalc", "cmbYear", "cmbMonth", "cmbDay", "txtHeight", "txtWeight", "cmbMind",
+            "cmbSmoke", "cmbSex", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
+            "Label8", "lblDieDate", "lblTimeLeft", "imgBtnReset", "lblBmiMsg", "Label10", "Label11",
+            "Label12", "Label13", "Label14", "lblAd2", "lblAd1", "lblHomePage", "img001", "img002",
+            "img003", "img004"};
+        QCOMPARE(declared.size(), 34);
+        for (int i = 0; i < declared.size(); ++i) QCOMPARE(declared[i]->objectName(), names[i]);
+    }
+
+    void geometry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("visible");
+        const auto row = [](const char* name, QRect geometry, bool visible = true) {
+            QTest::newRow(name) << QString::fromLatin1(name) << geometry << visible;
+        };
+        row("imgMain", {4, 4, 721, 509});
+        row("imgBtnCalc", {90, 382, 82, 43});
+        row("imgBtnReset", {185, 382, 82, 43});
+        row("img001", {270, 237, 82, 43}, false);
+        row("img002", {270, 286, 82, 43}, false);
+        row("img003", {270, 334, 82, 43}, false);
+        row("img004", {270, 383, 82, 43}, false);
+        row("cmbYear", {90, 96, 57, 24});
+        row("cmbMonth", {152, 96, 57, 24});
+        row("cmbDay", {211, 96, 57, 24});
+        row("txtHeight", {90, 144, 121, 24});
+        row("txtWeight", {90, 190, 121, 24});
+        row("cmbMind", {90, 282, 113, 24});
+        row("cmbSmoke", {90, 328, 113, 24});
+        row("cmbSex", {90, 236, 113, 24});
+        row("lblDieDate", {432, 117, 210, 16});
+        row("lblTimeLeft", {432, 239, 210, 16});
+    }
+
+    void geometry() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, visible);
+        QWidget* widget = Component(name);
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(widget->isVisibleTo(form_), visible);
+    }
+
+    void labels_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("hand");
+        const QString song = QStringLiteral("AR PL UMing CN");
+        const QString sans = QStringLiteral("WenQuanYi Micro Hei");
+        const QColor blue(0, 0, 255), lime(0, 255, 0), white(255, 255, 255);
+        const auto row = [](const char* name, QPoint at, const char* caption, int size, bool bold, QColor color,
+                            const QString& family, bool hand = false) {
+            QTest::newRow(name) << QString::fromLatin1(name) << at << QString::fromUtf8(caption) << size << bold
+                                << color << family << hand;
+        };
+        row("Label1", {40, 100}, "生日：", 16, false, kWindowText, song);
+        row("Label2", {40, 146}, "身高：", 16, false, kWindowText, song);
+        row("Label3", {40, 192}, "体重：", 16, false, kWindowText, song);
+        row("Label4", {40, 238}, "性别：", 16, false, kWindowText, song);
+        row("Label5", {40, 284}, "心态:", 16, false, kWindowText, song);
+        row("Label6", {40, 330}, "抽烟：", 16, false, kWindowText, song);
+        row("Label7", {217, 147}, "cm(厘米)", 16, false, kWindowText, song);
+        row("Label8", {217, 193}, "kg(公斤）", 16, false, kWindowText, song);
+        row("lblDieDate", {432, 117}, "", 16, true, kWindowText, song);
+        row("lblTimeLeft", {432, 239}, "", 16, true, kWindowText, song);
+        row("lblBmiMsg", {40, 453}, "", 15, false, blue, song, true);
+        row("Label10", {400, 360}, "这是一个可以预测死亡时间的神奇计算器，计算方法", 13, false, white, song);
+        row("Label11", {375, 385}, "来自于美国卡内基梅隆大学的研究人员和学者。只要回答", 13, false, white, song);
+        row("Label12", {375, 410}, "一些简单的问题，比如生日、性别、身高、体重等信息，", 13, false, white, song);
+        row("Label13", {375, 435}, "计算器就会预测出你死亡的时间。声明：结果仅供测试参", 13, false, white, song);
+        row("Label14", {375, 460}, "考，切勿全信！", 13, false, white, song);
+        row("lblAd2", {410, 301}, "长寿经典秘诀(简单却未必能做到)", 16, true, lime, sans, true);
+        row("lblAd1", {410, 157}, "这11类人注定短命", 16, true, lime, sans, true);
+        row("lblHomePage", {96, 480}, kHomePageHost, 15, false, blue, song, true);
+    }
+
+    void labels() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, at);
+        QFETCH(QString, caption);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QFETCH(QColor, color);
+        QFETCH(QString, family);
+        QFETCH(bool, hand);
+        auto* label = Component<TLabel>(name);
+        QCOMPARE(label->pos(), at);
+        QCOMPARE(label->Caption(), caption);
+        QCOMPARE(label->font().pixelSize(), pixelSize);
+        QCOMPARE(label->font().bold(), bold);
+        QCOMPARE(label->palette().color(QPalette::WindowText), color);
+        QCOMPARE(QFontInfo(label->font()).family(), family);
+        QCOMPARE(label->cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        QVERIFY(!label->autoFillBackground());
+    }
+
+    // The Chinese glyphs come from the face asked for, not from a fallback.
+    void glyphsAreDrawnInTheResolvedFace_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Label1") << "Label1" << "AR PL UMing CN";
+        QTest::newRow("Label10") << "Label10" << "AR PL UMing CN";
+        QTest::newRow("lblAd1") << "lblAd1" << "WenQuanYi Micro Hei";
+    }
+
+    void glyphsAreDrawnInTheResolvedFace() {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        auto* label = Component<TLabel>(name);
+        QTextLayout layout(label->Caption(), label->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QVERIFY(!runs.isEmpty());
+        for (const QGlyphRun& run : runs) QCOMPARE(run.rawFont().familyName(), family);
+    }
+
+    void autoSizedLabelsFollowTheirText() {
+        TLabel* label = form_->Label7;
+        const QFontMetrics metrics(label->font());
+        QCOMPARE(label->size(), metrics.size(Qt::TextSingleLine, label->Caption()));
+        // Empty, the BMI message keeps the size of one blank, so it can still be clicked.
+        QCOMPARE(form_->lblBmiMsg->size(), QFontMetrics(form_->lblBmiMsg->font()).size(Qt::TextSingleLine, " "));
+        QVERIFY(form_->lblBmiMsg->width() > 0);
+        form_->lblBmiMsg->SetCaption(QStringLiteral("您的BMI值:22.86,体质:正常范围"));
+        QCOMPARE(form_->lblBmiMsg->pos(), QPoint(40, 453));
+        QVERIFY(form_->lblBmiMsg->width() > 200);
+        form_->lblBmiMsg->SetCaption(QString());
+    }
+
+    // A result longer than its fixed label stays centred and is cut at both edges.
+    void fixedLabelsCentreAndCutTheirText() {
+        TLabel* label = form_->lblDieDate;
+        label->SetCaption(QStringLiteral("2088年04月25日 享年98岁 2088年04月25日 享年98岁"));
+        QCOMPARE(label->size(), QSize(210, 16));
+        QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        label->render(&image, {}, {}, QWidget::DrawChildren);
+        const auto inkInColumn = [&image](int x) {
+            for (int y = 0; y < image.height(); ++y)
+                if (qAlpha(image.pixel(x, y)) > 0) return true;
+            return false;
+        };
+        QVERIFY(inkInColumn(0) || inkInColumn(1));
+        QVERIFY(inkInColumn(209) || inkInColumn(208));
+        label->SetCaption(QStringLiteral("短"));
+        image.fill(Qt::transparent);
+        label->render(&image, {}, {}, QWidget::DrawChildren);
+        QVERIFY(!inkInColumn(1));
+        QVERIFY(inkInColumn(105) || inkInColumn(100) || inkInColumn(110));
+        label->SetCaption(QString());
+    }
+
+    void listsAndEntries_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("dropDownCount");
+        QTest::newRow("cmbYear") << "cmbYear" << 20;
+        QTest::newRow("cmbMonth") << "cmbMonth" << 12;
+        QTest::newRow("cmbDay") << "cmbDay" << 20;
+        QTest::newRow("cmbMind") << "cmbMind" << 8;
+        QTest::newRow("cmbSmoke") << "cmbSmoke" << 8;
+        QTest::newRow("cmbSex") << "cmbSex" << 8;
+    }
+
+    void listsAndEntries() {
+        QFETCH(QString, name);
+        QFETCH(int, dropDownCount);
+        auto* list = Component<QComboBox>(name);
+        QVERIFY(!list->isEditable());
+        QCOMPARE(list->maxVisibleItems(), dropDownCount);
+        QCOMPARE(list->font().pixelSize(), 16);
+        QCOMPARE(QFontInfo(list->font()).family(), QStringLiteral("AR PL UMing CN"));
+        QStyleOptionViewItem option;
+        QCOMPARE(list->itemDelegate()->sizeHint(option, list->model()->index(0, 0)).height(), 16);
+    }
+
+    void entriesTakeAnyLength() {
+        for (QLineEdit* entry : {form_->txtHeight, form_->txtWeight}) {
+            QCOMPARE(entry->font().pixelSize(), 16);
+            QVERIFY(entry->hasFrame());
+            QCOMPARE(entry->maxLength(), std::numeric_limits<int>::max());
+            entry->setText(QString(100000, u'7'));
+            QCOMPARE(entry->text().size(), 100000);
+            entry->clear();
+        }
+    }
+
+    void picturesAreTheEmbeddedOnes() {
+        QCOMPARE(form_->imgMain->Picture().size(), QSize(713, 504));
+        QCOMPARE(form_->imgBtnCalc->Picture(), form_->img002->Picture());
+        QCOMPARE(form_->imgBtnReset->Picture(), form_->img003->Picture());
+        QVERIFY(form_->img001->Picture() != form_->img002->Picture());
+        QVERIFY(form_->img003->Picture() != form_->img004->Picture());
+        for (TImage* image : {form_->img001, form_->img002, form_->img003, form_->img004})
+            QCOMPARE(image->Picture().size(), QSize(82, 43));
+    }
+
+    // Later components lie over earlier ones; the lists and entries over all.
+    void paintOrder() {
+        const QObjectList children = form_->children();
+        const auto position = [&children](QWidget* w) { return children.indexOf(w); };
+        const QList<QWidget*> paintOrder = {
+            form_->imgMain, form_->imgBtnCalc, form_->Label1, form_->Label2, form_->Label3, form_->Label4,
+            form_->Label5, form_->Label6, form_->Label7, form_->Label8, form_->lblDieDate,
+            form_->lblTimeLeft, form_->imgBtnReset, form_->lblBmiMsg, form_->Label10, form_->Label11,
+            form_->Label12, form_->Label13, form_->Label14, form_->lblAd2, form_->lblAd1,
+            form_->lblHomePage, form_->img001, form_->img002, form_->img003, form_->img004,
+            form_->cmbYear, form_->cmbMonth, form_->cmbDay, form_->txtHeight, form_->txtWeight,
+            form_->cmbMind, form_->cmbSmoke, form_->cmbSex};
+        for (int i = 1; i < paintOrder.size(); ++i)
+            QVERIFY2(position(paintOrder[i - 1]) < position(paintOrder[i]), qPrintable(paintOrder[i]->objectName()));
+    }
+
+    // The places of the hidden pictures belong to the background.
+    void hiddenPicturesAreNeverHit() {
+        QCOMPARE(form_->childAt(300, 250), form_->imgMain);
+        QCOMPARE(form_->childAt(300, 400), form_->imgMain);
+        QCOMPARE(form_->childAt(100, 390), form_->imgBtnCalc);
+        QCOMPARE(form_->childAt(100, 100), form_->cmbYear);
+    }
+
+    void tabOrderRunsRoundTheListsAndEntries() {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        QCOMPARE(QApplication::focusWidget(), form_->cmbYear);
+        QStringList visited;
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, QStringList({"cmbMonth", "cmbDay", "txtHeight", "txtWeight", "cmbMind", "cmbSmoke",
+                                       "cmbSex", "cmbYear"}));
+        for (TImage* button : {form_->imgBtnCalc, form_->imgBtnReset}) QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        form_->hide();
+    }
+};
+
+} // namespace
+
+QTEST_MAIN(FormLayoutTest)
+#include "FormLayoutTest.moc"
