@@ -1,15 +1,14 @@
 // Start-up: the application object with the classic style and its error
 // display, the clock, the locale and the browser, then the one window.
 #include "app/TApplication.h"
+#include "ui/ClassicStyle.h"
 #include "ui/QtPlatform.h"
 #include "ui/Pictures.h"
 #include "ui/UFrmMain.h"
 
-#include <QStyleFactory>
-
 int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QApplication::setStyle(new TClassicStyle);
     QApplication::setWindowIcon(ProgramIcon());
 
     TQtWarningBox warnings;

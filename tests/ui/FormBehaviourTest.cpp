@@ -1,11 +1,11 @@
 // The window at work: start-up, reset, the day list, the picture buttons,
 // the calculation, the links and the error display.
 #include "Fakes.h"
+#include "ui/ClassicStyle.h"
 #include "ui/Settings.h"
 
 #include <QApplication>
 #include <QSignalSpy>
-#include <QStyleFactory>
 #include <QTest>
 
 namespace {
@@ -87,7 +87,7 @@ class FormBehaviourTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows"))); }
+    void initTestCase() { QApplication::setStyle(new TClassicStyle); }
 
     void init() {
         fixture_ = std::make_unique<TFormFixture>();

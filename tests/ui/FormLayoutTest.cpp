@@ -1,11 +1,11 @@
 // The window as laid out: geometry, fonts, texts, paint and tab order.
 #include "Fakes.h"
+#include "ui/ClassicStyle.h"
 #include "ui/Settings.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QPainter>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTextLayout>
 
@@ -28,7 +28,7 @@ class FormLayoutTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        QApplication::setStyle(new TClassicStyle);
         form_ = &fixture_.Create();
     }
 
@@ -237,6 +237,13 @@ private slots:
         QCOMPARE(QFontInfo(list->font()).family(), QStringLiteral("AR PL UMing CN"));
         QStyleOptionViewItem option;
         QCOMPARE(list->itemDelegate()->sizeHint(option, list->model()->index(0, 0)).height(), 16);
+    }
+
+    // Classic look: a pick-only list shows its field on the window colour, its arrow on the button colour.
+    void listFieldsOnTheWindowColour() {
+        const QImage image = form_->cmbSex->grab().toImage();
+        QCOMPARE(QColor(image.pixel(70, 12)), form_->cmbSex->palette().color(QPalette::Base));
+        QCOMPARE(QColor(image.pixel(99, 5)).rgb(), form_->cmbSex->palette().color(QPalette::Button).rgb());
     }
 
     void entriesTakeAnyLength() {
