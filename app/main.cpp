@@ -2,12 +2,15 @@
 // display, the clock, the locale and the browser, then the one window.
 #include "app/TApplication.h"
 #include "ui/ClassicStyle.h"
-#include "ui/QtPlatform.h"
 #include "ui/Pictures.h"
+#include "ui/QtPlatform.h"
 #include "ui/UFrmMain.h"
 
-int main(int argc, char* argv[]) {
-    TApplication application(argc, argv);
+int main(int, char* argv[]) {
+    // The program reads no argument, not even the toolkit's own (-style, -reverse …).
+    int argumentCount = 1;
+    char* arguments[] = {argv[0], nullptr};
+    TApplication application(argumentCount, arguments);
     QApplication::setStyle(new TClassicStyle);
     QApplication::setWindowIcon(ProgramIcon());
 
@@ -18,7 +21,12 @@ int main(int argc, char* argv[]) {
     const TQtLocale locale;
     application.SetErrorBox(errors);
 
-    TForm1 form({warnings, errors, browser, clock, locale});
-    form.show();
-    return application.exec();
+    try {
+        TForm1 form({warnings, errors, browser, clock, locale});
+        form.show();
+        return application.exec();
+    } catch (const std::exception& error) { // a picture that does not decode
+        errors.Show(QString::fromUtf8(error.what()));
+        return 1;
+    }
 }

@@ -1,7 +1,6 @@
-// The calculate request on plain values, in the order the window runs it:
-// the height, the weight only after a valid height, the BMI, its message,
-// then the estimate. It answers what the window would show; the window
-// itself runs the same steps on its controls.
+// The calculate request on plain values: the height, the weight only after a
+// valid height, the BMI, its message, then the estimate. The window reads
+// its controls into a TCalcInput and shows the outcome, in that order.
 #pragma once
 
 #include "engine/Decimal.h"
@@ -29,7 +28,7 @@ struct TCalcOutcome {
     double Bmi = 0;                 // 0: nothing more is shown
     std::string BmiMessage;         // set once the BMI is above 0
     std::optional<TDeathEstimate> Estimate;
-    std::string Error;              // the error that ended the request, if any
+    std::string Error;              // the error that ended the request, shown last
 };
 
 TCalcOutcome CalculateRequest(const TCalcInput& input);

@@ -1,7 +1,5 @@
 #include "ui/UFrmMain.h"
 
-#include "engine/Bmi.h"
-#include "engine/Measure.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
 #include "ui/Settings.h"
@@ -263,47 +261,37 @@ void TForm1::cmbYearChange() {
     ShowList(cmbDay, birthDate_.Day);
 }
 
-std::string TForm1::Separator() const { return platform_.Locale.DecimalSeparator().toStdString(); }
+talvane::TCalcInput TForm1::CalcInput() const {
+    return {
+        txtHeight->text().toStdString(),
+        txtWeight->text().toStdString(),
+        {cmbSex->currentIndex(), cmbMind->currentIndex(), cmbSmoke->currentIndex()},
+        {cmbYear->currentText().toStdString(), cmbMonth->currentText().toStdString(),
+         cmbDay->currentText().toStdString()},
+        talvane::MomentValue(platform_.Clock.Now()),
+        platform_.Locale.DecimalSeparator().toStdString(),
+    };
+}
 
-double TForm1::ReadMeasure(QLineEdit* entry, bool height) {
-    const std::string text = entry->text().toStdString();
-    const talvane::TMeasureResult result =
-        height ? talvane::CheckHeight(text, Separator()) : talvane::CheckWeight(text, Separator());
-    if (result.Valid()) return result.Value;
-    platform_.Warnings.Show(this, QString::fromStdString(result.Message));
+void TForm1::RejectEntry(QLineEdit* entry, const std::string& warning) {
+    platform_.Warnings.Show(this, QString::fromStdString(warning));
     entry->selectAll();
     entry->setFocus();
-    return 0;
-}
-
-double TForm1::ReadHeight() { return ReadMeasure(txtHeight, true); }
-double TForm1::ReadWeight() { return ReadMeasure(txtWeight, false); }
-
-double TForm1::CalcBmi() {
-    const double height = ReadHeight();
-    if (height == 0) return 0;
-    const double weight = ReadWeight();
-    if (weight == 0) return 0;
-    return talvane::BmiFromMeasures(height, weight);
-}
-
-void TForm1::ShowBmiMessage(double bmi) {
-    lblBmiMsg->SetCaption(QString::fromStdString(talvane::BmiMessageText(bmi, Separator())));
 }
 
 void TForm1::imgBtnCalcClick() {
-    const double bmi = CalcBmi();
-    if (!(bmi > 0)) return;
-    ShowBmiMessage(bmi);
-    const talvane::TSelections selections{cmbSex->currentIndex(), cmbMind->currentIndex(),
-                                          cmbSmoke->currentIndex()};
-    const talvane::TBirthDateTexts birthDate{cmbYear->currentText().toStdString(),
-                                             cmbMonth->currentText().toStdString(),
-                                             cmbDay->currentText().toStdString()};
-    const talvane::TDeathEstimate estimate = talvane::EstimateDeath(
-        bmi, selections, birthDate, talvane::MomentValue(platform_.Clock.Now()));
-    lblDieDate->SetCaption(QString::fromStdString(estimate.DieDateText));
-    lblTimeLeft->SetCaption(QString::fromStdString(estimate.TimeLeftText));
+    const talvane::TCalcOutcome outcome = talvane::CalculateRequest(CalcInput());
+    switch (outcome.Rejected) {
+    case talvane::TEntry::Height: return RejectEntry(txtHeight, outcome.Warning);
+    case talvane::TEntry::Weight: return RejectEntry(txtWeight, outcome.Warning);
+    case talvane::TEntry::None: break;
+    }
+    if (outcome.Bmi > 0) lblBmiMsg->SetCaption(QString::fromStdString(outcome.BmiMessage));
+    if (outcome.Estimate) {
+        lblDieDate->SetCaption(QString::fromStdString(outcome.Estimate->DieDateText));
+        lblTimeLeft->SetCaption(QString::fromStdString(outcome.Estimate->TimeLeftText));
+    }
+    if (!outcome.Error.empty()) platform_.Errors.Show(QString::fromStdString(outcome.Error));
 }
 
 void TForm1::OpenPage(const char* host, const char* path) {

@@ -1,12 +1,12 @@
 // The one window, TForm1: its 34 components with the settings of the
 // layout, and the handlers that tie them to the engine. A handler reads its
-// controls, calls the engine and shows the outcome; the arithmetic and the
-// result texts are the engine's. An error that a handler throws ends it and
+// controls, calls the engine and shows the outcome; the checks, the
+// arithmetic and the result texts are the engine's. An error that a handler throws ends it and
 // goes to the application's error box.
 #pragma once
 
+#include "engine/CalcRequest.h"
 #include "engine/Calendar.h"
-#include "engine/LifeSpan.h"
 #include "ui/Platform.h"
 #include "ui/TImage.h"
 #include "ui/TLabel.h"
@@ -75,14 +75,6 @@ public:
     // Every list and entry back to its default, the results emptied.
     void ResetForm();
 
-    // The entry's measurement, or 0 after its warning box, with the entry's
-    // text then selected and focused.
-    double ReadHeight();
-    double ReadWeight();
-    // The BMI of the two entries (the weight read only after a valid height), or 0.
-    double CalcBmi();
-    void ShowBmiMessage(double bmi);
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -92,8 +84,9 @@ private:
     void CenterOnScreen();
     // Runs a handler; what it throws is shown in the application's error box.
     void Run(void (TForm1::*handler)());
-    double ReadMeasure(QLineEdit* entry, bool height);
-    std::string Separator() const;
+    talvane::TCalcInput CalcInput() const;
+    // The warning box, then the entry's text selected and the entry focused.
+    void RejectEntry(QLineEdit* entry, const std::string& warning);
     void OpenPage(const char* host, const char* path);
 
     TPlatform platform_;

@@ -41,11 +41,11 @@ class FormBehaviourTest : public QObject {
         QTest::mouseClick(widget, button, {}, QPoint(10, 10));
     }
 
-    // What the window system delivers for a double click: the second press
-    // is followed by a double-click event before its release.
-    static void DoubleClick(QWidget* widget, QPoint at = QPoint(10, 10)) {
+    // A double click as the window system may deliver it: a click, then a
+    // double-click event, with or without a press before it, and a release.
+    static void DoubleClick(QWidget* widget, bool secondPress, QPoint at = QPoint(10, 10)) {
         QTest::mouseClick(widget, Qt::LeftButton, {}, at);
-        QTest::mousePress(widget, Qt::LeftButton, {}, at);
+        if (secondPress) QTest::mousePress(widget, Qt::LeftButton, {}, at);
         QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton,
                                 Qt::LeftButton, {});
         QApplication::sendEvent(widget, &doubleClick);
@@ -359,9 +359,11 @@ private slots:
     }
 
     void doubleClickRunsTheRequestOnce() {
-        DoubleClick(form_->imgBtnCalc);
-        QCOMPARE(fixture_->Warnings.Texts.size(), 1);
-        QVERIFY(ShowsReleased(form_->imgBtnCalc));
+        for (const bool secondPress : {true, false}) {
+            DoubleClick(form_->imgBtnCalc, secondPress);
+            QVERIFY(ShowsReleased(form_->imgBtnCalc));
+        }
+        QCOMPARE(fixture_->Warnings.Texts.size(), 2);
     }
 
     void links_data() {
@@ -380,12 +382,13 @@ private slots:
         auto* link = form_->findChild<TLabel*>(label);
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
         QCOMPARE(fixture_->Browser.Opened, QStringList{address});
-        DoubleClick(link, QPoint(2, 2));
-        QCOMPARE(fixture_->Browser.Opened.size(), 2); // a double click opens it once
+        DoubleClick(link, true, QPoint(2, 2));
+        DoubleClick(link, false, QPoint(2, 2));
+        QCOMPARE(fixture_->Browser.Opened.size(), 3); // a double click opens it once
         QTest::mouseClick(link, Qt::RightButton, {}, QPoint(2, 2));
         QTest::mousePress(link, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-20, 2));
-        QCOMPARE(fixture_->Browser.Opened.size(), 2);
+        QCOMPARE(fixture_->Browser.Opened.size(), 3);
     }
 
     void noKeyRunsTheCalculation() {

@@ -180,6 +180,24 @@ private slots:
         for (const QGlyphRun& run : runs) QCOMPARE(run.rawFont().familyName(), family);
     }
 
+    // With a Ming face whose ideographs are one em wide and Latin half an em,
+    // the captions take the widths of the layout.
+    void captionWidthsOfTheLayout_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        const std::pair<const char*, int> rows[] = {
+            {"Label1", 48}, {"Label2", 48}, {"Label3", 48}, {"Label4", 48}, {"Label5", 40}, {"Label6", 48},
+            {"Label7", 64}, {"Label8", 72}, {"Label10", 299}, {"Label11", 325}, {"Label12", 325},
+            {"Label13", 325}, {"Label14", 91}};
+        for (const auto& [name, width] : rows) QTest::newRow(name) << QString::fromLatin1(name) << width;
+    }
+
+    void captionWidthsOfTheLayout() {
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        QCOMPARE(Component(name)->width(), width);
+    }
+
     void autoSizedLabelsFollowTheirText() {
         TLabel* label = form_->Label7;
         const QFontMetrics metrics(label->font());
@@ -208,6 +226,22 @@ private slots:
         };
         QVERIFY(inkInColumn(0) || inkInColumn(1));
         QVERIFY(inkInColumn(209) || inkInColumn(208));
+        // Nothing is cut at the top or bottom: the same text in a taller label has as much ink.
+        const auto inkOf = [](TLabel* l) {
+            QImage ink(l->size(), QImage::Format_ARGB32_Premultiplied);
+            ink.fill(Qt::transparent);
+            l->render(&ink, {}, {}, QWidget::DrawChildren);
+            qint64 sum = 0;
+            for (int y = 0; y < ink.height(); ++y)
+                for (int x = 0; x < ink.width(); ++x) sum += qAlpha(ink.pixel(x, y));
+            return sum;
+        };
+        label->SetCaption(QStringLiteral("2088年04月25日 享年98岁"));
+        TLabel tall(nullptr, TLabel::TSizing::Fixed);
+        tall.setFont(label->font());
+        tall.resize(210, 40);
+        tall.SetCaption(label->Caption());
+        QCOMPARE(inkOf(label), inkOf(&tall));
         label->SetCaption(QStringLiteral("短"));
         image.fill(Qt::transparent);
         label->render(&image, {}, {}, QWidget::DrawChildren);
