@@ -232,6 +232,16 @@ void TForm1::showEvent(QShowEvent* event) {
     CenterOnScreen();
 }
 
+// The window frame's size is known only once the window manager has framed
+// the window; the first activation centres the whole window, frame and all.
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && shown_ && !frameKnown_) {
+        frameKnown_ = true;
+        if (frameGeometry().size() != size()) CenterOnScreen();
+    }
+    return QWidget::event(event);
+}
+
 void TForm1::CenterOnScreen() {
     const QRect area = screen()->geometry();
     move(area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2),

@@ -76,6 +76,7 @@ public:
     void ResetForm();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -92,4 +93,5 @@ private:
     TPlatform platform_;
     talvane::TBirthDateLists birthDate_;
     bool shown_ = false;
+    bool frameKnown_ = false;
 };
