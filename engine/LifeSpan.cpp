@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace talvane {
 namespace {
@@ -27,6 +28,19 @@ bool ReadDash(std::string_view text, std::size_t& i) {
     return true;
 }
 
+// The list's item at index; outside the list, an unnamed item of the given years.
+TChoice ChoiceOf(std::span<const TChoice> choices, int index, int yearsOutside = 0) {
+    if (index >= 0 && index < static_cast<int>(choices.size())) return choices[static_cast<std::size_t>(index)];
+    return {"", yearsOutside};
+}
+
+// Only "女" adds to the base.
+TChoice SexOf(const TSelections& selections) {
+    return ChoiceOf(kSexChoices, selections.Sex, kSexChoices[0].Years);
+}
+
+std::string SignedYears(int years) { return (years > 0 ? "+" : "") + std::to_string(years); }
+
 std::string Padded(int number, std::size_t width) {
     std::string digits = std::to_string(number);
     if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
@@ -36,16 +50,21 @@ std::string Padded(int number, std::size_t width) {
 } // namespace
 
 int CalcLifeYears(int bmiScore, const TSelections& selections) {
-    int years = 90 + bmiScore;
-    if (selections.Sex == 1) years += 5;
-    switch (selections.Mind) {
-    case 1: years += 5; break;
-    case 2: years -= 10; break;
-    case 3: years -= 5; break;
-    default: break;
-    }
-    if (selections.Smoke == 0) years -= 5;
-    return years;
+    return SexOf(selections).Years + bmiScore +
+           ChoiceOf(kMindChoices, selections.Mind).Years + ChoiceOf(kSmokeChoices, selections.Smoke).Years;
+}
+
+std::string LifeSpanExplanation(double bmi, const TSelections& selections) {
+    const TChoice sex = SexOf(selections);
+    const TChoice mind = ChoiceOf(kMindChoices, selections.Mind);
+    const TChoice smoke = ChoiceOf(kSmokeChoices, selections.Smoke);
+    const auto line = [](const char* what, const std::string& item, const std::string& years) {
+        return std::string(what) + "(" + item + "):" + years + "岁\n";
+    };
+    return line("性别", sex.Item, std::to_string(sex.Years)) +
+           line("体质", BmiCategory(bmi), SignedYears(BmiScore(bmi))) +
+           line("心态", mind.Item, SignedYears(mind.Years)) + line("抽烟", smoke.Item, SignedYears(smoke.Years)) +
+           "合计:" + std::to_string(CalcLifeYears(BmiScore(bmi), selections)) + "岁";
 }
 
 std::string BirthDateText(const TBirthDateTexts& texts) {
@@ -87,6 +106,7 @@ TDeathEstimate EstimateDeath(double bmi, const TSelections& selections,
                              const TBirthDateTexts& birthDate, double now) {
     TDeathEstimate estimate;
     estimate.Years = CalcLifeYears(BmiScore(bmi), selections);
+    estimate.Explanation = LifeSpanExplanation(bmi, selections);
     const double birth = ParseBirthDate(BirthDateText(birthDate));
     estimate.Death = CalcDeathDate(birth, estimate.Years);
     estimate.DieDateText = DeathDateText(estimate.Death, estimate.Years);

@@ -8,12 +8,23 @@
 
 namespace talvane {
 
-// Zero-based indexes of the selected items of the sex, state-of-mind and
-// smoking lists, in the order the window fills them.
+// An item of the sex, state-of-mind or smoking list and the years it gives.
+struct TChoice {
+    const char* Item;
+    int Years;
+};
+
+// The items in list order: the window fills its lists from these, and the
+// estimate reads the selected indexes.
+inline constexpr TChoice kSexChoices[] = {{"男", 90}, {"女", 95}}; // the base
+inline constexpr TChoice kMindChoices[] = {{"一般", 0}, {"乐观", 5}, {"悲观", -10}, {"伤感", -5}};
+inline constexpr TChoice kSmokeChoices[] = {{"吸烟", -5}, {"不吸烟", 0}};
+
+// Zero-based indexes of the selected items; the defaults of a reset.
 struct TSelections {
-    int Sex = 0;   // "男" 90 years, "女" 95
-    int Mind = 1;  // "一般" 0, "乐观" +5, "悲观" −10, "伤感" −5
-    int Smoke = 1; // "吸烟" −5, "不吸烟" 0
+    int Sex = 0;   // "男"
+    int Mind = 1;  // "乐观"
+    int Smoke = 1; // "不吸烟"
 };
 
 // The selected texts of the year, month and day lists: "1990", "05", "20".
@@ -24,8 +35,14 @@ struct TBirthDateTexts {
 inline constexpr int kDaysPerLifeYear = 365; // leap days are not counted
 inline constexpr double kDaysPerMonth = 30.4375;
 
-// 90 + bmiScore, +5 for "女", the state of mind's years, −5 for "吸烟": 65 to 103.
+// The base by sex (90, or 95 for "女") + bmiScore + the years of the state of
+// mind and of smoking: 65 to 103. An index outside a list adds nothing (base 90).
 int CalcLifeYears(int bmiScore, const TSelections& selections);
+
+// How the span was made, a line each: the base by sex, the BMI band, the
+// state of mind and smoking with their signed years, then the total:
+// "性别(男):90岁\n体质(正常范围):+3岁\n心态(乐观):+5岁\n抽烟(不吸烟):0岁\n合计:98岁".
+std::string LifeSpanExplanation(double bmi, const TSelections& selections);
 
 // year + "-" + month + "-" + day.
 std::string BirthDateText(const TBirthDateTexts& texts);
@@ -50,6 +67,7 @@ std::string TimeLeftText(double death, double now);
 // What a valid BMI leads to.
 struct TDeathEstimate {
     int Years = 0;
+    std::string Explanation; // LifeSpanExplanation
     double Death = 0;
     std::string DieDateText;
     std::string TimeLeftText;

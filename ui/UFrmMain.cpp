@@ -13,12 +13,12 @@
 
 namespace {
 
-// The items of the three selection lists, in the order whose indexes the
-// engine reads.
-const QStringList kMindItems = {QStringLiteral("一般"), QStringLiteral("乐观"), QStringLiteral("悲观"),
-                                QStringLiteral("伤感")};
-const QStringList kSexItems = {QStringLiteral("男"), QStringLiteral("女")};
-const QStringList kSmokeItems = {QStringLiteral("吸烟"), QStringLiteral("不吸烟")};
+template <std::size_t N>
+QStringList ItemsOf(const talvane::TChoice (&choices)[N]) {
+    QStringList items;
+    for (const talvane::TChoice& choice : choices) items.append(QString::fromUtf8(choice.Item));
+    return items;
+}
 
 const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kLime(0x00, 0xFF, 0x00);
@@ -249,16 +249,18 @@ void TForm1::CenterOnScreen() {
 }
 
 void TForm1::ResetForm() {
-    FillList(cmbMind, kMindItems, 1);
+    const talvane::TSelections defaults;
+    FillList(cmbMind, ItemsOf(talvane::kMindChoices), defaults.Mind);
     birthDate_.ResetDates(platform_.Clock.Now().Date);
     ShowList(cmbYear, birthDate_.Year);
     ShowList(cmbMonth, birthDate_.Month);
     ShowList(cmbDay, birthDate_.Day);
     txtWeight->clear();
     txtHeight->clear();
-    FillList(cmbSex, kSexItems, 0);
-    FillList(cmbSmoke, kSmokeItems, 1);
+    FillList(cmbSex, ItemsOf(talvane::kSexChoices), defaults.Sex);
+    FillList(cmbSmoke, ItemsOf(talvane::kSmokeChoices), defaults.Smoke);
     lblDieDate->SetCaption(QString());
+    lblDieDate->setToolTip(QString());
     lblTimeLeft->SetCaption(QString());
     lblBmiMsg->SetCaption(QString());
 }
@@ -299,6 +301,7 @@ void TForm1::imgBtnCalcClick() {
     if (outcome.Bmi > 0) lblBmiMsg->SetCaption(QString::fromStdString(outcome.BmiMessage));
     if (outcome.Estimate) {
         lblDieDate->SetCaption(QString::fromStdString(outcome.Estimate->DieDateText));
+        lblDieDate->setToolTip(QString::fromStdString(outcome.Estimate->Explanation));
         lblTimeLeft->SetCaption(QString::fromStdString(outcome.Estimate->TimeLeftText));
     }
     if (!outcome.Error.empty()) platform_.Errors.Show(QString::fromStdString(outcome.Error));

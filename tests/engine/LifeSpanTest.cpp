@@ -94,6 +94,34 @@ INSTANTIATE_TEST_SUITE_P(Table, LifeYears, testing::Values(
     YearsCase{-3, 0, 9, 1, 87}    // an unknown state of mind adds nothing
 ));
 
+struct ExplanationCase {
+    double Bmi;
+    TSelections Selections;
+    const char* Text;
+};
+
+std::ostream& operator<<(std::ostream& out, const ExplanationCase& c) { return out << c.Bmi; }
+
+class Explanations : public testing::TestWithParam<ExplanationCase> {};
+
+TEST_P(Explanations, ListEveryContributionAndTheTotal) {
+    EXPECT_EQ(LifeSpanExplanation(GetParam().Bmi, GetParam().Selections), GetParam().Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Explanations, testing::Values(
+    ExplanationCase{22.86, {0, 1, 1}, "性别(男):90岁\n体质(正常范围):+3岁\n心态(乐观):+5岁\n抽烟(不吸烟):0岁\n合计:98岁"},
+    ExplanationCase{22.86, {1, 1, 1}, "性别(女):95岁\n体质(正常范围):+3岁\n心态(乐观):+5岁\n抽烟(不吸烟):0岁\n合计:103岁"},
+    ExplanationCase{40, {0, 2, 0}, "性别(男):90岁\n体质(非常严重肥胖):-10岁\n心态(悲观):-10岁\n抽烟(吸烟):-5岁\n合计:65岁"},
+    ExplanationCase{18.5, {1, 3, 1}, "性别(女):95岁\n体质(体重过低):-5岁\n心态(伤感):-5岁\n抽烟(不吸烟):0岁\n合计:85岁"},
+    ExplanationCase{27, {0, 0, 0}, "性别(男):90岁\n体质(中度肥胖):-5岁\n心态(一般):0岁\n抽烟(吸烟):-5岁\n合计:80岁"}
+));
+
+TEST(LifeSpan, TheEstimateCarriesItsExplanation) {
+    const TDeathEstimate estimate = EstimateDeath(30, {1, 0, 1}, {"1990", "05", "20"}, 0);
+    EXPECT_EQ(estimate.Explanation, "性别(女):95岁\n体质(严重肥胖):-7岁\n心态(一般):0岁\n抽烟(不吸烟):0岁\n合计:88岁");
+    EXPECT_EQ(estimate.Years, 88);
+}
+
 TEST(LifeSpan, BirthDateTextJoinsWithHyphens) {
     EXPECT_EQ(BirthDateText({"1990", "05", "20"}), "1990-05-20");
 }

@@ -128,10 +128,14 @@ private slots:
         QVERIFY(fixture_->Warnings.Texts.isEmpty());
         QVERIFY(fixture_->Errors.Messages.isEmpty());
 
+        QCOMPARE(form_->lblDieDate->toolTip(),
+                 QStringLiteral("性别(男):90岁\n体质(正常范围):+3岁\n心态(乐观):+5岁\n抽烟(不吸烟):0岁\n合计:98岁"));
+
         fixture_->Clock.Moment = {year{2026} / March / 15, hours{9}};
         form_->txtHeight->setFocus();
         Click(form_->imgBtnReset);
         VerifyDefaults(QStringLiteral("03"), QStringLiteral("15"));
+        QCOMPARE(form_->lblDieDate->toolTip(), QString());
         QCOMPARE(QApplication::focusWidget(), form_->cmbYear);
         QVERIFY(ShowsReleased(form_->imgBtnCalc));
         QVERIFY(ShowsReleased(form_->imgBtnReset));
@@ -152,6 +156,7 @@ private slots:
         Calculate("175", "70");
         QCOMPARE(form_->lblDieDate->Caption(), QStringLiteral("2123年12月07日 享年103岁"));
         QCOMPARE(form_->lblTimeLeft->Caption(), QStringLiteral("1187月,或者36132天"));
+        QVERIFY(form_->lblDieDate->toolTip().endsWith(QStringLiteral("合计:103岁")));
     }
 
     // On a leap February the reset offers only 2015's days; the 29th falls back to the 1st.
