@@ -12,12 +12,15 @@ QImage ToImage(const talvane::TBitmap24& bitmap) {
     return image;
 }
 
-QImage LoadPicture(const QString& name) {
+QImage LoadPicture(const QString& name, qreal devicePixelRatio) {
+    const bool large = devicePixelRatio > 1;
     // Stored uncompressed, so the bytes are read in place.
-    const QResource resource(QStringLiteral(":/pictures/%1.jpg").arg(name));
+    const QResource resource(QStringLiteral(":/pictures/%1%2.jpg").arg(name, large ? "@2x" : ""));
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         throw talvane::EJpegError("JPEG error: picture \"" + name.toStdString() + "\" is not embedded");
-    return ToImage(talvane::DecodeJpeg({resource.data(), static_cast<std::size_t>(resource.size())}));
+    QImage image = ToImage(talvane::DecodeJpeg({resource.data(), static_cast<std::size_t>(resource.size())}));
+    image.setDevicePixelRatio(large ? 2 : 1);
+    return image;
 }
 
 QIcon ProgramIcon() {

@@ -10,8 +10,10 @@
 #include <QString>
 
 // Decodes ":/pictures/<name>.jpg" ("background", "calc-gold", "calc-red",
-// "reset-red", "reset-gold"). Throws talvane::EJpegError.
-QImage LoadPicture(const QString& name);
+// "reset-red", "reset-gold"), or its 2× drawing "<name>@2x.jpg" where the
+// device pixel ratio is above 1, so that it stays sharp. Throws
+// talvane::EJpegError.
+QImage LoadPicture(const QString& name, qreal devicePixelRatio = 1);
 
 // The bitmap as an opaque 32-bit image, the format that paints fastest.
 QImage ToImage(const talvane::TBitmap24& bitmap);

@@ -126,11 +126,12 @@ TForm1::TForm1(const TPlatform& platform, QWidget* parent)
 }
 
 void TForm1::CreateComponents() {
-    const QImage background = LoadPicture(QStringLiteral("background"));
-    const QImage calcGold = LoadPicture(QStringLiteral("calc-gold"));
-    const QImage calcRed = LoadPicture(QStringLiteral("calc-red"));
-    const QImage resetRed = LoadPicture(QStringLiteral("reset-red"));
-    const QImage resetGold = LoadPicture(QStringLiteral("reset-gold"));
+    const qreal ratio = devicePixelRatioF();
+    const QImage background = LoadPicture(QStringLiteral("background"), ratio);
+    const QImage calcGold = LoadPicture(QStringLiteral("calc-gold"), ratio);
+    const QImage calcRed = LoadPicture(QStringLiteral("calc-red"), ratio);
+    const QImage resetRed = LoadPicture(QStringLiteral("reset-red"), ratio);
+    const QImage resetGold = LoadPicture(QStringLiteral("reset-gold"), ratio);
     const QFont song16 = SongFont(16);
     const QFont song16Bold = SongFont(16, true);
     const QFont song15 = SongFont(15);
