@@ -29,3 +29,9 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
     if (clicks_.Release(*event, rect())) emit Click();
     emit MouseUp();
 }
+
+void TImage::Press() {
+    emit MouseDown();
+    emit Click();
+    emit MouseUp();
+}

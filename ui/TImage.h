@@ -19,6 +19,9 @@ public:
     // Takes a (shared) copy and marks the control for repainting.
     void SetPicture(const QImage& picture);
 
+    // What a left click inside does, for assistive technology.
+    void Press();
+
 signals:
     void MouseDown();
     void MouseUp();

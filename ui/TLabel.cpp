@@ -1,5 +1,6 @@
 #include "ui/TLabel.h"
 
+#include <QAccessible>
 #include <QEvent>
 
 TLabel::TLabel(QWidget* parent, TSizing sizing) : QLabel(parent), sizing_(sizing) {
@@ -9,8 +10,12 @@ TLabel::TLabel(QWidget* parent, TSizing sizing) : QLabel(parent), sizing_(sizing
 }
 
 void TLabel::SetCaption(const QString& caption) {
+    if (caption == text()) return;
     setText(caption);
     FitToText();
+    // The caption is the label's accessible name: tell assistive technology.
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TLabel::changeEvent(QEvent* event) {

@@ -1,5 +1,6 @@
 #include "ui/UFrmMain.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
 #include "ui/Settings.h"
@@ -120,7 +121,9 @@ TForm1::TForm1(const TPlatform& platform, QWidget* parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
+    InstallAccessibility();
     CreateComponents();
+    DescribeForAssistiveTechnology();
     BindHandlers();
     FormCreate();
 }
@@ -182,6 +185,22 @@ void TForm1::CreateComponents() {
     // cmbSmoke comes before cmbSex, although cmbSex stands above it.
     QWidget* const tabOrder[] = {cmbYear, cmbMonth, cmbDay, txtHeight, txtWeight, cmbMind, cmbSmoke, cmbSex};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+// Names for what the eye reads from the captions, the pictures and the
+// headings drawn in the background.
+void TForm1::DescribeForAssistiveTechnology() {
+    const std::pair<QWidget*, const char*> names[] = {
+        {cmbYear, "生日 年"}, {cmbMonth, "生日 月"}, {cmbDay, "生日 日"}, {txtHeight, "身高"},
+        {txtWeight, "体重"},  {cmbSex, "性别"},      {cmbMind, "心态"},   {cmbSmoke, "抽烟"},
+        {imgBtnCalc, "计算"}, {imgBtnReset, "重置"},
+    };
+    for (const auto& [widget, name] : names) widget->setAccessibleName(QString::fromUtf8(name));
+    txtHeight->setAccessibleDescription(QStringLiteral("厘米"));
+    txtWeight->setAccessibleDescription(QStringLiteral("公斤"));
+    lblDieDate->setAccessibleDescription(QStringLiteral("您的死亡时间是"));
+    lblTimeLeft->setAccessibleDescription(QStringLiteral("您的生命仅剩"));
+    lblBmiMsg->setAccessibleDescription(QStringLiteral("BMI"));
 }
 
 void TForm1::BindHandlers() {

@@ -81,6 +81,7 @@ protected:
 
 private:
     void CreateComponents();
+    void DescribeForAssistiveTechnology();
     void BindHandlers();
     void CenterOnScreen();
     // Runs a handler; what it throws is shown in the application's error box.

@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+"""Reads the running program through AT-SPI, as a screen reader would.
+
+Finds the application named after the executable, checks the names of the
+lists and entries and that the two picture buttons are push buttons, types
+a height and a weight through the editable-text interface, presses "计算"
+through the action interface, and reads the three result texts and the
+name-change events that announced them. Exits non-zero on any mismatch.
+"""
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+APP = sys.argv[1] if len(sys.argv) > 1 else "talvane"
+NAMES = ["生日 年", "生日 月", "生日 日", "身高", "体重", "性别", "心态", "抽烟"]
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find_app(timeout=15):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == APP:
+                return app
+        time.sleep(0.2)
+    return None
+
+
+def spin(seconds):
+    """Runs the GLib loop so that events arrive."""
+    loop = GLib.MainLoop()
+    GLib.timeout_add(int(seconds * 1000), loop.quit)
+    loop.run()
+
+
+app = find_app()
+if app is None:
+    print(f"FAIL no application named {APP} on the accessibility bus")
+    sys.exit(1)
+
+nodes = list(walk(app))
+by_name = {}
+for node in nodes:
+    by_name.setdefault(node.name, node)
+
+for name in NAMES:
+    node = by_name.get(name)
+    check(node is not None, f"a control named {name}")
+    if node is not None:
+        role = node.getRole()
+        expected = pyatspi.ROLE_TEXT if name in ("身高", "体重") else pyatspi.ROLE_COMBO_BOX
+        check(role == expected, f"{name} is a {pyatspi.Role(expected)}, is {node.getRoleName()}")
+
+buttons = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+for name in ("计算", "重置"):
+    check(name in buttons, f"a push button named {name}")
+check(not buttons.get("计算") or not buttons["计算"].getState().contains(pyatspi.STATE_FOCUSABLE),
+      "计算 takes no keyboard focus")
+
+results = {}
+for node in nodes:
+    if node.getRole() == pyatspi.ROLE_LABEL and node.description in ("BMI", "您的死亡时间是", "您的生命仅剩"):
+        results[node.description] = node
+check(len(results) == 3, "the three result labels, by their descriptions")
+
+announced = set()
+
+
+def on_name_change(event):
+    if event.source is not None and event.source.description in results:
+        announced.add(event.source.description)
+
+
+pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+
+by_name["身高"].queryEditableText().setTextContents("175")
+by_name["体重"].queryEditableText().setTextContents("70")
+calc = buttons["计算"].queryAction()
+press = [i for i in range(calc.nActions) if calc.getName(i).lower() == "press"]
+check(bool(press), "计算 offers the press action")
+calc.doAction(press[0] if press else 0)
+
+deadline = time.time() + 10
+while time.time() < deadline and not results["您的死亡时间是"].name:
+    spin(0.2)
+spin(0.5)
+
+bmi, die, left = (results[k].name for k in ("BMI", "您的死亡时间是", "您的生命仅剩"))
+print(f"read: {bmi} | {die} | {left}")
+check(bmi == "您的BMI值:22.86,体质:正常范围", "the BMI message")
+check(die.endswith("享年98岁") and "年" in die and "月" in die, "the date of death")
+check(left.endswith("天") and "月,或者" in left, "the time left")
+check(announced == set(results), f"each result announced its change ({sorted(announced)})")
+
+pyatspi.Registry.deregisterEventListener(on_name_change, "object:property-change:accessible-name")
+sys.exit(1 if failures else 0)

@@ -1,0 +1,9 @@
+// What assistive technology is told beyond the toolkit's defaults. A picture
+// control with an accessible name is a push button of that name, pressed
+// like a left click (it still takes no keyboard focus). A pick-only list is
+// named by its accessible name, its caption, on every platform, while its
+// selected item stays its value (on Linux the toolkit would name it by the
+// selected item). Call once, before the window is shown.
+#pragma once
+
+void InstallAccessibility();
