@@ -1,0 +1,110 @@
+// The window under hostile use: huge pastes, a thousand requests, every
+// year and month. Each must end, warn where it should and leave the window
+// consistent.
+#include "Fakes.h"
+#include "engine/Calendar.h"
+#include "ui/ClassicStyle.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+namespace {
+
+class HostileUseTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TFormFixture> fixture_;
+    TForm1* form_ = nullptr;
+
+    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, 10)); }
+
+    static void Pick(QComboBox* list, int index) {
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+
+private slots:
+    void initTestCase() { QApplication::setStyle(new TClassicStyle); }
+
+    void init() {
+        fixture_ = std::make_unique<TFormFixture>();
+        form_ = &fixture_->Create();
+    }
+
+    void cleanup() { fixture_.reset(); }
+
+    void aMebibytePastedIntoEitherEntry_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("warning");
+        const QString digits(1 << 20, u'7');
+        QString spaced(1 << 20, u' ');
+        spaced.replace(1 << 19, 3, QStringLiteral("175"));
+        QTest::newRow("digits in the height") << "txtHeight" << digits << "无效的数值";
+        QTest::newRow("digits in the weight") << "txtWeight" << digits << "无效的体重数值";
+        QTest::newRow("Chinese in the height") << "txtHeight" << QString(1 << 20, u'七') << "无效的数值";
+        QTest::newRow("a number among spaces in the height") << "txtHeight" << spaced << "";
+    }
+
+    void aMebibytePastedIntoEitherEntry() {
+        QFETCH(QString, entry);
+        QFETCH(QString, pasted);
+        QFETCH(QString, warning);
+        form_->txtHeight->setText(QStringLiteral("175"));
+        form_->txtWeight->setText(QStringLiteral("70"));
+        form_->show(); // the entry lays out and paints what it holds
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
+        auto* target = form_->findChild<QLineEdit*>(entry);
+        target->clear();
+        QGuiApplication::clipboard()->setText(pasted);
+        target->setFocus();
+        target->paste();
+        QCOMPARE(target->text().size(), pasted.size());
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
+        form_->repaint();
+        Click(form_->imgBtnCalc);
+        QCOMPARE(fixture_->Warnings.Texts, warning.isEmpty() ? QStringList() : QStringList{warning});
+        QCOMPARE(target->text().size(), pasted.size());
+        if (warning.isEmpty()) QCOMPARE(form_->lblBmiMsg->Caption(), QStringLiteral("您的BMI值:22.86,体质:正常范围"));
+    }
+
+    void aThousandCalculationsAndResets() {
+        for (int i = 0; i < 500; ++i) {
+            form_->txtHeight->setText(QString::number(150 + i % 100));
+            form_->txtWeight->setText(QString::number(40 + i % 60));
+            Click(form_->imgBtnCalc);
+            QVERIFY(form_->lblDieDate->Caption().endsWith(u'岁'));
+            QVERIFY(form_->lblTimeLeft->Caption().endsWith(u'天'));
+            Click(form_->imgBtnReset);
+            QCOMPARE(form_->lblDieDate->Caption(), QString());
+            QCOMPARE(form_->txtHeight->text(), QString());
+        }
+        QVERIFY(fixture_->Warnings.Texts.isEmpty());
+        QVERIFY(fixture_->Errors.Messages.isEmpty());
+        QCOMPARE(form_->imgBtnCalc->Picture(), form_->img002->Picture());
+        QCOMPARE(form_->imgBtnReset->Picture(), form_->img003->Picture());
+    }
+
+    void everyYearAndMonth() {
+        for (int y = 0; y < form_->cmbYear->count(); ++y) {
+            Pick(form_->cmbYear, y);
+            for (int m = 0; m < 12; ++m) {
+                Pick(form_->cmbMonth, m);
+                const int days = talvane::DaysOfMonth(static_cast<std::uint16_t>(talvane::kFirstYear + y),
+                                                      static_cast<std::uint16_t>(m + 1));
+                QCOMPARE(form_->cmbDay->count(), days);
+                QCOMPARE(form_->cmbDay->itemText(days - 1), QString::number(days));
+                QVERIFY(form_->cmbDay->currentIndex() >= 0);
+                Pick(form_->cmbDay, days - 1); // the last day, which the next month may lack
+            }
+        }
+        QCOMPARE(form_->cmbYear->currentText(), QStringLiteral("2020"));
+        QCOMPARE(form_->cmbDay->currentText(), QStringLiteral("31"));
+    }
+};
+
+} // namespace
+
+QTEST_MAIN(HostileUseTest)
+#include "HostileUseTest.moc"
