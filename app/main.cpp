@@ -12,7 +12,7 @@ int main(int, char* argv[]) {
     char* arguments[] = {argv[0], nullptr};
     TApplication application(argumentCount, arguments);
     QApplication::setStyle(new TClassicStyle);
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(ProgramIcon(application.devicePixelRatio()));
 
     TQtWarningBox warnings;
     TQtErrorBox errors(ApplicationTitle(QCoreApplication::applicationFilePath()));

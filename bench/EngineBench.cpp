@@ -1,4 +1,6 @@
 #include "engine/Bmi.h"
+#include "engine/CalcRequest.h"
+#include "engine/DateValue.h"
 #include "engine/Measure.h"
 
 #include <benchmark/benchmark.h>
@@ -28,5 +30,17 @@ void BmiAndMessage(benchmark::State& state) {
     }
 }
 BENCHMARK(BmiAndMessage);
+
+// The whole calculate request on plain values, as one click runs it.
+void CalculateRequest(benchmark::State& state) {
+    using namespace std::chrono;
+    talvane::TCalcInput input;
+    input.HeightText = "175";
+    input.WeightText = "70";
+    input.BirthDate = {"1990", "05", "20"};
+    input.Now = talvane::MomentValue({year{2025} / January / 1, hours{12}});
+    for (auto _ : state) benchmark::DoNotOptimize(talvane::CalculateRequest(input));
+}
+BENCHMARK(CalculateRequest);
 
 } // namespace

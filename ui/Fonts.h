@@ -6,5 +6,10 @@
 
 #include <QFont>
 
+// For the program's own texts: captions, results, list items.
 QFont SongFont(int pixelHeight, bool bold = false);
 QFont SansSerifFont(int pixelHeight, bool bold = false);
+
+// "宋体" at 16 pixels for what the user types, with other faces drawing the
+// characters it lacks.
+QFont EntryFont();

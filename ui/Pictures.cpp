@@ -3,13 +3,9 @@
 #include <QResource>
 
 QImage ToImage(const talvane::TBitmap24& bitmap) {
-    QImage image(bitmap.Width, bitmap.Height, QImage::Format_RGB32);
-    const std::uint8_t* source = bitmap.Rgb.data();
-    for (int y = 0; y < bitmap.Height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < bitmap.Width; ++x, source += 3) row[x] = qRgb(source[0], source[1], source[2]);
-    }
-    return image;
+    // A view of the bitmap's rows, converted in one pass (vectorised by Qt).
+    const QImage view(bitmap.Rgb.data(), bitmap.Width, bitmap.Height, bitmap.Width * 3, QImage::Format_RGB888);
+    return view.convertToFormat(QImage::Format_RGB32);
 }
 
 QImage LoadPicture(const QString& name, qreal devicePixelRatio) {
@@ -23,8 +19,9 @@ QImage LoadPicture(const QString& name, qreal devicePixelRatio) {
     return image;
 }
 
-QIcon ProgramIcon() {
-    QIcon icon;
-    for (const int size : {72, 144, 256}) icon.addFile(QStringLiteral(":/icons/talvane-%1.png").arg(size));
+QIcon ProgramIcon(qreal devicePixelRatio) {
+    // Each size given is decoded and handed to the window system: only what the ratio needs.
+    QIcon icon(QStringLiteral(":/icons/talvane-72.png"));
+    if (devicePixelRatio > 1) icon.addFile(QStringLiteral(":/icons/talvane-144.png"));
     return icon;
 }

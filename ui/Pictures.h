@@ -18,4 +18,5 @@ QImage LoadPicture(const QString& name, qreal devicePixelRatio = 1);
 // The bitmap as an opaque 32-bit image, the format that paints fastest.
 QImage ToImage(const talvane::TBitmap24& bitmap);
 
-QIcon ProgramIcon();
+// The 72 × 72 icon, with its 144 × 144 drawing where the device pixel ratio is above 1.
+QIcon ProgramIcon(qreal devicePixelRatio = 1);

@@ -6,7 +6,7 @@
 TLabel::TLabel(QWidget* parent, TSizing sizing) : QLabel(parent), sizing_(sizing) {
     setTextFormat(Qt::PlainText);
     setAlignment(sizing == TSizing::Fixed ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
-    FitToText();
+    // Sized once it has its font: measuring now would load the default face for nothing.
 }
 
 void TLabel::SetCaption(const QString& caption) {

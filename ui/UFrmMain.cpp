@@ -88,7 +88,7 @@ QLineEdit* NewEntry(QWidget* parent, const char* name, const QRect& geometry) {
     auto* entry = new QLineEdit(parent);
     entry->setObjectName(QLatin1String(name));
     entry->setGeometry(geometry);
-    entry->setFont(SongFont(16));
+    entry->setFont(EntryFont());
     entry->setMaxLength(std::numeric_limits<int>::max());
     return entry;
 }
@@ -114,7 +114,7 @@ TForm1::TForm1(const TPlatform& platform, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       platform_(platform) {
     setWindowTitle(QStringLiteral("Talvane - 你恐惧你的“死期”吗？"));
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(ProgramIcon(devicePixelRatioF()));
     setFixedSize(721, 509);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);

@@ -198,6 +198,20 @@ private slots:
         QCOMPARE(Component(name)->width(), width);
     }
 
+    // What the user types may lie outside the Ming face: the entries draw it
+    // with another face (here a Hebrew letter, in DejaVu Sans).
+    void entriesFallBackToOtherFaces() {
+        for (QLineEdit* entry : {form_->txtHeight, form_->txtWeight}) {
+            QTextLayout layout(QStringLiteral("1א"), entry->font());
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            QStringList families;
+            for (const QGlyphRun& run : layout.glyphRuns()) families << run.rawFont().familyName();
+            QVERIFY2(families.contains("AR PL UMing CN") && families.size() == 2, qPrintable(families.join(", ")));
+        }
+    }
+
     void autoSizedLabelsFollowTheirText() {
         TLabel* label = form_->Label7;
         const QFontMetrics metrics(label->font());

@@ -1,0 +1,16 @@
+// The baseline of the start-up benchmark: an empty white window of
+// Talvane's size, the least a Qt Widgets program must do to show one.
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QWidget window;
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.setFixedSize(721, 509);
+    window.show();
+    return application.exec();
+}
