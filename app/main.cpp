@@ -2,6 +2,7 @@
 // display, the clock, the locale and the browser, then the one window.
 #include "app/TApplication.h"
 #include "ui/ClassicStyle.h"
+#include "ui/Fonts.h"
 #include "ui/Pictures.h"
 #include "ui/QtPlatform.h"
 #include "ui/UFrmMain.h"
@@ -12,6 +13,9 @@ int main(int, char* argv[]) {
     char* arguments[] = {argv[0], nullptr};
     TApplication application(argumentCount, arguments);
     QApplication::setStyle(new TClassicStyle);
+    // The boxes and tooltips in 宋体 at 12 pixels (9 points), the interface
+    // font of a Simplified Chinese desktop; no other face is then loaded.
+    QApplication::setFont(SongFont(12));
     QApplication::setWindowIcon(ProgramIcon(application.devicePixelRatio()));
 
     TQtWarningBox warnings;
