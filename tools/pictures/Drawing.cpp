@@ -74,6 +74,19 @@ QPainterPath Polygon(std::initializer_list<QPointF> points) {
     return path;
 }
 
+// A rectangle with square upper corners and rounded lower ones.
+QPainterPath TabShape(const QRectF& r, qreal radius) {
+    QPainterPath path;
+    path.moveTo(r.topLeft());
+    path.lineTo(r.topRight());
+    path.lineTo(r.right(), r.bottom() - radius);
+    path.quadTo(r.bottomRight(), QPointF(r.right() - radius, r.bottom()));
+    path.lineTo(r.left() + radius, r.bottom());
+    path.quadTo(r.bottomLeft(), QPointF(r.left(), r.bottom() - radius));
+    path.closeSubpath();
+    return path;
+}
+
 // A soft shadow on both sides of a line: layered strokes, darkest at the line.
 void DrawShadow(QPainter& p, const QPainterPath& line, const QColor& color, int width) {
     QColor layer = color;
@@ -134,28 +147,14 @@ void DrawRibbon(QPainter& p) {
     p.fillRect(QRectF(279, 0, 3, 9), fold.lighter(130));
 
     // The tab, rounded at its lower corners.
-    QPainterPath tab;
-    tab.moveTo(90, 0);
-    tab.lineTo(272, 0);
-    tab.lineTo(272, 52);
-    tab.quadTo(272, 60, 264, 60);
-    tab.lineTo(98, 60);
-    tab.quadTo(90, 60, 90, 52);
-    tab.closeSubpath();
+    const QPainterPath tab = TabShape(QRectF(90, 0, 182, 60), 8);
     p.fillPath(tab, red);
     p.save();
     p.setClipPath(tab);
     p.fillRect(QRectF(90, 0, 182, 3), light);
     p.restore();
 
-    QPainterPath stitch;
-    stitch.moveTo(93.5, 3.5);
-    stitch.lineTo(268.5, 3.5);
-    stitch.lineTo(268.5, 51.5);
-    stitch.quadTo(268.5, 56.5, 263.5, 56.5);
-    stitch.lineTo(98.5, 56.5);
-    stitch.quadTo(93.5, 56.5, 93.5, 51.5);
-    stitch.closeSubpath();
+    const QPainterPath stitch = TabShape(QRectF(93.5, 3.5, 175, 53), 5);
     QPen dashes(Qt::white, 1);
     dashes.setDashPattern({3, 2});
     p.setPen(dashes);
