@@ -34,12 +34,11 @@ BENCHMARK(BmiAndMessage);
 // The whole calculate request on plain values, as one click runs it.
 void CalculateRequest(benchmark::State& state) {
     using namespace std::chrono;
-    talvane::TCalcInput input;
-    input.HeightText = "175";
-    input.WeightText = "70";
-    input.BirthDate = {"1990", "05", "20"};
-    input.Now = talvane::MomentValue({year{2025} / January / 1, hours{12}});
-    for (auto _ : state) benchmark::DoNotOptimize(talvane::CalculateRequest(input));
+    const double now = talvane::MomentValue({year{2025} / January / 1, hours{12}});
+    for (auto _ : state) {
+        talvane::TEntryTexts entries("175", "70");
+        benchmark::DoNotOptimize(talvane::CalculateRequest({entries, {}, {"1990", "05", "20"}, now}));
+    }
 }
 BENCHMARK(CalculateRequest);
 

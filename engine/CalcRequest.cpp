@@ -6,22 +6,40 @@
 
 namespace talvane {
 
+TEntryTexts::TEntryTexts(std::string height, std::string weight, std::string separator)
+    : height_(std::move(height)), weight_(std::move(weight)), separator_(std::move(separator)) {}
+
+double TEntryTexts::ReadHeight() {
+    const TMeasureResult result = CheckHeight(height_, separator_);
+    if (!result.Valid()) {
+        Rejected = TEntry::Height;
+        Warning = result.Message;
+    }
+    return result.Value;
+}
+
+double TEntryTexts::ReadWeight() {
+    WeightRead = true;
+    const TMeasureResult result = CheckWeight(weight_, separator_);
+    if (!result.Valid()) {
+        Rejected = TEntry::Weight;
+        Warning = result.Message;
+    }
+    return result.Value;
+}
+
+double CalcBmi(TMeasureReader& measures) {
+    const double height = measures.ReadHeight();
+    if (height == 0) return 0;
+    const double weight = measures.ReadWeight();
+    if (weight == 0) return 0;
+    return BmiFromMeasures(height, weight);
+}
+
 TCalcOutcome CalculateRequest(const TCalcInput& input) {
     TCalcOutcome outcome;
-    const TMeasureResult height = CheckHeight(input.HeightText, input.Separator);
-    if (!height.Valid()) {
-        outcome.Rejected = TEntry::Height;
-        outcome.Warning = height.Message;
-        return outcome;
-    }
-    const TMeasureResult weight = CheckWeight(input.WeightText, input.Separator);
-    if (!weight.Valid()) {
-        outcome.Rejected = TEntry::Weight;
-        outcome.Warning = weight.Message;
-        return outcome;
-    }
     try {
-        outcome.Bmi = BmiFromMeasures(height.Value, weight.Value);
+        outcome.Bmi = CalcBmi(input.Measures);
         if (!(outcome.Bmi > 0)) return outcome;
         outcome.BmiMessage = BmiMessageText(outcome.Bmi, input.Separator);
         outcome.Estimate = EstimateDeath(outcome.Bmi, input.Selections, input.BirthDate, input.Now);

@@ -1,6 +1,7 @@
-// The calculate request on plain values: the height, the weight only after a
-// valid height, the BMI, its message, then the estimate. The window reads
-// its controls into a TCalcInput and shows the outcome, in that order.
+// The calculate request: the height, the weight only after a valid height,
+// the BMI, its message, then the estimate. The two measurements come from a
+// reader, which reports a rejected entry itself: the window answers with its
+// warning box, TEntryTexts (for plain values) by remembering it.
 #pragma once
 
 #include "engine/Decimal.h"
@@ -11,11 +12,40 @@
 
 namespace talvane {
 
+// Where the request reads the measurements: each read gives the measurement,
+// or 0 once the rejection of its entry has been reported.
+class TMeasureReader {
+public:
+    virtual ~TMeasureReader() = default;
+    virtual double ReadHeight() = 0;
+    virtual double ReadWeight() = 0;
+};
+
 enum class TEntry { None, Height, Weight };
 
+// The two entry texts, checked with CheckHeight and CheckWeight; a rejection
+// is remembered with its warning text.
+class TEntryTexts final : public TMeasureReader {
+public:
+    TEntryTexts(std::string height, std::string weight, std::string separator = std::string(kDefaultSeparator));
+
+    double ReadHeight() override;
+    double ReadWeight() override;
+
+    TEntry Rejected = TEntry::None;
+    std::string Warning;
+    bool WeightRead = false;
+
+private:
+    std::string height_, weight_, separator_;
+};
+
+// The height, then the weight only after a valid height, then
+// BmiFromMeasures: the BMI, or 0. Throws EOverflow.
+double CalcBmi(TMeasureReader& measures);
+
 struct TCalcInput {
-    std::string HeightText;
-    std::string WeightText;
+    TMeasureReader& Measures;
     TSelections Selections;
     TBirthDateTexts BirthDate;
     double Now = 0; // the current moment as a date value
@@ -23,12 +53,10 @@ struct TCalcInput {
 };
 
 struct TCalcOutcome {
-    TEntry Rejected = TEntry::None; // the entry whose warning is shown
-    std::string Warning;
-    double Bmi = 0;                 // 0: nothing more is shown
-    std::string BmiMessage;         // set once the BMI is above 0
+    double Bmi = 0;         // 0: nothing is shown (a rejected entry was reported)
+    std::string BmiMessage; // set once the BMI is above 0
     std::optional<TDeathEstimate> Estimate;
-    std::string Error;              // the error that ended the request, shown last
+    std::string Error;      // the error that ended the request, shown last
 };
 
 TCalcOutcome CalculateRequest(const TCalcInput& input);

@@ -35,9 +35,13 @@ bool IsValidDate(int year, int month, int day) {
            day <= DaysOfMonth(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month));
 }
 
-std::string ItemText(int number) {
-    return (number < 10 ? "0" : "") + std::to_string(number);
+std::string PaddedNumber(int number, std::size_t width) {
+    std::string digits = std::to_string(number);
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return digits;
 }
+
+std::string ItemText(int number) { return PaddedNumber(number, 2); }
 
 const std::string& TPickList::Text() const {
     static const std::string none;

@@ -22,6 +22,9 @@ int DaysOfMonth(std::uint16_t year, std::uint16_t month);
 // Years 1 to 9999, months 1 to 12, days within the month.
 bool IsValidDate(int year, int month, int day);
 
+// The decimal digits of a number, with leading zeros up to width: "0800".
+std::string PaddedNumber(int number, std::size_t width);
+
 // A number below 10 as "0" and its digit, others as plain digits: "05", "12".
 std::string ItemText(int number);
 

@@ -1,6 +1,6 @@
 // The errors the engine raises. Each carries the exact message the user sees
-// in the application's error box; nothing here is caught inside the engine
-// except where an operation's own rules say so (the entry checks).
+// in the application's error box. Only the calculate request catches them,
+// to hand them to the window as its outcome.
 #pragma once
 
 #include <stdexcept>

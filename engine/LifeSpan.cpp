@@ -41,12 +41,6 @@ TChoice SexOf(const TSelections& selections) {
 
 std::string SignedYears(int years) { return (years > 0 ? "+" : "") + std::to_string(years); }
 
-std::string Padded(int number, std::size_t width) {
-    std::string digits = std::to_string(number);
-    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-    return digits;
-}
-
 } // namespace
 
 int CalcLifeYears(int bmiScore, const TSelections& selections) {
@@ -85,9 +79,9 @@ double CalcDeathDate(double birth, int years) { return birth + years * kDaysPerL
 
 std::string DeathDateText(double death, int years) {
     const auto date = DecodeDate(death);
-    return Padded(static_cast<int>(date.year()), 4) + "年" +
-           Padded(static_cast<int>(static_cast<unsigned>(date.month())), 2) + "月" +
-           Padded(static_cast<int>(static_cast<unsigned>(date.day())), 2) + "日 享年" +
+    return PaddedNumber(static_cast<int>(date.year()), 4) + "年" +
+           PaddedNumber(static_cast<int>(static_cast<unsigned>(date.month())), 2) + "月" +
+           PaddedNumber(static_cast<int>(static_cast<unsigned>(date.day())), 2) + "日 享年" +
            std::to_string(years) + "岁";
 }
 
@@ -108,9 +102,9 @@ TDeathEstimate EstimateDeath(double bmi, const TSelections& selections,
     estimate.Years = CalcLifeYears(BmiScore(bmi), selections);
     estimate.Explanation = LifeSpanExplanation(bmi, selections);
     const double birth = ParseBirthDate(BirthDateText(birthDate));
-    estimate.Death = CalcDeathDate(birth, estimate.Years);
-    estimate.DieDateText = DeathDateText(estimate.Death, estimate.Years);
-    estimate.TimeLeftText = TimeLeftText(estimate.Death, now);
+    const double death = CalcDeathDate(birth, estimate.Years);
+    estimate.DieDateText = DeathDateText(death, estimate.Years);
+    estimate.TimeLeftText = TimeLeftText(death, now);
     return estimate;
 }
 

@@ -68,7 +68,6 @@ std::string TimeLeftText(double death, double now);
 struct TDeathEstimate {
     int Years = 0;
     std::string Explanation; // LifeSpanExplanation
-    double Death = 0;
     std::string DieDateText;
     std::string TimeLeftText;
 };

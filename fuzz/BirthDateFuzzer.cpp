@@ -11,15 +11,6 @@
 #include <cstring>
 #include <string>
 
-namespace {
-
-std::string Padded(unsigned number, std::size_t width) {
-    std::string digits = std::to_string(number);
-    return std::string(width > digits.size() ? width - digits.size() : 0, '0') + digits;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace std::chrono;
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -39,9 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned m = 1 + data[2] % 12;
     const unsigned d = 1 + data[3] % talvane::DaysOfMonth(static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m));
     const year_month_day date{year{static_cast<int>(y)}, month{m}, day{d}};
-    const std::string dateText = talvane::BirthDateText({Padded(y, 4), Padded(m, 2), Padded(d, 2)});
-    const double value = talvane::ParseBirthDate(dateText);
+    const std::string yearText = talvane::PaddedNumber(static_cast<int>(y), 4);
+    const std::string monthText = talvane::ItemText(static_cast<int>(m));
+    const std::string dayText = talvane::ItemText(static_cast<int>(d));
+    const double value = talvane::ParseBirthDate(talvane::BirthDateText({yearText, monthText, dayText}));
     FUZZ_CHECK(talvane::DecodeDate(value) == date);
-    FUZZ_CHECK(talvane::DeathDateText(value, 98).starts_with(Padded(y, 4) + "年" + Padded(m, 2) + "月"));
+    FUZZ_CHECK(talvane::DeathDateText(value, 98).starts_with(yearText + "年" + monthText + "月"));
     return 0;
 }

@@ -3,7 +3,7 @@
 // like a left click (it still takes no keyboard focus). A pick-only list is
 // named by its accessible name, its caption, on every platform, while its
 // selected item stays its value (on Linux the toolkit would name it by the
-// selected item). Call once, before the window is shown.
+// selected item). Call before the window is shown; later calls do nothing.
 #pragma once
 
 void InstallAccessibility();

@@ -1,5 +1,6 @@
 #include "ui/UFrmMain.h"
 
+#include "engine/Bmi.h"
 #include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
@@ -293,32 +294,35 @@ void TForm1::cmbYearChange() {
     ShowList(cmbDay, birthDate_.Day);
 }
 
-talvane::TCalcInput TForm1::CalcInput() const {
-    return {
-        txtHeight->text().toStdString(),
-        txtWeight->text().toStdString(),
+std::string TForm1::Separator() const { return platform_.Locale.DecimalSeparator().toStdString(); }
+
+double TForm1::ReadMeasure(QLineEdit* entry,
+                           talvane::TMeasureResult (*check)(std::string_view, std::string_view)) {
+    const talvane::TMeasureResult result = check(entry->text().toStdString(), Separator());
+    if (result.Valid()) return result.Value;
+    platform_.Warnings.Show(this, QString::fromStdString(result.Message));
+    entry->selectAll();
+    entry->setFocus();
+    return 0;
+}
+
+double TForm1::ReadHeight() { return ReadMeasure(txtHeight, talvane::CheckHeight); }
+double TForm1::ReadWeight() { return ReadMeasure(txtWeight, talvane::CheckWeight); }
+
+void TForm1::ShowBmiMessage(double bmi) {
+    lblBmiMsg->SetCaption(QString::fromStdString(talvane::BmiMessageText(bmi, Separator())));
+}
+
+void TForm1::imgBtnCalcClick() {
+    const talvane::TCalcOutcome outcome = talvane::CalculateRequest({
+        *this,
         {cmbSex->currentIndex(), cmbMind->currentIndex(), cmbSmoke->currentIndex()},
         {cmbYear->currentText().toStdString(), cmbMonth->currentText().toStdString(),
          cmbDay->currentText().toStdString()},
         talvane::MomentValue(platform_.Clock.Now()),
-        platform_.Locale.DecimalSeparator().toStdString(),
-    };
-}
-
-void TForm1::RejectEntry(QLineEdit* entry, const std::string& warning) {
-    platform_.Warnings.Show(this, QString::fromStdString(warning));
-    entry->selectAll();
-    entry->setFocus();
-}
-
-void TForm1::imgBtnCalcClick() {
-    const talvane::TCalcOutcome outcome = talvane::CalculateRequest(CalcInput());
-    switch (outcome.Rejected) {
-    case talvane::TEntry::Height: return RejectEntry(txtHeight, outcome.Warning);
-    case talvane::TEntry::Weight: return RejectEntry(txtWeight, outcome.Warning);
-    case talvane::TEntry::None: break;
-    }
-    if (outcome.Bmi > 0) lblBmiMsg->SetCaption(QString::fromStdString(outcome.BmiMessage));
+        Separator(),
+    });
+    if (outcome.Bmi > 0) ShowBmiMessage(outcome.Bmi);
     if (outcome.Estimate) {
         lblDieDate->SetCaption(QString::fromStdString(outcome.Estimate->DieDateText));
         lblDieDate->setToolTip(QString::fromStdString(outcome.Estimate->Explanation));

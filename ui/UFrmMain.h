@@ -7,6 +7,7 @@
 
 #include "engine/CalcRequest.h"
 #include "engine/Calendar.h"
+#include "engine/Measure.h"
 #include "ui/Platform.h"
 #include "ui/TImage.h"
 #include "ui/TLabel.h"
@@ -15,7 +16,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public talvane::TMeasureReader {
     Q_OBJECT
 
 public:
@@ -75,6 +76,13 @@ public:
     // Every list and entry back to its default, the results emptied.
     void ResetForm();
 
+    // The entry's measurement; or its warning box, then its text selected and
+    // the entry focused, and 0. The request reads the weight only after a
+    // valid height.
+    double ReadHeight() override;
+    double ReadWeight() override;
+    void ShowBmiMessage(double bmi);
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -86,9 +94,8 @@ private:
     void CenterOnScreen();
     // Runs a handler; what it throws is shown in the application's error box.
     void Run(void (TForm1::*handler)());
-    talvane::TCalcInput CalcInput() const;
-    // The warning box, then the entry's text selected and the entry focused.
-    void RejectEntry(QLineEdit* entry, const std::string& warning);
+    double ReadMeasure(QLineEdit* entry, talvane::TMeasureResult (*check)(std::string_view, std::string_view));
+    std::string Separator() const;
     void OpenPage(const char* host, const char* path);
 
     TPlatform platform_;

@@ -5,15 +5,18 @@
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
-display=:$((50 + RANDOM % 40))
-Xvfb "$display" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+
+# The server picks a free display and writes its number once it is ready.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-# Unset by the session: the program and the checker find the bus themselves.
+trap 'kill $xvfb 2>/dev/null; rm -f "$displayfile"' EXIT
+for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
+export DISPLAY=:$(cat "$displayfile") QT_QPA_PLATFORM=xcb
+# The session's bus, not the caller's: the program and the checker meet there.
 unset DBUS_SESSION_BUS_ADDRESS
-exec dbus-run-session -- bash -c '
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+dbus-run-session -- bash -c '
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     "$1" & app=$!
     /usr/bin/python3 "$2/check_atspi.py" "$(basename "$1")"; status=$?
     kill $app 2>/dev/null; wait $app 2>/dev/null

@@ -1,11 +1,14 @@
-// Recording stand-ins for the desktop services, and a window built on them.
+// Recording stand-ins for the desktop services, a window built on them, and
+// the user's simplest actions.
 #pragma once
 
 #include "engine/DateValue.h"
 #include "ui/Platform.h"
 #include "ui/UFrmMain.h"
 
+#include <QComboBox>
 #include <QStringList>
+#include <QTest>
 #include <QUrl>
 
 #include <functional>
@@ -50,6 +53,17 @@ public:
     QString DecimalSeparator() const override { return Separator; }
     QString Separator = QStringLiteral(".");
 };
+
+// A click with the given button inside a control.
+inline void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(widget, button, {}, QPoint(10, 10));
+}
+
+// A pick by the user: the list shows the item and reports the pick.
+inline void Pick(QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
 
 // A window on recording services; the clock reads 2025-01-01 12:00:00.000
 // unless a test sets it before Create().

@@ -5,7 +5,6 @@
 #include "ui/Settings.h"
 
 #include <QApplication>
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -23,22 +22,16 @@ class FormBehaviourTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(form_));
     }
 
-    // A pick by the user: the list shows the item and reports the pick.
     static void Pick(QComboBox* list, const QString& item) {
         const int index = list->findText(item);
         QVERIFY2(index >= 0, qPrintable(item));
-        list->setCurrentIndex(index);
-        emit list->activated(index);
+        ::Pick(list, index);
     }
 
     void PickBirthDate(const QString& year, const QString& month, const QString& day) {
         Pick(form_->cmbYear, year);
         Pick(form_->cmbMonth, month);
         Pick(form_->cmbDay, day);
-    }
-
-    static void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(widget, button, {}, QPoint(10, 10));
     }
 
     // A double click as the window system may deliver it: a click, then a
@@ -170,14 +163,13 @@ private slots:
         QCOMPARE(form_->lblDieDate->Caption(), QStringLiteral("2113年01月08日 享年98岁"));
     }
 
-    void resetRunsNoChangeHandler() {
-        QSignalSpy years(form_->cmbYear, &QComboBox::activated);
-        QSignalSpy months(form_->cmbMonth, &QComboBox::activated);
+    // The reset's own lists, whatever was picked before.
+    void resetAfterPicks() {
         PickBirthDate("2016", "02", "29");
         fixture_->Clock.Moment = {year{2025} / July / 31, hours{8}};
         form_->ResetForm();
-        QCOMPARE(years.count(), 1);
-        QCOMPARE(months.count(), 1);
+        QCOMPARE(form_->cmbYear->currentText(), QStringLiteral("2015"));
+        QCOMPARE(form_->cmbMonth->currentText(), QStringLiteral("07"));
         QCOMPARE(form_->cmbDay->count(), 31);
         QCOMPARE(form_->cmbDay->currentText(), QStringLiteral("31"));
     }

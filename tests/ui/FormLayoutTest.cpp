@@ -305,6 +305,22 @@ private slots:
         }
     }
 
+    // A red square with rounded corners, transparent outside them, darker along its bottom.
+    void theIcon() {
+        for (const int size : {72, 144}) {
+            const QImage icon = QImage(QStringLiteral(":/icons/talvane-%1.png").arg(size))
+                                    .convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(icon.size(), QSize(size, size));
+            const auto at = [&](int x, int y) { return icon.pixelColor(x * size / 72, y * size / 72); };
+            for (const QPoint corner : {QPoint(0, 0), QPoint(71, 0), QPoint(0, 71), QPoint(71, 71)})
+                QCOMPARE(at(corner.x(), corner.y()).alpha(), 0);
+            QCOMPARE(at(6, 36), QColor(0xED, 0x1C, 0x24));  // beside the skull
+            QCOMPARE(at(36, 69), QColor(0x82, 0x00, 0x00)); // the shadow
+            QCOMPARE(at(29, 29), QColor(Qt::white));        // an eye
+        }
+        QVERIFY(!form_->windowIcon().isNull());
+    }
+
     void picturesAreTheEmbeddedOnes() {
         QCOMPARE(form_->imgMain->Picture().size(), QSize(713, 504));
         QCOMPARE(form_->imgBtnCalc->Picture(), form_->img002->Picture());

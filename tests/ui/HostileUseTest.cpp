@@ -17,13 +17,6 @@ class HostileUseTest : public QObject {
     std::unique_ptr<TFormFixture> fixture_;
     TForm1* form_ = nullptr;
 
-    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, 10)); }
-
-    static void Pick(QComboBox* list, int index) {
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    }
-
 private slots:
     void initTestCase() { QApplication::setStyle(new TClassicStyle); }
 

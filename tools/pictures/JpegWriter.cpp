@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include <cstdio>
-#include <vector>
+#include <cstdlib>
 
 #include <jpeglib.h>
 
