@@ -3,7 +3,6 @@
 #include "app/TApplication.h"
 #include "ui/ClassicStyle.h"
 #include "ui/Fonts.h"
-#include "ui/Pictures.h"
 #include "ui/QtPlatform.h"
 #include "ui/UFrmMain.h"
 
@@ -16,7 +15,6 @@ int main(int, char* argv[]) {
     // The boxes and tooltips in 宋体 at 12 pixels (9 points), the interface
     // font of a Simplified Chinese desktop; no other face is then loaded.
     QApplication::setFont(SongFont(12));
-    QApplication::setWindowIcon(ProgramIcon(application.devicePixelRatio()));
 
     TQtWarningBox warnings;
     TQtErrorBox errors(ApplicationTitle(QCoreApplication::applicationFilePath()));
@@ -27,6 +25,7 @@ int main(int, char* argv[]) {
 
     try {
         TForm1 form({warnings, errors, browser, clock, locale});
+        QApplication::setWindowIcon(form.windowIcon()); // the same icon, decoded once
         form.show();
         return application.exec();
     } catch (const std::exception& error) { // a picture that does not decode
