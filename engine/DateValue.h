@@ -1,6 +1,6 @@
 // Date values: days since 1899-12-30 00:00 as a double, the fraction being the
 // time of day (0.5 is noon). Proleptic Gregorian calendar, years 1 to 9999.
-// Also the clock, which the window reads and the tests set.
+// The current moment comes from the front end, which reads the platform's clock.
 #pragma once
 
 #include <chrono>
@@ -22,18 +22,5 @@ struct TLocalTime {
 
 // The date's value plus the time of day as a fraction of 86 400 000 ms.
 double MomentValue(const TLocalTime& moment);
-
-// Where "now" comes from; read once per use.
-class TClock {
-public:
-    virtual ~TClock() = default;
-    virtual TLocalTime Now() const = 0;
-};
-
-// The system clock in the local time zone.
-class TSystemClock final : public TClock {
-public:
-    TLocalTime Now() const override;
-};
 
 } // namespace talvane

@@ -28,15 +28,10 @@ bool ReadDash(std::string_view text, std::size_t& i) {
     return true;
 }
 
-// The list's item at index; outside the list, an unnamed item of the given years.
-TChoice ChoiceOf(std::span<const TChoice> choices, int index, int yearsOutside = 0) {
+// The list's item at index; outside the list, an unnamed item adding nothing.
+TChoice ChoiceOf(std::span<const TChoice> choices, int index) {
     if (index >= 0 && index < static_cast<int>(choices.size())) return choices[static_cast<std::size_t>(index)];
-    return {"", yearsOutside};
-}
-
-// Only "女" adds to the base.
-TChoice SexOf(const TSelections& selections) {
-    return ChoiceOf(kSexChoices, selections.Sex, kSexChoices[0].Years);
+    return {"", 0};
 }
 
 std::string SignedYears(int years) { return (years > 0 ? "+" : "") + std::to_string(years); }
@@ -44,18 +39,18 @@ std::string SignedYears(int years) { return (years > 0 ? "+" : "") + std::to_str
 } // namespace
 
 int CalcLifeYears(int bmiScore, const TSelections& selections) {
-    return SexOf(selections).Years + bmiScore +
+    return kBaseYears + ChoiceOf(kSexChoices, selections.Sex).Years + bmiScore +
            ChoiceOf(kMindChoices, selections.Mind).Years + ChoiceOf(kSmokeChoices, selections.Smoke).Years;
 }
 
 std::string LifeSpanExplanation(double bmi, const TSelections& selections) {
-    const TChoice sex = SexOf(selections);
+    const TChoice sex = ChoiceOf(kSexChoices, selections.Sex);
     const TChoice mind = ChoiceOf(kMindChoices, selections.Mind);
     const TChoice smoke = ChoiceOf(kSmokeChoices, selections.Smoke);
     const auto line = [](const char* what, const std::string& item, const std::string& years) {
         return std::string(what) + "(" + item + "):" + years + "岁\n";
     };
-    return line("性别", sex.Item, std::to_string(sex.Years)) +
+    return line("性别", sex.Item, std::to_string(kBaseYears + sex.Years)) +
            line("体质", BmiCategory(bmi), SignedYears(BmiScore(bmi))) +
            line("心态", mind.Item, SignedYears(mind.Years)) + line("抽烟", smoke.Item, SignedYears(smoke.Years)) +
            "合计:" + std::to_string(CalcLifeYears(BmiScore(bmi), selections)) + "岁";

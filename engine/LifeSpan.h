@@ -8,15 +8,17 @@
 
 namespace talvane {
 
-// An item of the sex, state-of-mind or smoking list and the years it gives.
+// An item of the sex, state-of-mind or smoking list and the years it adds.
 struct TChoice {
     const char* Item;
     int Years;
 };
 
+inline constexpr int kBaseYears = 90;
+
 // The items in list order: the window fills its lists from these, and the
 // estimate reads the selected indexes.
-inline constexpr TChoice kSexChoices[] = {{"男", 90}, {"女", 95}}; // the base
+inline constexpr TChoice kSexChoices[] = {{"男", 0}, {"女", 5}};
 inline constexpr TChoice kMindChoices[] = {{"一般", 0}, {"乐观", 5}, {"悲观", -10}, {"伤感", -5}};
 inline constexpr TChoice kSmokeChoices[] = {{"吸烟", -5}, {"不吸烟", 0}};
 
@@ -35,8 +37,8 @@ struct TBirthDateTexts {
 inline constexpr int kDaysPerLifeYear = 365; // leap days are not counted
 inline constexpr double kDaysPerMonth = 30.4375;
 
-// The base by sex (90, or 95 for "女") + bmiScore + the years of the state of
-// mind and of smoking: 65 to 103. An index outside a list adds nothing (base 90).
+// 90 + bmiScore + the years of the sex, the state of mind and smoking: 65 to
+// 103. An index outside its list adds nothing.
 int CalcLifeYears(int bmiScore, const TSelections& selections);
 
 // How the span was made, a line each: the base by sex, the BMI band, the

@@ -6,11 +6,14 @@ namespace {
 
 enum class TText { Program, User };
 
-QFont FontOf(const QStringList& families, int pixelHeight, bool bold, TText text) {
+QFont FontOf(const talvane::TFontSpec& spec, TText text) {
+    QStringList families;
+    for (const std::string_view name : talvane::FaceNames(spec.Face))
+        families.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     QFont font;
     font.setFamilies(families);
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
+    font.setPixelSize(spec.PixelHeight());
+    font.setBold(spec.Bold);
 #ifndef Q_OS_WIN
     // FreeType's auto-hinter first analyses every glyph of a face: for the
     // two Chinese faces that is about 7 ms and 3 MiB at start-up, and at
@@ -26,25 +29,12 @@ QFont FontOf(const QStringList& families, int pixelHeight, bool bold, TText text
     return font;
 }
 
-// Asking for "宋体" alone would let fontconfig substitute a sans face.
-const QStringList kSongFamilies = {
-    QStringLiteral("SimSun"),         QStringLiteral("宋体"),
-    QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL SungtiL GB"),
-    QStringLiteral("Songti SC"),      QStringLiteral("STSong"),
-};
-
 } // namespace
 
-QFont SongFont(int pixelHeight, bool bold) { return FontOf(kSongFamilies, pixelHeight, bold, TText::Program); }
+QFont ProgramFont(const talvane::TFontSpec& spec) { return FontOf(spec, TText::Program); }
 
-QFont EntryFont() { return FontOf(kSongFamilies, 16, false, TText::User); }
-
-QFont SansSerifFont(int pixelHeight, bool bold) {
-    static const QStringList families = {
-        QStringLiteral("MS Sans Serif"),
-        QStringLiteral("WenQuanYi Micro Hei"),
-        QStringLiteral("Microsoft YaHei"),
-        QStringLiteral("PingFang SC"),
-    };
-    return FontOf(families, pixelHeight, bold, TText::Program);
+QFont SongFont(int pixelHeight, bool bold) {
+    return ProgramFont({talvane::TFace::Song, -pixelHeight, talvane::kWindowText, bold});
 }
+
+QFont EntryFont(const talvane::TFontSpec& spec) { return FontOf(spec, TText::User); }

@@ -1,15 +1,19 @@
-// The window's two faces at a character height in pixels (the em height, as
-// the layout gives it). "宋体" asks for SimSun where it exists and otherwise
-// for an installed Ming face of the Simplified Chinese character set;
-// "MS Sans Serif" takes a Simplified Chinese sans face for what it lacks.
+// The window's fonts as Qt fonts: a face of the component table at its
+// character height in pixels (the em height). "宋体" asks for SimSun where it
+// exists and otherwise for an installed Ming face of the Simplified Chinese
+// character set; "MS Sans Serif" for a Simplified Chinese sans face.
 #pragma once
+
+#include "form/Components.h"
 
 #include <QFont>
 
 // For the program's own texts: captions, results, list items.
-QFont SongFont(int pixelHeight, bool bold = false);
-QFont SansSerifFont(int pixelHeight, bool bold = false);
+QFont ProgramFont(const talvane::TFontSpec& spec);
 
-// "宋体" at 16 pixels for what the user types, with other faces drawing the
-// characters it lacks.
-QFont EntryFont();
+// The Song face at a pixel height, for the program's own texts.
+QFont SongFont(int pixelHeight, bool bold = false);
+
+// An entry's font, with other faces drawing the characters it lacks in
+// what the user types.
+QFont EntryFont(const talvane::TFontSpec& spec);

@@ -13,7 +13,7 @@ QImage LoadPicture(const QString& name, qreal devicePixelRatio) {
     // Stored uncompressed, so the bytes are read in place.
     const QResource resource(QStringLiteral(":/pictures/%1%2.jpg").arg(name, large ? "@2x" : ""));
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        throw talvane::EJpegError("JPEG error: picture \"" + name.toStdString() + "\" is not embedded");
+        throw EMissingPicture("picture \"" + name.toStdString() + "\" is not embedded");
     QImage image = ToImage(talvane::DecodeJpeg({resource.data(), static_cast<std::size_t>(resource.size())}));
     image.setDevicePixelRatio(large ? 2 : 1);
     return image;

@@ -6,13 +6,20 @@
 #include "jpeg/JpegDecoder.h"
 
 #include <QIcon>
+#include <stdexcept>
 #include <QImage>
 #include <QString>
+
+// A picture that the executable does not hold.
+class EMissingPicture : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Decodes ":/pictures/<name>.jpg" ("background", "calc-gold", "calc-red",
 // "reset-red", "reset-gold"), or its 2× drawing "<name>@2x.jpg" where the
 // device pixel ratio is above 1, so that it stays sharp. Throws
-// talvane::EJpegError.
+// EMissingPicture, or talvane::EJpegError when it does not decode.
 QImage LoadPicture(const QString& name, qreal devicePixelRatio = 1);
 
 // The bitmap as an opaque 32-bit image, the format that paints fastest.

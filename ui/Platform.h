@@ -17,12 +17,12 @@ public:
     virtual void Show(QWidget* owner, const QString& text) = 0;
 };
 
-// The application's error box: an error that ended a handler, shown with the
-// application title and the error icon; the program then goes on.
+// The application's error box: the text of an error that ended a handler,
+// shown with the application title and the error icon; the program then goes on.
 class TErrorBox {
 public:
     virtual ~TErrorBox() = default;
-    virtual void Show(const QString& message) = 0;
+    virtual void Show(const QString& text) = 0;
 };
 
 // Opens a web address in the desktop's browser; a failure stays silent.
@@ -30,6 +30,13 @@ class TBrowser {
 public:
     virtual ~TBrowser() = default;
     virtual void Open(const QUrl& address) = 0;
+};
+
+// The local date and time, read once per use.
+class TClock {
+public:
+    virtual ~TClock() = default;
+    virtual talvane::TLocalTime Now() const = 0;
 };
 
 // The user's locale, as far as the window needs it.
@@ -44,6 +51,6 @@ struct TPlatform {
     TWarningBox& Warnings;
     TErrorBox& Errors;
     TBrowser& Browser;
-    const talvane::TClock& Clock;
+    const TClock& Clock;
     const TUserLocale& Locale;
 };

@@ -1,8 +1,8 @@
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -11,8 +11,8 @@ void TQtWarningBox::Show(QWidget* owner, const QString& text) {
     box.exec();
 }
 
-void TQtErrorBox::Show(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, title_, ErrorBoxText(message), QMessageBox::Ok,
+void TQtErrorBox::Show(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
@@ -20,17 +20,14 @@ void TQtErrorBox::Show(const QString& message) {
 
 void TQtBrowser::Open(const QUrl& address) { QDesktopServices::openUrl(address); }
 
+talvane::TLocalTime TQtClock::Now() const {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate date = now.date();
+    return {std::chrono::year{date.year()} / date.month() / date.day(),
+            std::chrono::milliseconds{now.time().msecsSinceStartOfDay()}};
+}
+
 QString TQtLocale::DecimalSeparator() const {
     const QString separator = QLocale::system().decimalPoint();
     return separator.isEmpty() ? QStringLiteral(".") : separator;
-}
-
-QString ErrorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back() > u'.') return message + u'.';
-    return message;
-}
-
-QString ApplicationTitle(const QString& executablePath) {
-    const QString name = QFileInfo(executablePath).fileName().section(u'.', 0, 0);
-    return name.left(1) + name.mid(1).toLower();
 }

@@ -1,5 +1,4 @@
-// The desktop services of Platform.h done with Qt, and the two text rules
-// of the application's error display.
+// The desktop services of Platform.h done with Qt.
 #pragma once
 
 #include "ui/Platform.h"
@@ -12,7 +11,7 @@ public:
 class TQtErrorBox final : public TErrorBox {
 public:
     explicit TQtErrorBox(QString title) : title_(std::move(title)) {}
-    void Show(const QString& message) override;
+    void Show(const QString& text) override;
 
 private:
     QString title_;
@@ -23,16 +22,12 @@ public:
     void Open(const QUrl& address) override;
 };
 
+class TQtClock final : public TClock {
+public:
+    talvane::TLocalTime Now() const override;
+};
+
 class TQtLocale final : public TUserLocale {
 public:
     QString DecimalSeparator() const override;
 };
-
-// The error box's text: the message, and a "." after a last character that
-// sorts after "." (letters, digits, Chinese, "/", ":", "?" …), but not after
-// ".", a blank, "!", a quote, ")", "," or "-".
-QString ErrorBoxText(const QString& message);
-
-// The executable's file name without its folder, cut before its first "."
-// and lower case after the first character: TALVANE.EXE gives "Talvane".
-QString ApplicationTitle(const QString& executablePath);

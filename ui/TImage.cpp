@@ -1,5 +1,6 @@
 #include "ui/TImage.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
@@ -14,24 +15,10 @@ void TImage::paintEvent(QPaintEvent*) {
     painter.drawImage(QPointF(0, 0), picture_);
 }
 
-void TImage::mousePressEvent(QMouseEvent* event) {
-    clicks_.Press(*event);
-    emit MouseDown();
-}
+void TImage::mousePressEvent(QMouseEvent* event) { emit MouseDown(event->button()); }
 
-// The second press of a double click: down again, but no click on its release.
-void TImage::mouseDoubleClickEvent(QMouseEvent*) {
-    clicks_.DoubleClick();
-    emit MouseDown();
-}
+void TImage::mouseDoubleClickEvent(QMouseEvent* event) { emit MouseDoubleClick(event->button()); }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
-    if (clicks_.Release(*event, rect())) emit Click();
-    emit MouseUp();
-}
-
-void TImage::Press() {
-    emit MouseDown();
-    emit Click();
-    emit MouseUp();
+    emit MouseUp(event->button(), rect().contains(event->position().toPoint()));
 }

@@ -1,10 +1,8 @@
-// A picture control: its picture drawn at natural size at the top-left corner,
-// nothing else painted. It reports a mouse button going down and up, and a
-// click between the two (see ClickTracker.h); a click's handler runs before
-// MouseUp, so the pressed look stays while it runs.
+// A picture control: its picture drawn at natural size at the top-left
+// corner, nothing else painted. It reports the mouse as it comes (what a
+// press or a click means is the form's to decide) and an assistive
+// technology's press.
 #pragma once
-
-#include "ui/ClickTracker.h"
 
 #include <QImage>
 #include <QWidget>
@@ -19,13 +17,15 @@ public:
     // Takes a (shared) copy and marks the control for repainting.
     void SetPicture(const QImage& picture);
 
-    // What a left click inside does, for assistive technology.
-    void Press();
+    // What assistive technology asks for: a left click inside.
+    void Press() { emit Pressed(); }
 
 signals:
-    void MouseDown();
-    void MouseUp();
-    void Click();
+    void MouseDown(Qt::MouseButton button);
+    // The second press of a double click, in place of its MouseDown.
+    void MouseDoubleClick(Qt::MouseButton button);
+    void MouseUp(Qt::MouseButton button, bool inside);
+    void Pressed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,5 +35,4 @@ protected:
 
 private:
     QImage picture_;
-    TClickTracker clicks_;
 };

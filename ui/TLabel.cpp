@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QMouseEvent>
 
 TLabel::TLabel(QWidget* parent, TSizing sizing) : QLabel(parent), sizing_(sizing) {
     setTextFormat(Qt::PlainText);
@@ -28,10 +29,10 @@ void TLabel::FitToText() {
         resize(fontMetrics().size(Qt::TextSingleLine, text().isEmpty() ? QStringLiteral(" ") : text()));
 }
 
-void TLabel::mousePressEvent(QMouseEvent* event) { clicks_.Press(*event); }
+void TLabel::mousePressEvent(QMouseEvent* event) { emit MouseDown(event->button()); }
 
-void TLabel::mouseDoubleClickEvent(QMouseEvent*) { clicks_.DoubleClick(); }
+void TLabel::mouseDoubleClickEvent(QMouseEvent* event) { emit MouseDoubleClick(event->button()); }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (clicks_.Release(*event, rect())) emit Click();
+    emit MouseUp(event->button(), rect().contains(event->position().toPoint()));
 }

@@ -1,10 +1,8 @@
 // A text label drawn straight over what lies beneath. An auto-sized label
 // takes the size of its text (of one blank when empty), growing to the right
 // from its left edge; a fixed one keeps its size and centres its text, which
-// is cut at both edges when longer. A click (see ClickTracker.h) is reported.
+// is cut at both edges when longer. It reports the mouse as it comes.
 #pragma once
-
-#include "ui/ClickTracker.h"
 
 #include <QLabel>
 
@@ -20,7 +18,9 @@ public:
     void SetCaption(const QString& caption);
 
 signals:
-    void Click();
+    void MouseDown(Qt::MouseButton button);
+    void MouseDoubleClick(Qt::MouseButton button);
+    void MouseUp(Qt::MouseButton button, bool inside);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -32,5 +32,4 @@ private:
     void FitToText();
 
     TSizing sizing_;
-    TClickTracker clicks_;
 };

@@ -61,28 +61,6 @@ TEST(DateValue, MomentCountsTheTimeOfDayToTheMillisecond) {
               day + 86399999.0 / 86400000);
 }
 
-// The date value of a moment as a clock showing UTC + offset would read it.
-double ValueAt(system_clock::time_point t, hours offset) {
-    const auto shifted = floor<milliseconds>(t) + offset;
-    const auto day = floor<days>(shifted);
-    return MomentValue({year_month_day{day}, shifted - day});
-}
-
-// Eight hours east of UTC: a clock that read UTC, or lost the milliseconds,
-// would fall outside the moments taken around it.
-TEST(DateValue, SystemClockReadsTheLocalTimeToTheMillisecond) {
-    const std::string saved = std::getenv("TZ") ? std::getenv("TZ") : "";
-    setenv("TZ", "UTC-8", 1);
-    tzset();
-    const auto before = system_clock::now();
-    const double now = MomentValue(TSystemClock().Now());
-    const auto after = system_clock::now();
-    if (saved.empty()) unsetenv("TZ"); else setenv("TZ", saved.c_str(), 1);
-    tzset();
-    EXPECT_GE(now, ValueAt(before, hours{8}));
-    EXPECT_LE(now, ValueAt(after, hours{8}));
-}
-
 // --- Life span -----------------------------------------------------------------------------
 
 struct YearsCase {

@@ -2,25 +2,28 @@
 // of a double click, released with the pointer still inside the control.
 #pragma once
 
-#include <QMouseEvent>
-#include <QRect>
+namespace talvane {
+
+enum class TMouseButton { Left, Right, Middle, Other };
 
 class TClickTracker {
 public:
-    void Press(const QMouseEvent& event) {
-        if (event.button() == Qt::LeftButton) pressed_ = true;
+    void Press(TMouseButton button) {
+        if (button == TMouseButton::Left) pressed_ = true;
     }
 
     // The second press of a double click starts no click.
     void DoubleClick() { pressed_ = false; }
 
     // Whether this release completes a click.
-    bool Release(const QMouseEvent& event, const QRect& bounds) {
-        if (event.button() != Qt::LeftButton || !pressed_) return false;
+    bool Release(TMouseButton button, bool inside) {
+        if (button != TMouseButton::Left || !pressed_) return false;
         pressed_ = false;
-        return bounds.contains(event.position().toPoint());
+        return inside;
     }
 
 private:
     bool pressed_ = false;
 };
+
+} // namespace talvane

@@ -1,0 +1,66 @@
+// The window on Qt: a view over the toolkit-free TForm1. It builds its
+// widgets from the component table, forwards the user's actions to the
+// form, shows what the form tells it, and asks the desktop services of
+// Platform.h for boxes, the browser, the clock and the locale. What the
+// window does is decided in the form; placement on the screen is Qt's own.
+#pragma once
+
+#include "form/UFrmMain.h"
+#include "form/View.h"
+#include "ui/Platform.h"
+#include "ui/TImage.h"
+#include "ui/TLabel.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <array>
+
+class TFormWindow final : public QWidget, public talvane::TView {
+    Q_OBJECT
+
+public:
+    explicit TFormWindow(const TPlatform& platform, QWidget* parent = nullptr);
+
+    talvane::TForm1& Form() { return form_; }
+
+    // The widget of a component, by kind.
+    QWidget* Control(talvane::TComponentId id) const { return controls_[static_cast<std::size_t>(id)]; }
+    TImage* Image(talvane::TComponentId id) const { return static_cast<TImage*>(Control(id)); }
+    TLabel* Label(talvane::TComponentId id) const { return static_cast<TLabel*>(Control(id)); }
+    QComboBox* List(talvane::TComponentId id) const { return static_cast<QComboBox*>(Control(id)); }
+    QLineEdit* Entry(talvane::TComponentId id) const { return static_cast<QLineEdit*>(Control(id)); }
+
+    // The view.
+    void SetCaption(talvane::TComponentId label, const std::string& caption) override;
+    void SetHint(talvane::TComponentId label, const std::string& hint) override;
+    void SetItems(talvane::TComponentId list, const std::vector<std::string>& items, int selected) override;
+    std::string EntryText(talvane::TComponentId entry) const override;
+    void ClearEntry(talvane::TComponentId entry) override;
+    void SelectAll(talvane::TComponentId entry) override;
+    void Focus(talvane::TComponentId control) override;
+    void ShowPicture(talvane::TComponentId button, talvane::TPicture picture) override;
+    void ShowWarning(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    void OpenAddress(const std::string& address) override;
+    talvane::TLocalTime Now() const override;
+    std::string DecimalSeparator() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void LoadPictures();
+    void CreateComponent(const talvane::TComponent& component);
+    void DescribeForAssistiveTechnology();
+    void CenterOnScreen();
+
+    TPlatform platform_;
+    talvane::TForm1 form_;
+    std::array<QWidget*, talvane::kComponentCount> controls_{};
+    std::array<QImage, 6> pictures_; // by TPicture
+    bool shown_ = false;
+    bool frameKnown_ = false;
+};
