@@ -1,8 +1,9 @@
 #include "engine/Bmi.h"
+
 #include "engine/Errors.h"
+#include "tests/engine/ThrowsWithMessage.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 
 namespace talvane {
@@ -31,6 +32,7 @@ TEST_P(BmiFromEntries, BmiMessageAndScore) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, BmiFromEntries, testing::Values(
     BmiCase{175, 70, 22.86, "您的BMI值:22.86,体质:正常范围", 3},
     BmiCase{200, 90, 22.5, "您的BMI值:22.5,体质:正常范围", 3},
@@ -48,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BmiFromEntries, testing::Values(
     BmiCase{250, 0.032, 0.01, "您的BMI值:0.01,体质:体重过低", -5},
     BmiCase{1, 250, 2500000, "您的BMI值:2500000,体质:非常严重肥胖", -10}
 ));
+// clang-format on
 
 struct BandCase {
     double Bmi;
@@ -55,7 +58,9 @@ struct BandCase {
     int Score;
 };
 
-std::ostream& operator<<(std::ostream& out, const BandCase& c) { return out << c.Bmi; }
+std::ostream& operator<<(std::ostream& out, const BandCase& c) {
+    return out << c.Bmi;
+}
 
 class BmiBands : public testing::TestWithParam<BandCase> {};
 
@@ -64,6 +69,7 @@ TEST_P(BmiBands, EachBoundBelongsToTheBandAboveItButNormal) {
     EXPECT_EQ(BmiScore(GetParam().Bmi), GetParam().Score) << GetParam().Bmi;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, BmiBands, testing::Values(
     BandCase{1000, "非常严重肥胖", -10},
     BandCase{40, "非常严重肥胖", -10},
@@ -79,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BmiBands, testing::Values(
     BandCase{18.49, "体重过低", -5},
     BandCase{0.01, "体重过低", -5}
 ));
+// clang-format on
 
 TEST(BmiMessage, UsesTheSeparatorGiven) {
     EXPECT_EQ(BmiMessageText(22.86, ","), "您的BMI值:22,86,体质:正常范围");
@@ -86,14 +93,13 @@ TEST(BmiMessage, UsesTheSeparatorGiven) {
 }
 
 TEST(BmiFromMeasures, OverflowsForAbsurdlySmallHeights) {
-    try {
-        BmiFromMeasures(1e-152, 250); // quotient beyond the largest double
-        FAIL() << "no error";
-    } catch (const EOverflow& e) {
-        EXPECT_STREQ(e.what(), "Floating point overflow");
-    }
-    EXPECT_THROW(BmiFromMeasures(5e-155, 0.01), EOverflow);
-    EXPECT_THROW(BmiFromMeasures(4.9e-324, 250), EOverflow); // the product stays non-zero in extended
+    // The quotient beyond the largest double.
+    EXPECT_THROW_MSG(BmiFromMeasures(1e-152, 250), EOverflow, "Floating point overflow");
+    EXPECT_THROW_MSG(BmiFromMeasures(5e-155, 0.01), EOverflow, "Floating point overflow");
+    // The product stays non-zero in extended.
+    EXPECT_THROW_MSG(BmiFromMeasures(4.9e-324, 250), EOverflow, "Floating point overflow");
+    // The quotient fits, times 10000 it does not.
+    EXPECT_THROW_MSG(BmiFromMeasures(1e-153, 0.05), EOverflow, "Floating point overflow");
     EXPECT_EQ(BmiFromMeasures(1e-150, 250), 2.5e306);
 }
 
