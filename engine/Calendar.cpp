@@ -1,15 +1,11 @@
 #include "engine/Calendar.h"
 
-#include <array>
 #include <charconv>
 
 namespace talvane {
 namespace {
 
-constexpr std::array<std::array<int, 12>, 2> kDaysOfMonth = {{
-    {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
-    {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
-}};
+namespace chrono = std::chrono;
 
 // The texts are always list items, so they always hold a number.
 int NumberOf(const std::string& text) {
@@ -20,19 +16,25 @@ int NumberOf(const std::string& text) {
 
 void Fill(TPickList& list, int first, int last, int selected) {
     list.Items.clear();
-    for (int n = first; n <= last; ++n) list.Items.push_back(ItemText(n));
+    for (int n = first; n <= last; ++n)
+        list.Items.push_back(ItemText(n));
     list.ItemIndex = selected - first;
 }
 
 } // namespace
 
-int DaysOfMonth(std::uint16_t year, std::uint16_t month) {
-    return kDaysOfMonth[IsLeapYear(year) ? 1 : 0][month - 1];
+int DaysOfMonth(int year, int month) {
+    const chrono::year_month_day_last last{
+        chrono::year{year}, chrono::month_day_last{chrono::month{static_cast<unsigned>(month)}}};
+    return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
 bool IsValidDate(int year, int month, int day) {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-           day <= DaysOfMonth(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month));
+    // chrono keeps the month and the day in a byte: 257 would pass as 1.
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return false;
+    return chrono::year_month_day{chrono::year{year}, chrono::month{static_cast<unsigned>(month)},
+                                  chrono::day{static_cast<unsigned>(day)}}
+        .ok();
 }
 
 std::string PaddedNumber(int number, std::size_t width) {
@@ -41,7 +43,9 @@ std::string PaddedNumber(int number, std::size_t width) {
     return digits;
 }
 
-std::string ItemText(int number) { return PaddedNumber(number, 2); }
+std::string ItemText(int number) {
+    return PaddedNumber(number, 2);
+}
 
 const std::string& TPickList::Text() const {
     static const std::string none;
@@ -63,7 +67,7 @@ void TBirthDateLists::RebuildDays() {
 
 void TBirthDateLists::FillDays(int year, int month, int preferredDay) {
     if (month < 1 || month > 12) return; // lists not filled yet
-    const int last = DaysOfMonth(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month));
+    const int last = DaysOfMonth(year, month);
     Fill(Day, 1, last, preferredDay >= 1 && preferredDay <= last ? preferredDay : 1);
 }
 

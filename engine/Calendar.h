@@ -5,19 +5,18 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace talvane {
 
 // Gregorian: divisible by 4, and not by 100 unless by 400.
-constexpr bool IsLeapYear(std::uint16_t year) {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+constexpr bool IsLeapYear(int year) {
+    return std::chrono::year{year}.is_leap();
 }
 
 // 28 to 31; month is 1 to 12.
-int DaysOfMonth(std::uint16_t year, std::uint16_t month);
+int DaysOfMonth(int year, int month);
 
 // Years 1 to 9999, months 1 to 12, days within the month.
 bool IsValidDate(int year, int month, int day);

@@ -1,7 +1,6 @@
 #include "engine/Calendar.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 
@@ -29,15 +28,66 @@ TEST(Calendar, DaysOfMonth) {
     EXPECT_EQ(DaysOfMonth(2015, 12), 31);
 }
 
-TEST(Calendar, DaysOfMonthAgreesWithTheCivilCalendarOverAllYears) {
-    for (int y = 1; y <= 9999; ++y)
-        for (unsigned m = 1; m <= 12; ++m) {
-            const auto last = year_month_day_last{year{y}, month_day_last{month{m}}};
-            ASSERT_EQ(DaysOfMonth(static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m)),
-                      static_cast<int>(static_cast<unsigned>(last.day())))
-                << y << "-" << m;
+// The rule written out, independently of the library's calendar.
+TEST(Calendar, DaysOfMonthOverAllYears) {
+    constexpr int kCommonYear[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    long total = 0;
+    int leapYears = 0;
+    for (int y = 1; y <= 9999; ++y) {
+        const bool leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+        ASSERT_EQ(IsLeapYear(y), leap) << y;
+        leapYears += leap ? 1 : 0;
+        for (int m = 1; m <= 12; ++m) {
+            const int days = kCommonYear[m - 1] + (m == 2 && leap ? 1 : 0);
+            ASSERT_EQ(DaysOfMonth(y, m), days) << y << "-" << m;
+            total += days;
         }
+    }
+    EXPECT_EQ(leapYears, 2424);
+    EXPECT_EQ(total, 3'652'059); // 0001-01-01 to 10000-01-01
 }
+
+struct DateCase {
+    int Year, Month, Day;
+    bool Valid;
+};
+
+std::ostream& operator<<(std::ostream& out, const DateCase& c) {
+    return out << c.Year << "-" << c.Month << "-" << c.Day;
+}
+
+class ValidDates : public testing::TestWithParam<DateCase> {};
+
+TEST_P(ValidDates, YearsOneTo9999AndTheDaysOfTheMonth) {
+    const DateCase& c = GetParam();
+    EXPECT_EQ(IsValidDate(c.Year, c.Month, c.Day), c.Valid);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, ValidDates, testing::Values(
+    DateCase{2015, 6, 30, true},
+    DateCase{2015, 6, 31, false},
+    DateCase{2015, 1, 31, true},
+    DateCase{2015, 12, 31, true},
+    DateCase{2016, 2, 29, true},
+    DateCase{2015, 2, 29, false},
+    DateCase{2000, 2, 29, true},
+    DateCase{1900, 2, 29, false},
+    DateCase{1, 1, 1, true},
+    DateCase{9999, 12, 31, true},
+    DateCase{0, 1, 1, false},
+    DateCase{10000, 1, 1, false},
+    DateCase{-1, 1, 1, false},
+    DateCase{2015, 0, 1, false},
+    DateCase{2015, 13, 1, false},
+    DateCase{2015, 1, 0, false},
+    DateCase{2015, 1, 32, false},
+    DateCase{2015, 257, 1, false},  // would be month 1 in a byte
+    DateCase{2015, 1, 257, false},  // would be day 1 in a byte
+    DateCase{2015, -255, 1, false},
+    DateCase{2015, 1, -255, false}
+));
+// clang-format on
 
 TEST(Calendar, ItemTexts) {
     EXPECT_EQ(ItemText(1), "01");
@@ -49,7 +99,8 @@ TEST(Calendar, ItemTexts) {
 
 std::vector<std::string> Numbered(int first, int last) {
     std::vector<std::string> items;
-    for (int n = first; n <= last; ++n) items.push_back(ItemText(n));
+    for (int n = first; n <= last; ++n)
+        items.push_back(ItemText(n));
     return items;
 }
 
@@ -89,6 +140,7 @@ TEST_P(ResetDates, SelectsTodaysMonthAndDayIn2015) {
     EXPECT_EQ(lists.Day.Text(), c.Day);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, ResetDates, testing::Values(
     ResetCase{2024y / March / 15, "03", 31, "15"},
     ResetCase{2025y / January / 1, "01", 31, "01"},
@@ -100,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ResetDates, testing::Values(
     ResetCase{2024y / February / 10, "02", 28, "10"},
     ResetCase{2024y / February / 29, "02", 28, "01"}
 ));
+// clang-format on
 
 TEST(BirthDateLists, ResetAfterPicksStartsAgain) {
     TBirthDateLists lists;
@@ -115,7 +168,7 @@ TEST(BirthDateLists, ResetAfterPicksStartsAgain) {
 }
 
 struct RebuildCase {
-    int Year, Month, Day;      // selected before the pick
+    int Year, Month, Day; // selected before the pick
     int PickedYear, PickedMonth;
     int Days;
     const char* Selected;
@@ -146,6 +199,7 @@ TEST_P(RebuildDays, KeepsTheDayOrFallsBackToTheFirst) {
     EXPECT_EQ(lists.Day.Text(), c.Selected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, RebuildDays, testing::Values(
     RebuildCase{2016, 1, 31, 2016, 2, 29, "01"},
     RebuildCase{2016, 2, 29, 2015, 2, 28, "01"},
@@ -155,6 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RebuildDays, testing::Values(
     RebuildCase{2015, 2, 28, 2016, 2, 29, "28"},
     RebuildCase{1915, 1, 1, 2020, 12, 31, "01"}
 ));
+// clang-format on
 
 TEST(BirthDateLists, EveryYearAndMonthGetsItsDays) {
     TBirthDateLists lists;
@@ -162,7 +217,7 @@ TEST(BirthDateLists, EveryYearAndMonthGetsItsDays) {
     for (int y = kFirstYear; y <= kLastYear; ++y)
         for (int m = 1; m <= 12; ++m) {
             Pick(lists, y, m);
-            const int days = DaysOfMonth(static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m));
+            const int days = DaysOfMonth(y, m);
             ASSERT_EQ(lists.Day.Items, Numbered(1, days)) << y << "-" << m;
             ASSERT_GE(lists.Day.ItemIndex, 0);
             ASSERT_LT(lists.Day.ItemIndex, days);
