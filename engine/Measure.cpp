@@ -8,17 +8,10 @@ struct TMeasureTexts {
     const char* OutOfRange;
 };
 
-bool IsBlank(std::string_view text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) > ' ') return false;
-    return true;
-}
-
+// A blank text needs no test of its own: holding neither a digit nor the
+// separator, it does not read.
 TMeasureResult CheckMeasure(std::string_view text, std::string_view separator,
                             const TMeasureTexts& texts) {
-    if (IsBlank(text)) return {0, texts.Invalid};
-    // The text as entered: only spaces around the number are allowed, not the
-    // tabs and control characters that made the text non-blank above.
     const auto number = TryParseDecimal(text, separator);
     const auto value = number ? NearestDouble(*number) : std::nullopt;
     if (!value) return {0, texts.Invalid};

@@ -1,9 +1,7 @@
 #include "engine/Measure.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
-
 #include <string>
 
 namespace talvane {
@@ -11,8 +9,8 @@ namespace {
 
 struct EntryCase {
     std::string Text;
-    double Height;           // 0 when rejected
-    const char* HeightText;  // warning, "" when valid
+    double Height;          // 0 when rejected
+    const char* HeightText; // warning, "" when valid
     const char* WeightText;
 };
 
@@ -20,8 +18,10 @@ std::ostream& operator<<(std::ostream& out, const EntryCase& c) {
     if (c.Text.size() > 40) return out << c.Text.size() << " characters";
     out << "«";
     for (const char ch : c.Text) {
-        if (static_cast<unsigned char>(ch) < ' ') out << "\\x" << std::hex << int(ch) << std::dec;
-        else out << ch;
+        if (static_cast<unsigned char>(ch) < ' ')
+            out << "\\x" << std::hex << int(ch) << std::dec;
+        else
+            out << ch;
     }
     return out << "»";
 }
@@ -31,9 +31,15 @@ constexpr const char* kHeightRange = "身高不在正常范围内";
 constexpr const char* kBadWeight = "无效的体重数值";
 constexpr const char* kWeightRange = "体重不在正常范围内";
 
-EntryCase Valid(std::string text, double value) { return {std::move(text), value, "", ""}; }
-EntryCase Invalid(std::string text) { return {std::move(text), 0, kBadHeight, kBadWeight}; }
-EntryCase OutOfRange(std::string text) { return {std::move(text), 0, kHeightRange, kWeightRange}; }
+EntryCase Valid(std::string text, double value) {
+    return {std::move(text), value, "", ""};
+}
+EntryCase Invalid(std::string text) {
+    return {std::move(text), 0, kBadHeight, kBadWeight};
+}
+EntryCase OutOfRange(std::string text) {
+    return {std::move(text), 0, kHeightRange, kWeightRange};
+}
 
 class EntryChecks : public testing::TestWithParam<EntryCase> {};
 
@@ -47,6 +53,7 @@ TEST_P(EntryChecks, BothEntriesWithTheirOwnTexts) {
     EXPECT_EQ(weight.Message, c.WeightText);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, EntryChecks, testing::Values(
     Invalid(""),
     Invalid("   "),
@@ -79,11 +86,14 @@ INSTANTIATE_TEST_SUITE_P(Table, EntryChecks, testing::Values(
     Valid("4.9e-324", 4.9e-324),
     Valid("0.01", 0.01)
 ));
+// clang-format on
 
 TEST(EntryChecks, TakeTheSeparatorOfTheLocale) {
     EXPECT_EQ(CheckHeight("1,7e2", ",").Value, 170);
     EXPECT_EQ(CheckHeight("172,5", ",").Value, 172.5);
     EXPECT_EQ(CheckHeight("172.5", ",").Message, kBadHeight);
+    EXPECT_EQ(CheckHeight("", ",").Message, kBadHeight);
+    EXPECT_EQ(CheckWeight(" \t ", ",").Message, kBadWeight);
 }
 
 TEST(EntryChecks, HugeTexts) {
