@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -15,19 +16,19 @@ namespace {
 // whose text fits in memory, and int64 arithmetic on it cannot overflow.
 constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 
-std::string_view Separator(std::string_view separator) {
-    return separator.empty() ? kDefaultSeparator : separator;
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::size_t SkipDigits(std::string_view text, std::size_t i) {
-    while (i < text.size() && IsDigit(text[i])) ++i;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i;
     return i;
 }
 
 std::size_t SkipSpaces(std::string_view text, std::size_t i) {
-    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     return i;
 }
 
@@ -39,8 +40,7 @@ std::int64_t Order(const TDecimal& number) {
 // Nearest Float, ties to even; nullopt when it rounds beyond Float's largest
 // finite value. Orders far outside Float's range are decided without
 // converting, which keeps a text of a million digits cheap.
-template <class Float>
-std::optional<Float> Nearest(const TDecimal& number) {
+template <class Float> std::optional<Float> Nearest(const TDecimal& number) {
     using Limits = std::numeric_limits<Float>;
     constexpr std::int64_t kMaxOrder = Limits::max_exponent10 + 1;
     constexpr std::int64_t kZeroOrder = Limits::min_exponent10 - Limits::digits10 - 2;
@@ -71,15 +71,74 @@ void RoundUp(std::string& digits) {
     digits.insert(digits.begin(), '1');
 }
 
-void DropTrailingZeros(std::string& digits) {
+// Drops the trailing zeros and returns how many there were.
+std::int64_t DropTrailingZeros(std::string& digits) {
     const auto last = digits.find_last_not_of('0');
-    digits.resize(last == std::string::npos ? 0 : last + 1);
+    const std::size_t kept = last == std::string::npos ? 0 : last + 1;
+    const auto dropped = static_cast<std::int64_t>(digits.size() - kept);
+    digits.resize(kept);
+    return dropped;
+}
+
+// The 15 significant digits in which a finite x is shown: |x| correctly
+// rounded to 18 digits, then that digit string to 15 on its first dropped
+// digit. Zero, either sign, gives the empty number.
+TDecimal Shortened(double x) {
+    TDecimal number;
+    if (x == 0) return number;
+    number.Negative = x < 0;
+
+    // "d.ddddddddddddddddde±x…"
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
+                                       std::chars_format::scientific, 17);
+    std::string digits(1, buffer[0]);
+    digits.append(buffer + 2, buffer + 19);
+    const char* exponentText = buffer + 20 + (buffer[20] == '+' ? 1 : 0);
+    std::int64_t exponent = 0; // of the first digit
+    std::from_chars(exponentText, written.ptr, exponent);
+
+    const bool up = digits[15] >= '5';
+    digits.resize(15);
+    if (up) RoundUp(digits);
+    if (digits.size() > 15) {
+        digits.pop_back();
+        ++exponent;
+    }
+    exponent -= 14 - DropTrailingZeros(digits);
+    number.Digits = std::move(digits);
+    number.Exponent = exponent;
+    return number;
+}
+
+// The rounding decides on the digits ValueText shows; NaN and the infinities
+// have none and fail as their text would fail to read.
+TDecimal ShortenedFinite(double x) {
+    if (!std::isfinite(x)) throw EConvertError::NotAFloat(ValueText(x));
+    return Shortened(x);
+}
+
+// |number| × 10^n rounded half away from zero, as integer digits without
+// leading zeros, "" for 0. A finite double keeps the exponent within a few hundred.
+std::string ScaledDigits(const TDecimal& number, int n) {
+    std::string scaled = number.Digits;
+    const std::int64_t shift = number.Exponent + n;
+    if (shift >= 0) {
+        if (!scaled.empty()) scaled.append(static_cast<std::size_t>(shift), '0');
+    } else if (const std::int64_t keep = static_cast<std::int64_t>(scaled.size()) + shift;
+               keep < 0) {
+        scaled.clear(); // even the first dropped digit is a leading zero
+    } else {
+        const bool up = scaled[static_cast<std::size_t>(keep)] >= '5';
+        scaled.resize(static_cast<std::size_t>(keep));
+        if (up) RoundUp(scaled);
+    }
+    return scaled;
 }
 
 } // namespace
 
 std::optional<TDecimal> TryParseDecimal(std::string_view text, std::string_view separator) {
-    separator = Separator(separator);
     TDecimal number;
     std::size_t i = SkipSpaces(text, 0);
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) number.Negative = text[i++] == '-';
@@ -101,7 +160,8 @@ std::optional<TDecimal> TryParseDecimal(std::string_view text, std::string_view 
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         bool negativeExponent = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
         for (; i < text.size() && IsDigit(text[i]); ++i)
             exponent = std::min(exponent * 10 + (text[i] - '0'), kExponentCap);
         if (negativeExponent) exponent = -exponent;
@@ -127,36 +187,19 @@ TDecimal ParseDecimal(std::string_view text, std::string_view separator) {
     throw EConvertError::NotAFloat(text);
 }
 
-std::optional<double> NearestDouble(const TDecimal& number) { return Nearest<double>(number); }
+std::optional<double> NearestDouble(const TDecimal& number) {
+    return Nearest<double>(number);
+}
 
 std::string ValueText(double x, std::string_view separator) {
-    separator = Separator(separator);
     if (std::isnan(x)) return "NAN";
     if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
     if (x == 0) return "0";
 
-    // "d.ddddddddddddddddde±x…": 18 significant digits, correctly rounded.
-    char buffer[32];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::scientific, 17);
-    std::string digits(1, buffer[0]);
-    digits.append(buffer + 2, buffer + 19);
-    const char* exponentText = buffer + 20 + (buffer[20] == '+' ? 1 : 0);
-    int exponent = 0;
-    std::from_chars(exponentText, written.ptr, exponent);
-
-    // To 15 digits on the first dropped digit. E counts the digits before the
-    // decimal point: |x| = 0.d1…dk × 10^E.
-    int E = exponent + 1;
-    const bool up = digits[15] >= '5';
-    digits.resize(15);
-    if (up) RoundUp(digits);
-    if (digits.size() > 15) {
-        digits.pop_back();
-        ++E;
-    }
-    DropTrailingZeros(digits);
-    const int k = static_cast<int>(digits.size());
+    const TDecimal number = Shortened(x);
+    const std::string& digits = number.Digits;
+    const auto k = static_cast<std::int64_t>(digits.size());
+    const std::int64_t E = Order(number); // |x| = 0.d1…dk × 10^E
 
     std::string text = x < 0 ? "-" : "";
     if (E > 15 || E < -3) {
@@ -168,28 +211,15 @@ std::string ValueText(double x, std::string_view separator) {
     } else if (k <= E) {
         text.append(digits).append(static_cast<std::size_t>(E - k), '0');
     } else {
-        text.append(digits, 0, static_cast<std::size_t>(E)).append(separator).append(digits, E);
+        const auto integerDigits = static_cast<std::size_t>(E);
+        text.append(digits, 0, integerDigits).append(separator).append(digits, integerDigits);
     }
     return text;
 }
 
 std::string FormatDecimals(int n, double x, std::string_view separator) {
-    separator = Separator(separator);
-    const TDecimal number = ParseDecimal(ValueText(x, separator), separator);
-
-    // |number| × 10^n, rounded half away from zero on its decimal digits. A
-    // finite double keeps the exponent within a few hundred.
-    std::string scaled = number.Digits;
-    const std::int64_t shift = number.Exponent + n;
-    if (shift >= 0) {
-        if (!scaled.empty()) scaled.append(static_cast<std::size_t>(shift), '0');
-    } else if (const std::int64_t keep = static_cast<std::int64_t>(scaled.size()) + shift; keep < 0) {
-        scaled.clear(); // even the first dropped digit is a leading zero
-    } else {
-        const bool up = scaled[static_cast<std::size_t>(keep)] >= '5';
-        scaled.resize(static_cast<std::size_t>(keep));
-        if (up) RoundUp(scaled);
-    }
+    const TDecimal number = ShortenedFinite(x);
+    std::string scaled = ScaledDigits(number, n);
 
     const bool negative = number.Negative && !scaled.empty();
     const auto decimals = static_cast<std::size_t>(n);
@@ -200,10 +230,16 @@ std::string FormatDecimals(int n, double x, std::string_view separator) {
     return text;
 }
 
-double RoundDecimals(int n, double x, std::string_view separator) {
-    const auto rounded = NearestDouble(ParseDecimal(FormatDecimals(n, x, separator), separator));
-    if (!rounded) throw EOverflow();
-    return *rounded;
+double RoundDecimals(int n, double x) {
+    const TDecimal number = ShortenedFinite(x);
+    TDecimal rounded;
+    rounded.Digits = ScaledDigits(number, n);
+    rounded.Negative = number.Negative && !rounded.Digits.empty();
+    if (!rounded.Digits.empty()) rounded.Exponent = DropTrailingZeros(rounded.Digits) - n;
+
+    const auto value = NearestDouble(rounded);
+    if (!value) throw EOverflow();
+    return *value;
 }
 
 } // namespace talvane

@@ -2,7 +2,7 @@
 // number is shown (ValueText) and decimal rounding (RoundDecimals). They work
 // on decimal digits with correctly rounded conversions, never through
 // printf/strtod, so the C locale never enters. The decimal separator is an
-// argument: the window passes the locale's, "." where it has none.
+// argument: one non-empty text, the locale's as the window passes it.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +27,9 @@ struct TDecimal {
 // The entry syntax: leading spaces, a sign, digits with at most one separator
 // (at least a digit or the separator), an optional exponent whose digits may
 // be missing, trailing spaces, nothing else. Only character 32 counts as a
-// space. Fails (nullopt) on any other text and on a number beyond the 80-bit
-// extended range. Linear in the length of the text.
+// space. Fails (nullopt) on any other text and on a number that rounds (ties
+// to even) beyond the largest 80-bit extended value, about 1.19e4932. Linear
+// in the length of the text.
 std::optional<TDecimal> TryParseDecimal(std::string_view text,
                                         std::string_view separator = kDefaultSeparator);
 
@@ -55,7 +56,8 @@ std::string FormatDecimals(int n, double x, std::string_view separator = kDefaul
 // The double nearest to FormatDecimals(n, x): 22.857142857142858 gives 22.86,
 // 1.005 gives 1.01 (the decision is made on the 15-digit text, not on the
 // double just below the half). Throws EOverflow when the rounded number is
-// beyond the largest finite double, EConvertError for NaN and the infinities.
-double RoundDecimals(int n, double x, std::string_view separator = kDefaultSeparator);
+// beyond the largest finite double, EConvertError for NaN and the infinities
+// ("'NAN' is not a valid floating point value", likewise 'INF' and '-INF').
+double RoundDecimals(int n, double x);
 
 } // namespace talvane

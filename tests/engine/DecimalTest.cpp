@@ -1,9 +1,10 @@
 #include "engine/Decimal.h"
-#include "engine/Errors.h"
 
-#include <gtest/gtest.h>
+#include "engine/Errors.h"
+#include "tests/engine/ThrowsWithMessage.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -38,6 +39,7 @@ TEST_P(ParseDecimalSyntax, ReadsOrFails) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, ParseDecimalSyntax, testing::Values(
     SyntaxCase{"170", ".", true, 170},
     SyntaxCase{" 170 ", ".", true, 170},
@@ -84,9 +86,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseDecimalSyntax, testing::Values(
     SyntaxCase{"1e99999999999999999999999", ".", false, 0},
     SyntaxCase{"1e-99999999999999999999999", ".", true, 0}
 ));
+// clang-format on
 
 TEST(ParseDecimal, FailsBeyondTheExtendedRange) {
-    EXPECT_TRUE(TryParseDecimal("1.1e4932"));   // the largest extended is about 1.19e4932
+    EXPECT_TRUE(TryParseDecimal("1.1e4932")); // the largest extended is about 1.19e4932
     EXPECT_FALSE(TryParseDecimal("1.2e4932"));
     EXPECT_TRUE(TryParseDecimal("-1.1e4932"));
     EXPECT_FALSE(TryParseDecimal("-1.2e4932"));
@@ -101,12 +104,10 @@ TEST(ParseDecimal, KeepsTheDigitsExactly) {
 }
 
 TEST(ParseDecimal, FailureIsAConvertErrorNamingTheWholeText) {
-    try {
-        ParseDecimal(" 170cm");
-        FAIL() << "no error";
-    } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "' 170cm' is not a valid floating point value");
-    }
+    EXPECT_THROW_MSG(ParseDecimal(" 170cm"), EConvertError,
+                     "' 170cm' is not a valid floating point value");
+    EXPECT_THROW_MSG(ParseDecimal("1.2e4932"), EConvertError,
+                     "'1.2e4932' is not a valid floating point value");
 }
 
 TEST(ParseDecimal, HugeTextsStayLinear) {
@@ -142,7 +143,9 @@ struct TextCase {
     const char* Text;
 };
 
-std::ostream& operator<<(std::ostream& out, const TextCase& c) { return out << c.Text; }
+std::ostream& operator<<(std::ostream& out, const TextCase& c) {
+    return out << c.Text;
+}
 
 class ValueTextCases : public testing::TestWithParam<TextCase> {};
 
@@ -150,6 +153,7 @@ TEST_P(ValueTextCases, WritesTheText) {
     EXPECT_EQ(ValueText(GetParam().X), GetParam().Text) << GetParam().X;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, ValueTextCases, testing::Values(
     TextCase{22.5, "22.5"},
     TextCase{24, "24"},
@@ -181,6 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ValueTextCases, testing::Values(
     TextCase{kInf, "INF"},
     TextCase{-kInf, "-INF"}
 ));
+// clang-format on
 
 TEST(ValueText, UsesTheSeparatorGiven) {
     EXPECT_EQ(ValueText(22.5, ","), "22,5");
@@ -197,7 +202,9 @@ struct RoundCase {
     double Rounded;
 };
 
-std::ostream& operator<<(std::ostream& out, const RoundCase& c) { return out << c.Text; }
+std::ostream& operator<<(std::ostream& out, const RoundCase& c) {
+    return out << c.Text;
+}
 
 class RoundDecimalsCases : public testing::TestWithParam<RoundCase> {};
 
@@ -207,6 +214,7 @@ TEST_P(RoundDecimalsCases, DecidesOnTheDecimalText) {
     EXPECT_EQ(RoundDecimals(2, c.X), c.Rounded) << c.X;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, RoundDecimalsCases, testing::Values(
     RoundCase{22.857142857142858, "22.86", 22.86},
     RoundCase{22.125, "22.13", 22.13},
@@ -226,6 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RoundDecimalsCases, testing::Values(
     RoundCase{1e20, "100000000000000000000.00", 1e20},
     RoundCase{1.5e-10, ".00", 0}
 ));
+// clang-format on
 
 TEST(RoundDecimals, OtherCountsOfDecimals) {
     EXPECT_EQ(FormatDecimals(1, 0.05), ".1");
@@ -235,30 +244,62 @@ TEST(RoundDecimals, OtherCountsOfDecimals) {
     EXPECT_EQ(RoundDecimals(1, 9.96), 10.0);
 }
 
-TEST(RoundDecimals, UsesTheSeparatorGiven) {
+TEST(FormatDecimals, UsesTheSeparatorGiven) {
     EXPECT_EQ(FormatDecimals(2, 22.857142857142858, ","), "22,86");
-    EXPECT_EQ(RoundDecimals(2, 22.857142857142858, ","), 22.86);
+    EXPECT_EQ(FormatDecimals(2, 0.5, ","), ",50");
+}
+
+// The rounding works on ValueText's 15 digits: …966500 (the 18-digit value
+// rounded) goes up at the 12th decimal although the double lies below the half.
+TEST(RoundDecimals, DecidesOnTheFifteenDigitsShown) {
+    EXPECT_EQ(FormatDecimals(12, 179.6568596599665), "179.656859659967");
+    EXPECT_EQ(FormatDecimals(13, 179.6568596599665), "179.6568596599670");
+    EXPECT_EQ(FormatDecimals(11, 179.6568596599665), "179.65685965997");
+    EXPECT_EQ(RoundDecimals(12, 179.6568596599665), 179.656859659967);
+}
+
+TEST(RoundDecimals, NegativeNumbersRoundingToZeroGivePositiveZero) {
+    EXPECT_FALSE(std::signbit(RoundDecimals(2, -0.004)));
+    EXPECT_FALSE(std::signbit(RoundDecimals(2, -0.0)));
+    EXPECT_EQ(FormatDecimals(2, -0.0), ".00");
+    EXPECT_EQ(RoundDecimals(2, -0.005), -0.01);
 }
 
 TEST(RoundDecimals, OverflowWhenTheRoundedNumberPassesTheLargestDouble) {
-    try {
-        RoundDecimals(2, kMax); // 1.79769313486232E308 > 1.7976931348623157e308
-        FAIL() << "no error";
-    } catch (const EOverflow& e) {
-        EXPECT_STREQ(e.what(), "Floating point overflow");
-    }
+    // 1.79769313486232E308 > 1.7976931348623157e308
+    EXPECT_THROW_MSG(RoundDecimals(2, kMax), EOverflow, "Floating point overflow");
+    EXPECT_THROW_MSG(RoundDecimals(1, -kMax), EOverflow, "Floating point overflow");
+    EXPECT_EQ(FormatDecimals(1, kMax), "179769313486232" + std::string(294, '0') + ".0");
     EXPECT_EQ(RoundDecimals(2, 1e308), 1e308);
+    EXPECT_EQ(RoundDecimals(2, 1.7976931348623e308), 1.7976931348623e308);
 }
 
-TEST(RoundDecimals, NonFiniteNumbersAreConvertErrors) {
-    try {
-        RoundDecimals(2, std::numeric_limits<double>::quiet_NaN());
-        FAIL() << "no error";
-    } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "'NAN' is not a valid floating point value");
-    }
-    EXPECT_THROW(RoundDecimals(2, -kInf), EConvertError);
+struct NonFiniteCase {
+    double X;
+    const char* Message;
+};
+
+std::ostream& operator<<(std::ostream& out, const NonFiniteCase& c) {
+    return out << c.X;
 }
+
+class NonFiniteNumbers : public testing::TestWithParam<NonFiniteCase> {};
+
+TEST_P(NonFiniteNumbers, AreConvertErrorsNamingTheirText) {
+    const NonFiniteCase& c = GetParam();
+    EXPECT_THROW_MSG(RoundDecimals(2, c.X), EConvertError, c.Message);
+    EXPECT_THROW_MSG(FormatDecimals(2, c.X), EConvertError, c.Message);
+    EXPECT_THROW_MSG(FormatDecimals(1, c.X, ","), EConvertError, c.Message);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, NonFiniteNumbers, testing::Values(
+    NonFiniteCase{std::numeric_limits<double>::quiet_NaN(), "'NAN' is not a valid floating point value"},
+    NonFiniteCase{-std::numeric_limits<double>::quiet_NaN(), "'NAN' is not a valid floating point value"},
+    NonFiniteCase{kInf, "'INF' is not a valid floating point value"},
+    NonFiniteCase{-kInf, "'-INF' is not a valid floating point value"}
+));
+// clang-format on
 
 } // namespace
 } // namespace talvane
