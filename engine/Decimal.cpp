@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 namespace talvane {
 namespace {
@@ -37,26 +38,67 @@ std::int64_t Order(const TDecimal& number) {
     return static_cast<std::int64_t>(number.Digits.size()) + number.Exponent;
 }
 
-// Nearest Float, ties to even; nullopt when it rounds beyond Float's largest
-// finite value. Orders far outside Float's range are decided without
-// converting, which keeps a text of a million digits cheap.
-template <class Float> std::optional<Float> Nearest(const TDecimal& number) {
-    using Limits = std::numeric_limits<Float>;
-    constexpr std::int64_t kMaxOrder = Limits::max_exponent10 + 1;
-    constexpr std::int64_t kZeroOrder = Limits::min_exponent10 - Limits::digits10 - 2;
-    const Float zero = number.Negative ? -Float(0) : Float(0);
-    const std::int64_t order = Order(number);
-    if (number.Digits.empty() || order < kZeroOrder) return zero;
-    if (order > kMaxOrder) return std::nullopt;
+// A natural number in base 10^9, least significant limb first.
+using TLimbs = std::vector<std::uint32_t>;
+constexpr std::uint32_t kLimbBase = 1'000'000'000;
 
-    const std::string text = number.Digits + 'e' + std::to_string(number.Exponent);
-    Float value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        if (order > 0) return std::nullopt;
-        return zero;
+TLimbs PowerOfTwo(int exponent) {
+    TLimbs limbs{1};
+    // 29 bits at a time: a limb times 2^29 plus a carry stays within 64 bits.
+    for (; exponent > 0; exponent -= 29) {
+        const int bits = std::min(exponent, 29);
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs) {
+            const std::uint64_t product = (std::uint64_t{limb} << bits) + carry;
+            limb = static_cast<std::uint32_t>(product % kLimbBase);
+            carry = product / kLimbBase;
+        }
+        if (carry != 0) limbs.push_back(static_cast<std::uint32_t>(carry));
     }
-    return number.Negative ? -value : value;
+    return limbs;
+}
+
+// a - b for a >= b.
+TLimbs Difference(TLimbs a, const TLimbs& b) {
+    std::int64_t borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::int64_t limb =
+            std::int64_t{a[i]} - borrow - (i < b.size() ? std::int64_t{b[i]} : 0);
+        borrow = limb < 0 ? 1 : 0;
+        a[i] = static_cast<std::uint32_t>(limb + borrow * kLimbBase);
+    }
+    while (a.size() > 1 && a.back() == 0)
+        a.pop_back();
+    return a;
+}
+
+std::string DecimalDigits(const TLimbs& limbs) {
+    std::string digits = std::to_string(limbs.back());
+    for (auto it = limbs.rbegin() + 1; it != limbs.rend(); ++it) {
+        const std::string limb = std::to_string(*it);
+        digits.append(9 - limb.size(), '0').append(limb);
+    }
+    return digits;
+}
+
+// The 80-bit extended format's largest value is 2^16384 - 2^16320, with an
+// odd mantissa: from its half ulp on, 2^16384 - 2^16319, a number rounds (ties
+// to even) beyond it. That threshold is an integer of 4933 digits, the last
+// one not 0. It is computed here, not read back with from_chars<long double>,
+// which stops at the double range on MinGW.
+constexpr std::int64_t kExtendedOverflowOrder = 4933;
+
+const std::string& ExtendedOverflowDigits() {
+    static const std::string digits =
+        DecimalDigits(Difference(PowerOfTwo(16384), PowerOfTwo(16319)));
+    return digits;
+}
+
+bool BeyondExtended(const TDecimal& number) {
+    const std::int64_t order = Order(number);
+    if (order != kExtendedOverflowOrder) return order > kExtendedOverflowOrder;
+    // Same order, and neither has trailing zeros: the digit strings compare as the numbers do.
+    return number.Digits.compare(ExtendedOverflowDigits()) >= 0;
 }
 
 // Adds one unit in the last place; a run of 9s carries and may add a digit in front.
@@ -178,7 +220,7 @@ std::optional<TDecimal> TryParseDecimal(std::string_view text, std::string_view 
     number.Exponent = exponent - static_cast<std::int64_t>(fractionDigits.size()) +
                       static_cast<std::int64_t>(digits.size() - 1 - last);
 
-    if (!Nearest<long double>(number)) return std::nullopt;
+    if (BeyondExtended(number)) return std::nullopt;
     return number;
 }
 
@@ -188,7 +230,24 @@ TDecimal ParseDecimal(std::string_view text, std::string_view separator) {
 }
 
 std::optional<double> NearestDouble(const TDecimal& number) {
-    return Nearest<double>(number);
+    using Limits = std::numeric_limits<double>;
+    // Orders far outside the range are decided without converting, which
+    // keeps a text of a million digits cheap.
+    constexpr std::int64_t kMaxOrder = Limits::max_exponent10 + 1;
+    constexpr std::int64_t kZeroOrder = Limits::min_exponent10 - Limits::digits10 - 2;
+    const double zero = number.Negative ? -0.0 : 0.0;
+    const std::int64_t order = Order(number);
+    if (number.Digits.empty() || order < kZeroOrder) return zero;
+    if (order > kMaxOrder) return std::nullopt;
+
+    const std::string text = number.Digits + 'e' + std::to_string(number.Exponent);
+    double value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        if (order > 0) return std::nullopt;
+        return zero;
+    }
+    return number.Negative ? -value : value;
 }
 
 std::string ValueText(double x, std::string_view separator) {
