@@ -368,8 +368,8 @@ TEST(FormatDecimals, UsesTheSeparatorGiven) {
     EXPECT_EQ(FormatDecimals(2, 0.5, ","), ",50");
 }
 
-// The rounding works on ValueText's 15 digits: …966500 (the 18-digit value
-// rounded) goes up at the 12th decimal although the double lies below the half.
+// The double lies just below …9665, but its 18 digits end in …966500 and its 15
+// in …967: the rounding decides on those 15, so the 12th decimal goes up.
 TEST(RoundDecimals, DecidesOnTheFifteenDigitsShown) {
     EXPECT_EQ(FormatDecimals(12, 179.6568596599665), "179.656859659967");
     EXPECT_EQ(FormatDecimals(13, 179.6568596599665), "179.6568596599670");
