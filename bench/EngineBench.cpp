@@ -1,7 +1,7 @@
 #include "engine/Bmi.h"
-#include "engine/CalcRequest.h"
 #include "engine/DateValue.h"
 #include "engine/Measure.h"
+#include "form/UFrmMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,14 +31,35 @@ void BmiAndMessage(benchmark::State& state) {
 }
 BENCHMARK(BmiAndMessage);
 
-// The whole calculate request on plain values, as one click runs it.
-void CalculateRequest(benchmark::State& state) {
-    using namespace std::chrono;
-    const double now = talvane::MomentValue({year{2025} / January / 1, hours{12}});
-    for (auto _ : state) {
-        talvane::TEntryTexts entries("175", "70");
-        benchmark::DoNotOptimize(talvane::CalculateRequest({entries, {}, {"1990", "05", "20"}, now}));
+// A view that shows nothing: what a click costs without a toolkit.
+class TQuietView final : public talvane::TView {
+public:
+    void SetCaption(talvane::TComponentId, const std::string&) override {}
+    void SetHint(talvane::TComponentId, const std::string&) override {}
+    void SetItems(talvane::TComponentId, const std::vector<std::string>&, int) override {}
+    std::string EntryText(talvane::TComponentId entry) const override {
+        return entry == talvane::TComponentId::txtHeight ? "175" : "70";
     }
+    void ClearEntry(talvane::TComponentId) override {}
+    void SelectAll(talvane::TComponentId) override {}
+    void Focus(talvane::TComponentId) override {}
+    void ShowPicture(talvane::TComponentId, talvane::TPicture) override {}
+    void ShowWarning(const std::string&) override {}
+    void ShowError(const std::string&) override {}
+    void OpenAddress(const std::string&) override {}
+    talvane::TLocalTime Now() const override {
+        using namespace std::chrono;
+        return {year{2025} / January / 1, hours{12}};
+    }
+    std::string DecimalSeparator() const override { return "."; }
+};
+
+// The whole calculate request, as one click runs it.
+void CalculateRequest(benchmark::State& state) {
+    TQuietView view;
+    talvane::TForm1 form(view);
+    form.Created();
+    for (auto _ : state) form.imgBtnCalcClick();
 }
 BENCHMARK(CalculateRequest);
 

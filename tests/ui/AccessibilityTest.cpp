@@ -1,7 +1,7 @@
 // What assistive technology sees of the window, in process. The same, and
 // the change announcements (which need a platform bridge, absent offscreen),
 // are checked from outside over AT-SPI by tests/accessibility.
-#include "Fakes.h"
+#include "tests/support/QtFakes.h"
 #include "ui/ClassicStyle.h"
 
 #include <QAccessible>
@@ -10,11 +10,14 @@
 
 namespace {
 
+using namespace talvane;
+using enum TComponentId;
+
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TFormFixture> fixture_;
-    TForm1* form_ = nullptr;
+    TFormWindow* form_ = nullptr;
 
     static QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
@@ -70,25 +73,25 @@ private slots:
     // Pressed through the accessibility interface, "计算" runs the request,
     // from the event loop, and the results are read back as names.
     void pressingCalculateShowsTheResults() {
-        form_->txtHeight->setText(QStringLiteral("175"));
-        form_->txtWeight->setText(QStringLiteral("70"));
-        Of(form_->imgBtnCalc)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(form_->lblBmiMsg->Caption(), QString()); // not yet: queued
-        QTRY_VERIFY(!form_->lblDieDate->Caption().isEmpty());
-        QCOMPARE(Of(form_->lblBmiMsg)->text(QAccessible::Name), QStringLiteral("您的BMI值:22.86,体质:正常范围"));
-        QCOMPARE(Of(form_->lblDieDate)->text(QAccessible::Name), form_->lblDieDate->Caption());
-        QCOMPARE(Of(form_->lblTimeLeft)->text(QAccessible::Name), form_->lblTimeLeft->Caption());
-        QCOMPARE(Of(form_->lblDieDate)->text(QAccessible::Description), QStringLiteral("您的死亡时间是"));
-        QCOMPARE(form_->imgBtnCalc->Picture(), form_->img002->Picture());
+        form_->Entry(txtHeight)->setText(QStringLiteral("175"));
+        form_->Entry(txtWeight)->setText(QStringLiteral("70"));
+        Of(form_->Image(imgBtnCalc))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(form_->Label(lblBmiMsg)->Caption(), QString()); // not yet: queued
+        QTRY_VERIFY(!form_->Label(lblDieDate)->Caption().isEmpty());
+        QCOMPARE(Of(form_->Label(lblBmiMsg))->text(QAccessible::Name), QStringLiteral("您的BMI值:22.86,体质:正常范围"));
+        QCOMPARE(Of(form_->Label(lblDieDate))->text(QAccessible::Name), form_->Label(lblDieDate)->Caption());
+        QCOMPARE(Of(form_->Label(lblTimeLeft))->text(QAccessible::Name), form_->Label(lblTimeLeft)->Caption());
+        QCOMPARE(Of(form_->Label(lblDieDate))->text(QAccessible::Description), QStringLiteral("您的死亡时间是"));
+        QCOMPARE(form_->Image(imgBtnCalc)->Picture(), form_->Image(img002)->Picture());
     }
 
     void pressingResetResets() {
-        form_->txtHeight->setText(QStringLiteral("175"));
-        Of(form_->imgBtnReset)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(form_->txtHeight->text(), QString());
+        form_->Entry(txtHeight)->setText(QStringLiteral("175"));
+        Of(form_->Image(imgBtnReset))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(form_->Entry(txtHeight)->text(), QString());
     }
 
-    void theBackgroundIsNotAButton() { QVERIFY(Of(form_->imgMain)->role() != QAccessible::Button); }
+    void theBackgroundIsNotAButton() { QVERIFY(Of(form_->Image(imgMain))->role() != QAccessible::Button); }
 };
 
 } // namespace

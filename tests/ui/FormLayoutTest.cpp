@@ -1,7 +1,7 @@
 // The window as laid out: geometry, fonts, texts, paint and tab order.
-#include "Fakes.h"
+#include "tests/support/QtFakes.h"
 #include "ui/ClassicStyle.h"
-#include "ui/Settings.h"
+#include "form/Settings.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -11,13 +11,16 @@
 
 namespace {
 
+using namespace talvane;
+using enum TComponentId;
+
 const QColor kWindowText = QColor(Qt::black);
 
 class FormLayoutTest : public QObject {
     Q_OBJECT
 
     TFormFixture fixture_;
-    TForm1* form_ = nullptr;
+    TFormWindow* form_ = nullptr;
 
     template <class T = QWidget>
     T* Component(const QString& name) {
@@ -48,13 +51,13 @@ private slots:
 
     void componentsInDeclarationOrder() {
         const QList<QWidget*> declared = {
-            form_->imgMain,     form_->imgBtnCalc, form_->cmbYear,     form_->cmbMonth,  form_->cmbDay,
-            form_->txtHeight,   form_->txtWeight,  form_->cmbMind,     form_->cmbSmoke,  form_->cmbSex,
-            form_->Label1,      form_->Label2,     form_->Label3,      form_->Label4,    form_->Label5,
-            form_->Label6,      form_->Label7,     form_->Label8,      form_->lblDieDate, form_->lblTimeLeft,
-            form_->imgBtnReset, form_->lblBmiMsg,  form_->Label10,     form_->Label11,   form_->Label12,
-            form_->Label13,     form_->Label14,    form_->lblAd2,      form_->lblAd1,    form_->lblHomePage,
-            form_->img001,      form_->img002,     form_->img003,      form_->img004};
+            form_->Image(imgMain),     form_->Image(imgBtnCalc), form_->List(cmbYear),     form_->List(cmbMonth),  form_->List(cmbDay),
+            form_->Entry(txtHeight),   form_->Entry(txtWeight),  form_->List(cmbMind),     form_->List(cmbSmoke),  form_->List(cmbSex),
+            form_->Label(Label1),      form_->Label(Label2),     form_->Label(Label3),      form_->Label(Label4),    form_->Label(Label5),
+            form_->Label(Label6),      form_->Label(Label7),     form_->Label(Label8),      form_->Label(lblDieDate), form_->Label(lblTimeLeft),
+            form_->Image(imgBtnReset), form_->Label(lblBmiMsg),  form_->Label(Label10),     form_->Label(Label11),   form_->Label(Label12),
+            form_->Label(Label13),     form_->Label(Label14),    form_->Label(lblAd2),      form_->Label(lblAd1),    form_->Label(lblHomePage),
+            form_->Image(img001),      form_->Image(img002),     form_->Image(img003),      form_->Image(img004)};
         const QStringList names = {
             "imgMain", "imgBtnCalc", "cmbYear", "cmbMonth", "cmbDay", "txtHeight", "txtWeight", "cmbMind",
             "cmbSmoke", "cmbSex", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
@@ -201,7 +204,7 @@ private slots:
     // What the user types may lie outside the Ming face: the entries draw it
     // with another face (here a Hebrew letter, in DejaVu Sans).
     void entriesFallBackToOtherFaces() {
-        for (QLineEdit* entry : {form_->txtHeight, form_->txtWeight}) {
+        for (QLineEdit* entry : {form_->Entry(txtHeight), form_->Entry(txtWeight)}) {
             QTextLayout layout(QStringLiteral("1א"), entry->font());
             layout.beginLayout();
             layout.createLine();
@@ -213,21 +216,21 @@ private slots:
     }
 
     void autoSizedLabelsFollowTheirText() {
-        TLabel* label = form_->Label7;
+        TLabel* label = form_->Label(Label7);
         const QFontMetrics metrics(label->font());
         QCOMPARE(label->size(), metrics.size(Qt::TextSingleLine, label->Caption()));
         // Empty, the BMI message keeps the size of one blank, so it can still be clicked.
-        QCOMPARE(form_->lblBmiMsg->size(), QFontMetrics(form_->lblBmiMsg->font()).size(Qt::TextSingleLine, " "));
-        QVERIFY(form_->lblBmiMsg->width() > 0);
-        form_->lblBmiMsg->SetCaption(QStringLiteral("您的BMI值:22.86,体质:正常范围"));
-        QCOMPARE(form_->lblBmiMsg->pos(), QPoint(40, 453));
-        QVERIFY(form_->lblBmiMsg->width() > 200);
-        form_->lblBmiMsg->SetCaption(QString());
+        QCOMPARE(form_->Label(lblBmiMsg)->size(), QFontMetrics(form_->Label(lblBmiMsg)->font()).size(Qt::TextSingleLine, " "));
+        QVERIFY(form_->Label(lblBmiMsg)->width() > 0);
+        form_->Label(lblBmiMsg)->SetCaption(QStringLiteral("您的BMI值:22.86,体质:正常范围"));
+        QCOMPARE(form_->Label(lblBmiMsg)->pos(), QPoint(40, 453));
+        QVERIFY(form_->Label(lblBmiMsg)->width() > 200);
+        form_->Label(lblBmiMsg)->SetCaption(QString());
     }
 
     // A result longer than its fixed label stays centred and is cut at both edges.
     void fixedLabelsCentreAndCutTheirText() {
-        TLabel* label = form_->lblDieDate;
+        TLabel* label = form_->Label(lblDieDate);
         label->SetCaption(QStringLiteral("2088年04月25日 享年98岁 2088年04月25日 享年98岁"));
         QCOMPARE(label->size(), QSize(210, 16));
         QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
@@ -289,13 +292,13 @@ private slots:
 
     // Classic look: a pick-only list shows its field on the window colour, its arrow on the button colour.
     void listFieldsOnTheWindowColour() {
-        const QImage image = form_->cmbSex->grab().toImage();
-        QCOMPARE(QColor(image.pixel(70, 12)), form_->cmbSex->palette().color(QPalette::Base));
-        QCOMPARE(QColor(image.pixel(99, 5)).rgb(), form_->cmbSex->palette().color(QPalette::Button).rgb());
+        const QImage image = form_->List(cmbSex)->grab().toImage();
+        QCOMPARE(QColor(image.pixel(70, 12)), form_->List(cmbSex)->palette().color(QPalette::Base));
+        QCOMPARE(QColor(image.pixel(99, 5)).rgb(), form_->List(cmbSex)->palette().color(QPalette::Button).rgb());
     }
 
     void entriesTakeAnyLength() {
-        for (QLineEdit* entry : {form_->txtHeight, form_->txtWeight}) {
+        for (QLineEdit* entry : {form_->Entry(txtHeight), form_->Entry(txtWeight)}) {
             QCOMPARE(entry->font().pixelSize(), 16);
             QVERIFY(entry->hasFrame());
             QCOMPARE(entry->maxLength(), std::numeric_limits<int>::max());
@@ -322,12 +325,12 @@ private slots:
     }
 
     void picturesAreTheEmbeddedOnes() {
-        QCOMPARE(form_->imgMain->Picture().size(), QSize(713, 504));
-        QCOMPARE(form_->imgBtnCalc->Picture(), form_->img002->Picture());
-        QCOMPARE(form_->imgBtnReset->Picture(), form_->img003->Picture());
-        QVERIFY(form_->img001->Picture() != form_->img002->Picture());
-        QVERIFY(form_->img003->Picture() != form_->img004->Picture());
-        for (TImage* image : {form_->img001, form_->img002, form_->img003, form_->img004})
+        QCOMPARE(form_->Image(imgMain)->Picture().size(), QSize(713, 504));
+        QCOMPARE(form_->Image(imgBtnCalc)->Picture(), form_->Image(img002)->Picture());
+        QCOMPARE(form_->Image(imgBtnReset)->Picture(), form_->Image(img003)->Picture());
+        QVERIFY(form_->Image(img001)->Picture() != form_->Image(img002)->Picture());
+        QVERIFY(form_->Image(img003)->Picture() != form_->Image(img004)->Picture());
+        for (TImage* image : {form_->Image(img001), form_->Image(img002), form_->Image(img003), form_->Image(img004)})
             QCOMPARE(image->Picture().size(), QSize(82, 43));
     }
 
@@ -336,29 +339,29 @@ private slots:
         const QObjectList children = form_->children();
         const auto position = [&children](QWidget* w) { return children.indexOf(w); };
         const QList<QWidget*> paintOrder = {
-            form_->imgMain, form_->imgBtnCalc, form_->Label1, form_->Label2, form_->Label3, form_->Label4,
-            form_->Label5, form_->Label6, form_->Label7, form_->Label8, form_->lblDieDate,
-            form_->lblTimeLeft, form_->imgBtnReset, form_->lblBmiMsg, form_->Label10, form_->Label11,
-            form_->Label12, form_->Label13, form_->Label14, form_->lblAd2, form_->lblAd1,
-            form_->lblHomePage, form_->img001, form_->img002, form_->img003, form_->img004,
-            form_->cmbYear, form_->cmbMonth, form_->cmbDay, form_->txtHeight, form_->txtWeight,
-            form_->cmbMind, form_->cmbSmoke, form_->cmbSex};
+            form_->Image(imgMain), form_->Image(imgBtnCalc), form_->Label(Label1), form_->Label(Label2), form_->Label(Label3), form_->Label(Label4),
+            form_->Label(Label5), form_->Label(Label6), form_->Label(Label7), form_->Label(Label8), form_->Label(lblDieDate),
+            form_->Label(lblTimeLeft), form_->Image(imgBtnReset), form_->Label(lblBmiMsg), form_->Label(Label10), form_->Label(Label11),
+            form_->Label(Label12), form_->Label(Label13), form_->Label(Label14), form_->Label(lblAd2), form_->Label(lblAd1),
+            form_->Label(lblHomePage), form_->Image(img001), form_->Image(img002), form_->Image(img003), form_->Image(img004),
+            form_->List(cmbYear), form_->List(cmbMonth), form_->List(cmbDay), form_->Entry(txtHeight), form_->Entry(txtWeight),
+            form_->List(cmbMind), form_->List(cmbSmoke), form_->List(cmbSex)};
         for (int i = 1; i < paintOrder.size(); ++i)
             QVERIFY2(position(paintOrder[i - 1]) < position(paintOrder[i]), qPrintable(paintOrder[i]->objectName()));
     }
 
     // The places of the hidden pictures belong to the background.
     void hiddenPicturesAreNeverHit() {
-        QCOMPARE(form_->childAt(300, 250), form_->imgMain);
-        QCOMPARE(form_->childAt(300, 400), form_->imgMain);
-        QCOMPARE(form_->childAt(100, 390), form_->imgBtnCalc);
-        QCOMPARE(form_->childAt(100, 100), form_->cmbYear);
+        QCOMPARE(form_->childAt(300, 250), form_->Image(imgMain));
+        QCOMPARE(form_->childAt(300, 400), form_->Image(imgMain));
+        QCOMPARE(form_->childAt(100, 390), form_->Image(imgBtnCalc));
+        QCOMPARE(form_->childAt(100, 100), form_->List(cmbYear));
     }
 
     void tabOrderRunsRoundTheListsAndEntries() {
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_));
-        QCOMPARE(QApplication::focusWidget(), form_->cmbYear);
+        QCOMPARE(QApplication::focusWidget(), form_->List(cmbYear));
         QStringList visited;
         for (int i = 0; i < 8; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -366,7 +369,7 @@ private slots:
         }
         QCOMPARE(visited, QStringList({"cmbMonth", "cmbDay", "txtHeight", "txtWeight", "cmbMind", "cmbSmoke",
                                        "cmbSex", "cmbYear"}));
-        for (TImage* button : {form_->imgBtnCalc, form_->imgBtnReset}) QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        for (TImage* button : {form_->Image(imgBtnCalc), form_->Image(imgBtnReset)}) QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         form_->hide();
     }
 };

@@ -1,7 +1,7 @@
 // The window at the device pixel ratio it runs under (CTest runs this at
 // QT_SCALE_FACTOR 1 and 2): the pictures are drawn pixel for pixel from the
 // drawing made for that ratio, never scaled up from the 1× one.
-#include "Fakes.h"
+#include "tests/support/QtFakes.h"
 #include "jpeg/JpegDecoder.h"
 #include "ui/ClassicStyle.h"
 #include "ui/Pictures.h"
@@ -11,6 +11,9 @@
 #include <QTest>
 
 namespace {
+
+using namespace talvane;
+using enum TComponentId;
 
 QImage Decoded(const QString& file) {
     QFile input(QStringLiteral(TALVANE_ASSETS_DIR "/") + file);
@@ -24,7 +27,7 @@ class HighDpiTest : public QObject {
     Q_OBJECT
 
     TFormFixture fixture_;
-    TForm1* form_ = nullptr;
+    TFormWindow* form_ = nullptr;
     int scale_ = 1;
 
     // The region of the window's grab that shows picture rect of a component at at.
@@ -52,9 +55,9 @@ private slots:
 
     void picturesMatchTheRatio() {
         const QString suffix = scale_ == 2 ? "@2x" : "";
-        QCOMPARE(form_->imgMain->Picture().size(), QSize(713, 504) * scale_);
-        QCOMPARE(form_->imgMain->Picture().devicePixelRatio(), qreal(scale_));
-        QCOMPARE(form_->img001->Picture().size(), QSize(82, 43) * scale_);
+        QCOMPARE(form_->Image(imgMain)->Picture().size(), QSize(713, 504) * scale_);
+        QCOMPARE(form_->Image(imgMain)->Picture().devicePixelRatio(), qreal(scale_));
+        QCOMPARE(form_->Image(img001)->Picture().size(), QSize(82, 43) * scale_);
         // The ribbon with the product name, and the whole released button.
         VerifyShownAsDrawn({4, 4}, {90, 0, 182, 60}, "background" + suffix + ".jpg");
         VerifyShownAsDrawn({90, 382}, {0, 0, 82, 43}, "calc-red" + suffix + ".jpg");

@@ -1,7 +1,7 @@
 // The window under hostile use: huge pastes, a thousand requests, every
 // year and month. Each must end, warn where it should and leave the window
 // consistent.
-#include "Fakes.h"
+#include "tests/support/QtFakes.h"
 #include "engine/Calendar.h"
 #include "ui/ClassicStyle.h"
 
@@ -11,11 +11,14 @@
 
 namespace {
 
+using namespace talvane;
+using enum TComponentId;
+
 class HostileUseTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TFormFixture> fixture_;
-    TForm1* form_ = nullptr;
+    TFormWindow* form_ = nullptr;
 
 private slots:
     void initTestCase() { QApplication::setStyle(new TClassicStyle); }
@@ -44,8 +47,8 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, pasted);
         QFETCH(QString, warning);
-        form_->txtHeight->setText(QStringLiteral("175"));
-        form_->txtWeight->setText(QStringLiteral("70"));
+        form_->Entry(txtHeight)->setText(QStringLiteral("175"));
+        form_->Entry(txtWeight)->setText(QStringLiteral("70"));
         form_->show(); // the entry lays out and paints what it holds
         QVERIFY(QTest::qWaitForWindowExposed(form_));
         auto* target = form_->findChild<QLineEdit*>(entry);
@@ -56,44 +59,44 @@ private slots:
         QCOMPARE(target->text().size(), pasted.size());
         QVERIFY(QTest::qWaitForWindowExposed(form_));
         form_->repaint();
-        Click(form_->imgBtnCalc);
+        Click(form_->Image(imgBtnCalc));
         QCOMPARE(fixture_->Warnings.Texts, warning.isEmpty() ? QStringList() : QStringList{warning});
         QCOMPARE(target->text().size(), pasted.size());
-        if (warning.isEmpty()) QCOMPARE(form_->lblBmiMsg->Caption(), QStringLiteral("您的BMI值:22.86,体质:正常范围"));
+        if (warning.isEmpty()) QCOMPARE(form_->Label(lblBmiMsg)->Caption(), QStringLiteral("您的BMI值:22.86,体质:正常范围"));
     }
 
     void aThousandCalculationsAndResets() {
         for (int i = 0; i < 500; ++i) {
-            form_->txtHeight->setText(QString::number(150 + i % 100));
-            form_->txtWeight->setText(QString::number(40 + i % 60));
-            Click(form_->imgBtnCalc);
-            QVERIFY(form_->lblDieDate->Caption().endsWith(u'岁'));
-            QVERIFY(form_->lblTimeLeft->Caption().endsWith(u'天'));
-            Click(form_->imgBtnReset);
-            QCOMPARE(form_->lblDieDate->Caption(), QString());
-            QCOMPARE(form_->txtHeight->text(), QString());
+            form_->Entry(txtHeight)->setText(QString::number(150 + i % 100));
+            form_->Entry(txtWeight)->setText(QString::number(40 + i % 60));
+            Click(form_->Image(imgBtnCalc));
+            QVERIFY(form_->Label(lblDieDate)->Caption().endsWith(u'岁'));
+            QVERIFY(form_->Label(lblTimeLeft)->Caption().endsWith(u'天'));
+            Click(form_->Image(imgBtnReset));
+            QCOMPARE(form_->Label(lblDieDate)->Caption(), QString());
+            QCOMPARE(form_->Entry(txtHeight)->text(), QString());
         }
         QVERIFY(fixture_->Warnings.Texts.isEmpty());
         QVERIFY(fixture_->Errors.Messages.isEmpty());
-        QCOMPARE(form_->imgBtnCalc->Picture(), form_->img002->Picture());
-        QCOMPARE(form_->imgBtnReset->Picture(), form_->img003->Picture());
+        QCOMPARE(form_->Image(imgBtnCalc)->Picture(), form_->Image(img002)->Picture());
+        QCOMPARE(form_->Image(imgBtnReset)->Picture(), form_->Image(img003)->Picture());
     }
 
     void everyYearAndMonth() {
-        for (int y = 0; y < form_->cmbYear->count(); ++y) {
-            Pick(form_->cmbYear, y);
+        for (int y = 0; y < form_->List(cmbYear)->count(); ++y) {
+            Pick(form_->List(cmbYear), y);
             for (int m = 0; m < 12; ++m) {
-                Pick(form_->cmbMonth, m);
+                Pick(form_->List(cmbMonth), m);
                 const int days = talvane::DaysOfMonth(static_cast<std::uint16_t>(talvane::kFirstYear + y),
                                                       static_cast<std::uint16_t>(m + 1));
-                QCOMPARE(form_->cmbDay->count(), days);
-                QCOMPARE(form_->cmbDay->itemText(days - 1), QString::number(days));
-                QVERIFY(form_->cmbDay->currentIndex() >= 0);
-                Pick(form_->cmbDay, days - 1); // the last day, which the next month may lack
+                QCOMPARE(form_->List(cmbDay)->count(), days);
+                QCOMPARE(form_->List(cmbDay)->itemText(days - 1), QString::number(days));
+                QVERIFY(form_->List(cmbDay)->currentIndex() >= 0);
+                Pick(form_->List(cmbDay), days - 1); // the last day, which the next month may lack
             }
         }
-        QCOMPARE(form_->cmbYear->currentText(), QStringLiteral("2020"));
-        QCOMPARE(form_->cmbDay->currentText(), QStringLiteral("31"));
+        QCOMPARE(form_->List(cmbYear)->currentText(), QStringLiteral("2020"));
+        QCOMPARE(form_->List(cmbDay)->currentText(), QStringLiteral("31"));
     }
 };
 

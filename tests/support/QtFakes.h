@@ -1,10 +1,10 @@
 // Recording stand-ins for the desktop services, a window built on them, and
-// the user's simplest actions.
+// the user's simplest actions, for the tests of the Qt window.
 #pragma once
 
 #include "engine/DateValue.h"
+#include "ui/FormWindow.h"
 #include "ui/Platform.h"
-#include "ui/UFrmMain.h"
 
 #include <QComboBox>
 #include <QStringList>
@@ -42,7 +42,7 @@ public:
     QStringList Opened;
 };
 
-class TFixedClock final : public talvane::TClock {
+class TFixedClock final : public TClock {
 public:
     talvane::TLocalTime Now() const override { return Moment; }
     talvane::TLocalTime Moment;
@@ -73,15 +73,15 @@ struct TFormFixture {
     TRecordingBrowser Browser;
     TFixedClock Clock;
     TFixedLocale Locale;
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TFormWindow> Form;
 
     TFormFixture() {
         using namespace std::chrono;
         Clock.Moment = {year{2025} / January / 1, hours{12}};
     }
 
-    TForm1& Create() {
-        Form = std::make_unique<TForm1>(TPlatform{Warnings, Errors, Browser, Clock, Locale});
+    TFormWindow& Create() {
+        Form = std::make_unique<TFormWindow>(TPlatform{Warnings, Errors, Browser, Clock, Locale});
         return *Form;
     }
 };
