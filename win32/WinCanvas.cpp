@@ -1,0 +1,97 @@
+#include "win32/WinCanvas.h"
+
+#include "win32/WinLabels.h"
+#include "win32/WinText.h"
+
+#include <ranges>
+
+namespace talvane::win32 {
+namespace {
+
+RECT BoundsOf(const TComponent& component) {
+    const TRect& b = component.Bounds;
+    return {b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};
+}
+
+RECT Union(const RECT& a, const RECT& b) {
+    RECT both;
+    UnionRect(&both, &a, &b);
+    return both;
+}
+
+} // namespace
+
+TCanvas::TCanvas(const TPictures& pictures, TFonts& fonts)
+    : pictures_(pictures), fonts_(fonts), measuring_(CreateCompatibleDC(nullptr)) {
+    for (const TComponent& component : kComponents) {
+        const std::size_t i = static_cast<std::size_t>(component.Id);
+        shown_[i] = component.Picture;
+        if (component.Kind == TKind::Label) {
+            captions_[i] = Widen(component.Caption);
+            rects_[i] = LabelRect(measuring_, fonts_.Of(component.Font), component, captions_[i]);
+        } else {
+            rects_[i] = BoundsOf(component);
+        }
+    }
+}
+
+TCanvas::~TCanvas() { DeleteDC(measuring_); }
+
+RECT TCanvas::SetCaption(TComponentId label, std::wstring caption) {
+    const std::size_t i = static_cast<std::size_t>(label);
+    const TComponent& component = Component(label);
+    const RECT old = rects_[i];
+    captions_[i] = std::move(caption);
+    rects_[i] = LabelRect(measuring_, fonts_.Of(component.Font), component, captions_[i]);
+    return Union(old, rects_[i]);
+}
+
+RECT TCanvas::SetPicture(TComponentId image, TPicture picture) {
+    shown_[static_cast<std::size_t>(image)] = picture;
+    return RectOf(image);
+}
+
+std::optional<TComponentId> TCanvas::HitTest(POINT point) const {
+    for (const TComponentId id : kPaintOrder | std::views::reverse)
+        if (Component(id).Visible && PtInRect(&RectOf(id), point)) return id;
+    return std::nullopt;
+}
+
+void TCanvas::Paint(HDC dc, const RECT& area) const {
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (width <= 0 || height <= 0) return;
+    // Everything is drawn off screen first, then copied at once: no flicker.
+    HDC buffer = CreateCompatibleDC(dc);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+    const HGDIOBJ previous = SelectObject(buffer, bitmap);
+    SetViewportOrgEx(buffer, -area.left, -area.top, nullptr);
+    PaintComponents(buffer, area);
+    SetViewportOrgEx(buffer, 0, 0, nullptr);
+    BitBlt(dc, area.left, area.top, width, height, buffer, 0, 0, SRCCOPY);
+    SelectObject(buffer, previous);
+    DeleteObject(bitmap);
+    DeleteDC(buffer);
+}
+
+void TCanvas::PaintComponents(HDC dc, const RECT& area) const {
+    HBRUSH background = CreateSolidBrush(ColorRefOf(kForm.Color));
+    FillRect(dc, &area, background);
+    DeleteObject(background);
+    for (const TComponentId id : kPaintOrder) {
+        const TComponent& component = Component(id);
+        const RECT& rect = RectOf(id);
+        RECT visible;
+        if (!component.Visible || !IntersectRect(&visible, &rect, &area)) continue;
+        if (component.Kind == TKind::Label) {
+            DrawLabel(dc, fonts_.Of(component.Font), component, CaptionOf(id), rect);
+        } else {
+            const int saved = SaveDC(dc);
+            IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
+            DrawDib(dc, rect.left, rect.top, pictures_[shown_[static_cast<std::size_t>(id)]]);
+            RestoreDC(dc, saved);
+        }
+    }
+}
+
+} // namespace talvane::win32

@@ -1,0 +1,52 @@
+// What the window paints on itself: the pictures and labels of the
+// component table, each with its current picture, caption and rectangle,
+// painted in paint order through a back buffer and found under the pointer
+// topmost first. The lists and entries are child windows, not painted here;
+// when to repaint is the window's business.
+#pragma once
+
+#include "form/Components.h"
+#include "win32/WinFonts.h"
+#include "win32/WinPictures.h"
+
+#include <windows.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace talvane::win32 {
+
+class TCanvas {
+public:
+    // Every picture and label as the table lists it, auto-sized labels measured.
+    TCanvas(const TPictures& pictures, TFonts& fonts);
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+    ~TCanvas();
+
+    const RECT& RectOf(TComponentId id) const { return rects_[static_cast<std::size_t>(id)]; }
+    const std::wstring& CaptionOf(TComponentId label) const { return captions_[static_cast<std::size_t>(label)]; }
+
+    // A change returns the area to repaint: the old and the new rectangle.
+    RECT SetCaption(TComponentId label, std::wstring caption);
+    RECT SetPicture(TComponentId image, TPicture picture);
+
+    // The visible picture or label under the point (client coordinates).
+    std::optional<TComponentId> HitTest(POINT point) const;
+
+    // Paints area (client coordinates), background included, on dc.
+    void Paint(HDC dc, const RECT& area) const;
+
+private:
+    void PaintComponents(HDC dc, const RECT& area) const;
+
+    const TPictures& pictures_;
+    TFonts& fonts_;
+    HDC measuring_;
+    std::array<RECT, kComponentCount> rects_{};
+    std::array<std::wstring, kComponentCount> captions_;
+    std::array<TPicture, kComponentCount> shown_{};
+};
+
+} // namespace talvane::win32

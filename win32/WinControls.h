@@ -1,0 +1,30 @@
+// The lists and entries: child windows of the form window built from their
+// component rows (place, font, drop-down count, item height), filled and
+// read in UTF-8. Which notification is a user's pick, and what the form
+// hears, is the window's to decide.
+#pragma once
+
+#include "form/Components.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace talvane::win32 {
+
+// Height in pixels of a closed list, field and frame.
+inline constexpr int kListFieldHeight = 24;
+
+HWND CreateList(HWND parent, const TComponent& list, HFONT font, int id);
+HWND CreateEntry(HWND parent, const TComponent& entry, HFONT font, int id);
+
+void FillList(HWND list, const std::vector<std::string>& items, int selected);
+
+// Sizes the drop-down about to open: the list's count of items (at least
+// one, at most its drop-down count) at their item height.
+void FitDropDown(HWND list, const TComponent& component);
+
+std::string TextOf(HWND control);
+
+} // namespace talvane::win32

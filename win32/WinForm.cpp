@@ -1,0 +1,143 @@
+#include "win32/WinForm.h"
+
+#include "win32/WinControls.h"
+#include "win32/WinPlatform.h"
+#include "win32/WinText.h"
+
+#include <algorithm>
+
+namespace talvane::win32 {
+namespace {
+
+constexpr wchar_t kClassName[] = L"TForm1";
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+// The class once per process, with the icon from the resources: its own
+// 72 × 72 as the large one, scaled once to the system's small size.
+void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
+    static const ATOM registered = [&] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.style = CS_DBLCLKS;
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = instance;
+        windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON, 72, 72, 0));
+        windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON,
+                                                            GetSystemMetrics(SM_CXSMICON),
+                                                            GetSystemMetrics(SM_CYSMICON), 0));
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.lpszClassName = kClassName;
+        return RegisterClassExW(&windowClass);
+    }();
+    (void)registered;
+}
+
+TFontSpec HintFont() { return {TFace::Song, -12}; } // the boxes' and hints' 宋体 9 points
+
+} // namespace
+
+TWinForm::TWinForm(HINSTANCE instance, const TPictures& pictures) : form_(*this) {
+    RegisterWindowClass(instance, &TWinForm::Procedure);
+    canvas_ = std::make_unique<TCanvas>(pictures, fonts_);
+    RECT frame{0, 0, kForm.ClientWidth, kForm.ClientHeight};
+    AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
+    window_ = CreateWindowExW(0, kClassName, Widen(kForm.Caption).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                              frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, this);
+    if (!window_) throw std::runtime_error("the window could not be created");
+    hints_ = std::make_unique<THints>(window_, fonts_.Of(HintFont()));
+    CreateControls();
+    form_.Created();
+}
+
+TWinForm::~TWinForm() {
+    if (!window_) return;
+    destroying_ = true;
+    DestroyWindow(window_);
+}
+
+void TWinForm::CreateControls() {
+    for (const TComponentId id : kControlOrder) {
+        const TComponent& component = talvane::Component(id);
+        const int controlId = kFirstControlId + static_cast<int>(id);
+        HFONT font = fonts_.Of(component.Font);
+        controls_[static_cast<std::size_t>(id)] = component.Kind == TKind::ComboBox
+                                                      ? CreateList(window_, component, font, controlId)
+                                                      : CreateEntry(window_, component, font, controlId);
+    }
+    // The dialog keys walk the children from the top of the z-order down.
+    HWND previous = HWND_TOP;
+    for (const TComponentId id : TabOrder()) {
+        SetWindowPos(Control(id), previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = Control(id);
+    }
+}
+
+void TWinForm::Show(int command) {
+    CentreOnScreen();
+    form_.Showing();
+    ShowWindow(window_, command);
+    UpdateWindow(window_);
+}
+
+// The whole window, frame included, in the middle of the screen; never
+// off its top or left edge.
+void TWinForm::CentreOnScreen() {
+    RECT frame;
+    GetWindowRect(window_, &frame);
+    const LONG x = std::max(0L, (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2);
+    const LONG y = std::max(0L, (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2);
+    SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TWinForm::SetCaption(TComponentId label, const std::string& caption) {
+    std::wstring text = Widen(caption);
+    if (text == canvas_->CaptionOf(label)) return;
+    const RECT dirty = canvas_->SetCaption(label, std::move(text));
+    InvalidateRect(window_, &dirty, FALSE);
+    hints_->Move(label, canvas_->RectOf(label));
+}
+
+void TWinForm::SetHint(TComponentId label, const std::string& hint) {
+    hints_->Set(label, Widen(hint), canvas_->RectOf(label));
+}
+
+void TWinForm::SetItems(TComponentId list, const std::vector<std::string>& items, int selected) {
+    const bool wasFilling = filling_;
+    filling_ = true;
+    try {
+        FillList(Control(list), items, selected);
+    } catch (...) {
+        filling_ = wasFilling;
+        throw;
+    }
+    filling_ = wasFilling;
+}
+
+std::string TWinForm::EntryText(TComponentId entry) const { return TextOf(Control(entry)); }
+
+void TWinForm::ClearEntry(TComponentId entry) { SetWindowTextW(Control(entry), L""); }
+
+void TWinForm::SelectAll(TComponentId entry) { SendMessageW(Control(entry), EM_SETSEL, 0, -1); }
+
+// Focus moves now in the active window; otherwise when it next becomes active.
+void TWinForm::Focus(TComponentId control) {
+    focus_ = Control(control);
+    if (GetActiveWindow() == window_) SetFocus(focus_);
+}
+
+void TWinForm::ShowPicture(TComponentId button, TPicture picture) {
+    const RECT dirty = canvas_->SetPicture(button, picture);
+    InvalidateRect(window_, &dirty, FALSE);
+}
+
+void TWinForm::ShowWarning(const std::string& text) { ShowWarningBox(window_, text); }
+
+void TWinForm::ShowError(const std::string& text) { ShowErrorBox(text); }
+
+void TWinForm::OpenAddress(const std::string& address) { OpenInBrowser(window_, address); }
+
+TLocalTime TWinForm::Now() const { return LocalNow(); }
+
+std::string TWinForm::DecimalSeparator() const { return UserDecimalSeparator(); }
+
+} // namespace talvane::win32

@@ -1,0 +1,85 @@
+// The window on plain Win32: a view over the toolkit-free TForm1. It paints
+// the pictures and labels itself (the canvas), makes the lists and entries
+// child windows, forwards the user's mouse and list picks to the form and
+// shows what the form tells it. What the window does is the form's; the
+// message loop and start-up are main's.
+#pragma once
+
+#include "form/UFrmMain.h"
+#include "form/View.h"
+#include "win32/WinCanvas.h"
+#include "win32/WinFonts.h"
+#include "win32/WinHints.h"
+#include "win32/WinListPicks.h"
+#include "win32/WinPictures.h"
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace talvane::win32 {
+
+// Child window identifiers: this plus the component's number, clear of
+// IDOK and IDCANCEL, which the dialog keys send.
+inline constexpr int kFirstControlId = 100;
+
+class TWinForm final : public TView {
+public:
+    // Creates the window hidden, with its lists and entries, then runs the
+    // form's FormCreate. The pictures must outlive the window.
+    TWinForm(HINSTANCE instance, const TPictures& pictures);
+    TWinForm(const TWinForm&) = delete;
+    TWinForm& operator=(const TWinForm&) = delete;
+    ~TWinForm() override;
+
+    // Centres the window on the screen, runs FormShow, then shows it.
+    void Show(int command);
+
+    HWND Window() const { return window_; }
+    HWND Control(TComponentId id) const { return controls_[static_cast<std::size_t>(id)]; }
+    TForm1& Form() { return form_; }
+    const TCanvas& Canvas() const { return *canvas_; }
+    const THints& Hints() const { return *hints_; }
+
+    void SetCaption(TComponentId label, const std::string& caption) override;
+    void SetHint(TComponentId label, const std::string& hint) override;
+    void SetItems(TComponentId list, const std::vector<std::string>& items, int selected) override;
+    std::string EntryText(TComponentId entry) const override;
+    void ClearEntry(TComponentId entry) override;
+    void SelectAll(TComponentId entry) override;
+    void Focus(TComponentId control) override;
+    void ShowPicture(TComponentId button, TPicture picture) override;
+    void ShowWarning(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    void OpenAddress(const std::string& address) override;
+    TLocalTime Now() const override;
+    std::string DecimalSeparator() const override;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void CreateControls();
+    void CentreOnScreen();
+    void Paint();
+    void ButtonDown(TMouseButton button, LPARAM where, bool doubleClick);
+    void ButtonUp(TMouseButton button, LPARAM where, WPARAM keys);
+    void SetCursorFor(POINT point) const;
+    void ListNotification(TComponentId list, WORD code);
+    void Activated(bool active);
+
+    TFonts fonts_;
+    TForm1 form_;
+    HWND window_ = nullptr;
+    std::unique_ptr<TCanvas> canvas_;
+    std::unique_ptr<THints> hints_;
+    std::array<HWND, kComponentCount> controls_{};
+    HWND focus_ = nullptr;                   // the control to focus when the window is next active
+    std::optional<TComponentId> mouseOwner_; // the component pressed, until every button is up
+    TListPicks picks_;
+    bool filling_ = false;    // the view itself changes a list: no pick
+    bool destroying_ = false; // closed by the destructor, not the user
+};
+
+} // namespace talvane::win32

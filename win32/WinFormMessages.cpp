@@ -1,0 +1,167 @@
+// The form window's messages: painting, the mouse over what it paints, the
+// cursor, the lists' notifications and the focus across activations.
+#include "win32/WinForm.h"
+
+#include "form/ApplicationTexts.h"
+#include "win32/WinControls.h"
+#include "win32/WinPlatform.h"
+
+#include <windowsx.h>
+
+#include <exception>
+
+namespace talvane::win32 {
+namespace {
+
+constexpr UINT kEndOfListAction = WM_APP + 1;
+constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
+
+POINT PointOf(LPARAM where) { return {GET_X_LPARAM(where), GET_Y_LPARAM(where)}; }
+
+} // namespace
+
+LRESULT CALLBACK TWinForm::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<TWinForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<TWinForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        self->window_ = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    // Nothing may unwind through the system's frames: what the form did
+    // not catch itself ends here in the error box.
+    try {
+        return self->Handle(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        ShowErrorBox(ErrorBoxText(error.what()));
+        return 0;
+    }
+}
+
+LRESULT TWinForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_ERASEBKGND: return 1; // the paint covers everything
+    case WM_PAINT: Paint(); return 0;
+    case WM_LBUTTONDOWN: ButtonDown(TMouseButton::Left, lParam, false); return 0;
+    case WM_RBUTTONDOWN: ButtonDown(TMouseButton::Right, lParam, false); return 0;
+    case WM_MBUTTONDOWN: ButtonDown(TMouseButton::Middle, lParam, false); return 0;
+    case WM_XBUTTONDOWN: ButtonDown(TMouseButton::Other, lParam, false); return TRUE;
+    case WM_LBUTTONDBLCLK: ButtonDown(TMouseButton::Left, lParam, true); return 0;
+    case WM_RBUTTONDBLCLK: ButtonDown(TMouseButton::Right, lParam, true); return 0;
+    case WM_MBUTTONDBLCLK: ButtonDown(TMouseButton::Middle, lParam, true); return 0;
+    case WM_XBUTTONDBLCLK: ButtonDown(TMouseButton::Other, lParam, true); return TRUE;
+    case WM_LBUTTONUP: ButtonUp(TMouseButton::Left, lParam, wParam); return 0;
+    case WM_RBUTTONUP: ButtonUp(TMouseButton::Right, lParam, wParam); break; // on to the context menu message
+    case WM_MBUTTONUP: ButtonUp(TMouseButton::Middle, lParam, wParam); return 0;
+    case WM_XBUTTONUP: ButtonUp(TMouseButton::Other, lParam, wParam); return TRUE;
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != window_) mouseOwner_.reset();
+        return 0;
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(wParam) == window_ && LOWORD(lParam) == HTCLIENT) {
+            POINT point;
+            GetCursorPos(&point);
+            ScreenToClient(window_, &point);
+            SetCursorFor(point);
+            return TRUE;
+        }
+        break;
+    case WM_COMMAND:
+        if (lParam != 0) {
+            const int id = LOWORD(wParam) - kFirstControlId;
+            if (id >= 0 && id < static_cast<int>(kComponentCount)) {
+                const auto component = static_cast<TComponentId>(id);
+                if (talvane::Component(component).Kind == TKind::ComboBox) ListNotification(component, HIWORD(wParam));
+            }
+        }
+        return 0;
+    case kEndOfListAction: picks_.EndOfAction(); return 0;
+    case WM_ACTIVATE: Activated(LOWORD(wParam) != WA_INACTIVE); return 0;
+    case WM_SETFOCUS:
+        if (focus_) SetFocus(focus_);
+        return 0;
+    case WM_DESTROY:
+        if (!destroying_) PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void TWinForm::Paint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window_, &paint);
+    canvas_->Paint(dc, paint.rcPaint);
+    EndPaint(window_, &paint);
+}
+
+// The component pressed first takes every button until all are up, and
+// the window holds the mouse meanwhile, so the release arrives even outside.
+void TWinForm::ButtonDown(TMouseButton button, LPARAM where, bool doubleClick) {
+    if (!mouseOwner_) {
+        mouseOwner_ = canvas_->HitTest(PointOf(where));
+        if (!mouseOwner_) return;
+        SetCapture(window_);
+    }
+    const TComponentId target = *mouseOwner_;
+    if (doubleClick)
+        form_.MouseDoubleClick(target, button);
+    else
+        form_.MouseDown(target, button);
+}
+
+void TWinForm::ButtonUp(TMouseButton button, LPARAM where, WPARAM keys) {
+    if (!mouseOwner_) return;
+    const TComponentId target = *mouseOwner_;
+    const POINT point = PointOf(where);
+    const bool inside = PtInRect(&canvas_->RectOf(target), point);
+    if ((keys & kAnyButton) == 0) {
+        mouseOwner_.reset();
+        ReleaseCapture();
+    }
+    form_.MouseUp(target, button, inside);
+}
+
+void TWinForm::SetCursorFor(POINT point) const {
+    const auto hit = canvas_->HitTest(point);
+    const bool hand = hit && talvane::Component(*hit).Cursor == TCursor::HandPoint;
+    SetCursor(LoadCursorW(nullptr, hand ? IDC_HAND : IDC_ARROW));
+}
+
+void TWinForm::ListNotification(TComponentId list, WORD code) {
+    if (filling_) return;
+    HWND control = Control(list);
+    if (code == CBN_DROPDOWN) {
+        FitDropDown(control, talvane::Component(list));
+        return;
+    }
+    TListNote note;
+    switch (code) {
+    case CBN_SELCHANGE: note = TListNote::SelChange; break;
+    case CBN_SELENDOK: note = TListNote::SelEndOk; break;
+    case CBN_CLOSEUP: note = TListNote::CloseUp; break;
+    default: return;
+    }
+    const int index = static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
+    const bool dropped = SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+    if (index < 0 || !picks_.IsPick(note, dropped, index != form_.List(list).ItemIndex)) return;
+    PostMessageW(window_, kEndOfListAction, 0, 0);
+    form_.Picked(list, index);
+}
+
+// The focused control is kept across a deactivation and given back on
+// return, as a dialog does.
+void TWinForm::Activated(bool active) {
+    if (!active) {
+        HWND focused = GetFocus();
+        if (focused && IsChild(window_, focused)) focus_ = focused;
+    } else if (focus_ && !IsIconic(window_)) {
+        SetFocus(focus_);
+    }
+}
+
+} // namespace talvane::win32

@@ -1,0 +1,49 @@
+#include "win32/WinHints.h"
+
+#include <commctrl.h>
+
+namespace talvane::win32 {
+namespace {
+
+TOOLINFOW ToolOf(HWND window, TComponentId label) {
+    TOOLINFOW tool{};
+    // The size the tooltip control of every version accepts (no manifest).
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = window;
+    tool.uId = static_cast<UINT_PTR>(label) + 1;
+    return tool;
+}
+
+} // namespace
+
+THints::THints(HWND window, HFONT font) : window_(window) {
+    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&classes);
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // Any width: a line of the hint is never wrapped, only broken at "\n".
+    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 4096);
+}
+
+void THints::Set(TComponentId label, std::wstring hint, const RECT& rect) {
+    std::wstring& text = texts_[static_cast<std::size_t>(label)];
+    TOOLINFOW tool = ToolOf(window_, label);
+    if (!text.empty()) SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    text = std::move(hint);
+    if (text.empty()) return;
+    tool.rect = rect;
+    tool.lpszText = text.data();
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void THints::Move(TComponentId label, const RECT& rect) {
+    if (HintOf(label).empty()) return;
+    TOOLINFOW tool = ToolOf(window_, label);
+    tool.rect = rect;
+    SendMessageW(tooltip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+} // namespace talvane::win32

@@ -1,0 +1,34 @@
+// The labels' hints: one tooltip control over the window and one tool for
+// each label that has a hint, covering the label's current rectangle; lines
+// break at "\n". An empty hint shows nothing. Which hint, and when it
+// changes, is the form's; the label's rectangle is the canvas's.
+#pragma once
+
+#include "form/Components.h"
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+
+namespace talvane::win32 {
+
+class THints {
+public:
+    THints(HWND window, HFONT font);
+    THints(const THints&) = delete;
+    THints& operator=(const THints&) = delete;
+
+    void Set(TComponentId label, std::wstring hint, const RECT& rect);
+    // The label's rectangle changed with its caption.
+    void Move(TComponentId label, const RECT& rect);
+
+    const std::wstring& HintOf(TComponentId label) const { return texts_[static_cast<std::size_t>(label)]; }
+
+private:
+    HWND window_;
+    HWND tooltip_;
+    std::array<std::wstring, kComponentCount> texts_;
+};
+
+} // namespace talvane::win32

@@ -1,0 +1,38 @@
+// Start-up of the Windows build: the pictures from the resources, the one
+// window, then the message loop with the dialog keys (Tab, Shift+Tab). The
+// form catches what its handlers throw; only a failure to start is shown
+// from here, and then the exit code is 1. No argument is read.
+#include "form/ApplicationTexts.h"
+#include "win32/WinForm.h"
+#include "win32/WinPictures.h"
+#include "win32/WinPlatform.h"
+
+#include <windows.h>
+
+#include <exception>
+
+namespace {
+
+int RunMessageLoop(HWND window) {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (IsDialogMessageW(window, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    try {
+        const auto pictures = talvane::win32::TPictures::Load(instance);
+        talvane::win32::TWinForm window(instance, pictures);
+        window.Show(show);
+        return RunMessageLoop(window.Window());
+    } catch (const std::exception& error) {
+        talvane::win32::ShowErrorBox(talvane::ErrorBoxText(error.what()));
+        return 1;
+    }
+}
