@@ -4,21 +4,22 @@
 #include "form/UFrmMain.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 namespace {
 
 void CheckHeightOfAMebibyte(benchmark::State& state) {
     const std::string text(1 << 20, '7');
-    for (auto _ : state) benchmark::DoNotOptimize(talvane::CheckHeight(text));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(talvane::CheckHeight(text));
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(CheckHeightOfAMebibyte);
 
 void CheckHeightOfAMebibyteFraction(benchmark::State& state) {
     const std::string text = "1." + std::string((1 << 20) - 2, '3');
-    for (auto _ : state) benchmark::DoNotOptimize(talvane::CheckHeight(text));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(talvane::CheckHeight(text));
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(CheckHeightOfAMebibyteFraction);
@@ -59,7 +60,8 @@ void CalculateRequest(benchmark::State& state) {
     TQuietView view;
     talvane::TForm1 form(view);
     form.Created();
-    for (auto _ : state) form.imgBtnCalcClick();
+    for (auto _ : state)
+        form.imgBtnCalcClick();
 }
 BENCHMARK(CalculateRequest);
 

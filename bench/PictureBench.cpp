@@ -3,26 +3,28 @@
 #include "ui/Pictures.h"
 
 #include <QGuiApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void DecodeTheSevenPictures(benchmark::State& state) {
-    const QString names[] = {"background", "calc-red", "reset-red", "calc-gold",
+    const QString names[] = {"background", "calc-red",  "reset-red", "calc-gold",
                              "calc-red",   "reset-red", "reset-gold"};
     for (auto _ : state)
-        for (const QString& name : names) benchmark::DoNotOptimize(LoadPicture(name));
+        for (const QString& name : names)
+            benchmark::DoNotOptimize(LoadPicture(name));
 }
 BENCHMARK(DecodeTheSevenPictures)->Unit(benchmark::kMicrosecond);
 
 void DecodeTheBackground(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(LoadPicture(QStringLiteral("background")));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadPicture(QStringLiteral("background")));
 }
 BENCHMARK(DecodeTheBackground)->Unit(benchmark::kMicrosecond);
 
 void DecodeTheBackgroundAt2x(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(LoadPicture(QStringLiteral("background"), 2));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadPicture(QStringLiteral("background"), 2));
 }
 BENCHMARK(DecodeTheBackgroundAt2x)->Unit(benchmark::kMicrosecond);
 

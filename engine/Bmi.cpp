@@ -45,9 +45,13 @@ double BmiFromMeasures(double height, double weight) {
     return RoundDecimals(2, CheckedDouble(quotient * 10000.0));
 }
 
-std::string BmiCategory(double bmi) { return BandOf(bmi).Category; }
+std::string BmiCategory(double bmi) {
+    return BandOf(bmi).Category;
+}
 
-int BmiScore(double bmi) { return BandOf(bmi).Score; }
+int BmiScore(double bmi) {
+    return BandOf(bmi).Score;
+}
 
 std::string BmiMessageText(double bmi, std::string_view separator) {
     return "您的BMI值:" + ValueText(bmi, separator) + ",体质:" + BmiCategory(bmi);

@@ -23,7 +23,8 @@ year_month_day DecodeDate(double value) {
 }
 
 double MomentValue(const TLocalTime& moment) {
-    return EncodeDate(moment.Date) + static_cast<double>(moment.TimeOfDay.count()) / kMillisecondsPerDay;
+    return EncodeDate(moment.Date) +
+           static_cast<double>(moment.TimeOfDay.count()) / kMillisecondsPerDay;
 }
 
 } // namespace talvane

@@ -30,17 +30,21 @@ bool ReadDash(std::string_view text, std::size_t& i) {
 
 // The list's item at index; outside the list, an unnamed item adding nothing.
 TChoice ChoiceOf(std::span<const TChoice> choices, int index) {
-    if (index >= 0 && index < static_cast<int>(choices.size())) return choices[static_cast<std::size_t>(index)];
+    if (index >= 0 && index < static_cast<int>(choices.size()))
+        return choices[static_cast<std::size_t>(index)];
     return {"", 0};
 }
 
-std::string SignedYears(int years) { return (years > 0 ? "+" : "") + std::to_string(years); }
+std::string SignedYears(int years) {
+    return (years > 0 ? "+" : "") + std::to_string(years);
+}
 
 } // namespace
 
 int CalcLifeYears(int bmiScore, const TSelections& selections) {
     return kBaseYears + ChoiceOf(kSexChoices, selections.Sex).Years + bmiScore +
-           ChoiceOf(kMindChoices, selections.Mind).Years + ChoiceOf(kSmokeChoices, selections.Smoke).Years;
+           ChoiceOf(kMindChoices, selections.Mind).Years +
+           ChoiceOf(kSmokeChoices, selections.Smoke).Years;
 }
 
 std::string LifeSpanExplanation(double bmi, const TSelections& selections) {
@@ -52,7 +56,8 @@ std::string LifeSpanExplanation(double bmi, const TSelections& selections) {
     };
     return line("性别", sex.Item, std::to_string(kBaseYears + sex.Years)) +
            line("体质", BmiCategory(bmi), SignedYears(BmiScore(bmi))) +
-           line("心态", mind.Item, SignedYears(mind.Years)) + line("抽烟", smoke.Item, SignedYears(smoke.Years)) +
+           line("心态", mind.Item, SignedYears(mind.Years)) +
+           line("抽烟", smoke.Item, SignedYears(smoke.Years)) +
            "合计:" + std::to_string(CalcLifeYears(BmiScore(bmi), selections)) + "岁";
 }
 
@@ -70,7 +75,9 @@ double ParseBirthDate(std::string_view text) {
     return EncodeDate(year{y} / month{static_cast<unsigned>(m)} / day{static_cast<unsigned>(d)});
 }
 
-double CalcDeathDate(double birth, int years) { return birth + years * kDaysPerLifeYear; }
+double CalcDeathDate(double birth, int years) {
+    return birth + years * kDaysPerLifeYear;
+}
 
 std::string DeathDateText(double death, int years) {
     const auto date = DecodeDate(death);
@@ -80,7 +87,9 @@ std::string DeathDateText(double death, int years) {
            std::to_string(years) + "岁";
 }
 
-int WholeDaysBetween(double a, double b) { return static_cast<int>(std::trunc(std::fabs(a - b))); }
+int WholeDaysBetween(double a, double b) {
+    return static_cast<int>(std::trunc(std::fabs(a - b)));
+}
 
 int WholeMonthsBetween(double a, double b) {
     return static_cast<int>(std::trunc(std::fabs(a - b) / kDaysPerMonth));

@@ -4,7 +4,8 @@ namespace talvane {
 
 std::string ApplicationTitle(std::string_view executablePath) {
     const auto folderEnd = executablePath.find_last_of("/\\");
-    std::string_view name = folderEnd == std::string_view::npos ? executablePath : executablePath.substr(folderEnd + 1);
+    std::string_view name =
+        folderEnd == std::string_view::npos ? executablePath : executablePath.substr(folderEnd + 1);
     name = name.substr(0, name.find('.'));
     std::string title(name);
     // The first character may take several bytes: its continuation bytes keep their case anyway.

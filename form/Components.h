@@ -12,6 +12,7 @@
 namespace talvane {
 
 // The components, in declaration order; the names are those of the design.
+// clang-format off
 enum class TComponentId {
     imgMain, imgBtnCalc,
     cmbYear, cmbMonth, cmbDay, txtHeight, txtWeight, cmbMind, cmbSmoke, cmbSex,
@@ -21,6 +22,7 @@ enum class TComponentId {
     lblAd2, lblAd1, lblHomePage,
     img001, img002, img003, img004,
 };
+// clang-format on
 inline constexpr std::size_t kComponentCount = 34;
 
 enum class TKind { Image, Label, ComboBox, Edit };
@@ -99,7 +101,9 @@ extern const std::array<TComponent, kComponentCount> kComponents;
 extern const std::array<TComponentId, 26> kPaintOrder;
 extern const std::array<TComponentId, 8> kControlOrder;
 
-inline const TComponent& Component(TComponentId id) { return kComponents[static_cast<std::size_t>(id)]; }
+inline const TComponent& Component(TComponentId id) {
+    return kComponents[static_cast<std::size_t>(id)];
+}
 
 // The lists and entries in tab order.
 std::array<TComponentId, 8> TabOrder();

@@ -14,10 +14,10 @@ namespace {
 
 using enum TComponentId;
 
-template <std::size_t N>
-TPickList ListOf(const TChoice (&choices)[N], int selected) {
+template <std::size_t N> TPickList ListOf(const TChoice (&choices)[N], int selected) {
     TPickList list;
-    for (const TChoice& choice : choices) list.Items.emplace_back(choice.Item);
+    for (const TChoice& choice : choices)
+        list.Items.emplace_back(choice.Item);
     list.ItemIndex = selected;
     return list;
 }
@@ -29,14 +29,14 @@ std::string Address(std::string_view host, std::string_view path) {
 } // namespace
 
 TForm1::TForm1(TView& view) : view_(view) {
-    for (const TComponent& component : kComponents) pictures_[static_cast<std::size_t>(component.Id)] = component.Picture;
+    for (const TComponent& component : kComponents)
+        pictures_[static_cast<std::size_t>(component.Id)] = component.Picture;
 }
 
 // The one place that catches what a handler throws: the engine's conversion
 // error and overflow end the handler here and are shown in the error box.
 // Start-up failures, before any handler runs, are the front end's to show.
-template <class Action>
-void TForm1::Run(Action action) {
+template <class Action> void TForm1::Run(Action action) {
     try {
         action();
     } catch (const std::exception& error) {
@@ -44,9 +44,13 @@ void TForm1::Run(Action action) {
     }
 }
 
-void TForm1::Created() { RunHandler(&TForm1::FormCreate); }
+void TForm1::Created() {
+    RunHandler(&TForm1::FormCreate);
+}
 
-void TForm1::Showing() { RunHandler(&TForm1::FormShow); }
+void TForm1::Showing() {
+    RunHandler(&TForm1::FormShow);
+}
 
 const TForm1::TButton* TForm1::ButtonOf(TComponentId component) {
     static constexpr TButton kCalc{&TForm1::imgBtnCalcMouseDown, &TForm1::imgBtnCalcMouseUp,
@@ -60,15 +64,22 @@ const TForm1::TButton* TForm1::ButtonOf(TComponentId component) {
 
 TForm1::THandler TForm1::LinkOf(TComponentId component) {
     switch (component) {
-    case lblBmiMsg: return &TForm1::lblBmiMsgClick;
-    case lblHomePage: return &TForm1::lblHomePageClick;
-    case lblAd1: return &TForm1::lblAd1Click;
-    case lblAd2: return &TForm1::lblAd2Click;
-    default: return nullptr;
+    case lblBmiMsg:
+        return &TForm1::lblBmiMsgClick;
+    case lblHomePage:
+        return &TForm1::lblHomePageClick;
+    case lblAd1:
+        return &TForm1::lblAd1Click;
+    case lblAd2:
+        return &TForm1::lblAd2Click;
+    default:
+        return nullptr;
     }
 }
 
-TClickTracker& TForm1::Tracker(TComponentId component) { return clicks_[static_cast<std::size_t>(component)]; }
+TClickTracker& TForm1::Tracker(TComponentId component) {
+    return clicks_[static_cast<std::size_t>(component)];
+}
 
 void TForm1::RunHandler(THandler handler) {
     Run([this, handler] { (this->*handler)(); });
@@ -104,13 +115,26 @@ void TForm1::Press(TComponentId component) {
 void TForm1::Picked(TComponentId list, int index) {
     Run([&] {
         switch (list) {
-        case cmbYear: birthDate_.Year.ItemIndex = index; break;
-        case cmbMonth: birthDate_.Month.ItemIndex = index; break;
-        case cmbDay: birthDate_.Day.ItemIndex = index; break;
-        case cmbMind: mind_.ItemIndex = index; break;
-        case cmbSex: sex_.ItemIndex = index; break;
-        case cmbSmoke: smoke_.ItemIndex = index; break;
-        default: return;
+        case cmbYear:
+            birthDate_.Year.ItemIndex = index;
+            break;
+        case cmbMonth:
+            birthDate_.Month.ItemIndex = index;
+            break;
+        case cmbDay:
+            birthDate_.Day.ItemIndex = index;
+            break;
+        case cmbMind:
+            mind_.ItemIndex = index;
+            break;
+        case cmbSex:
+            sex_.ItemIndex = index;
+            break;
+        case cmbSmoke:
+            smoke_.ItemIndex = index;
+            break;
+        default:
+            return;
         }
         if (list == cmbYear || list == cmbMonth) cmbYearChange();
     });
@@ -118,16 +142,24 @@ void TForm1::Picked(TComponentId list, int index) {
 
 const TPickList& TForm1::List(TComponentId list) const {
     switch (list) {
-    case cmbYear: return birthDate_.Year;
-    case cmbMonth: return birthDate_.Month;
-    case cmbDay: return birthDate_.Day;
-    case cmbMind: return mind_;
-    case cmbSex: return sex_;
-    default: return smoke_;
+    case cmbYear:
+        return birthDate_.Year;
+    case cmbMonth:
+        return birthDate_.Month;
+    case cmbDay:
+        return birthDate_.Day;
+    case cmbMind:
+        return mind_;
+    case cmbSex:
+        return sex_;
+    default:
+        return smoke_;
     }
 }
 
-TPicture TForm1::PictureOf(TComponentId button) const { return pictures_[static_cast<std::size_t>(button)]; }
+TPicture TForm1::PictureOf(TComponentId button) const {
+    return pictures_[static_cast<std::size_t>(button)];
+}
 
 void TForm1::ShowPicture(TComponentId button, TComponentId source) {
     const TPicture picture = pictures_[static_cast<std::size_t>(source)];
@@ -135,20 +167,32 @@ void TForm1::ShowPicture(TComponentId button, TComponentId source) {
     view_.ShowPicture(button, picture);
 }
 
-void TForm1::FormCreate() { ResetForm(); }
+void TForm1::FormCreate() {
+    ResetForm();
+}
 
 // Pressed gold, released red: the pictures of the hidden components.
-void TForm1::imgBtnCalcMouseDown() { ShowPicture(imgBtnCalc, img001); }
-void TForm1::imgBtnCalcMouseUp() { ShowPicture(imgBtnCalc, img002); }
-void TForm1::imgBtnResetMouseDown() { ShowPicture(imgBtnReset, img004); }
-void TForm1::imgBtnResetMouseUp() { ShowPicture(imgBtnReset, img003); }
+void TForm1::imgBtnCalcMouseDown() {
+    ShowPicture(imgBtnCalc, img001);
+}
+void TForm1::imgBtnCalcMouseUp() {
+    ShowPicture(imgBtnCalc, img002);
+}
+void TForm1::imgBtnResetMouseDown() {
+    ShowPicture(imgBtnReset, img004);
+}
+void TForm1::imgBtnResetMouseUp() {
+    ShowPicture(imgBtnReset, img003);
+}
 
 void TForm1::imgBtnResetClick() {
     ResetForm();
     view_.Focus(cmbYear);
 }
 
-void TForm1::FormShow() { view_.Focus(cmbYear); }
+void TForm1::FormShow() {
+    view_.Focus(cmbYear);
+}
 
 void TForm1::ResetForm() {
     const TSelections defaults;
@@ -175,7 +219,8 @@ void TForm1::cmbYearChange() {
     view_.SetItems(cmbDay, birthDate_.Day.Items, birthDate_.Day.ItemIndex);
 }
 
-double TForm1::ReadMeasure(TComponentId entry, TMeasureResult (*check)(std::string_view, std::string_view)) {
+double TForm1::ReadMeasure(TComponentId entry,
+                           TMeasureResult (*check)(std::string_view, std::string_view)) {
     const TMeasureResult result = check(view_.EntryText(entry), view_.DecimalSeparator());
     if (result.Valid()) return result.Value;
     view_.ShowWarning(result.Message);
@@ -184,8 +229,12 @@ double TForm1::ReadMeasure(TComponentId entry, TMeasureResult (*check)(std::stri
     return 0;
 }
 
-double TForm1::ReadHeight() { return ReadMeasure(txtHeight, CheckHeight); }
-double TForm1::ReadWeight() { return ReadMeasure(txtWeight, CheckWeight); }
+double TForm1::ReadHeight() {
+    return ReadMeasure(txtHeight, CheckHeight);
+}
+double TForm1::ReadWeight() {
+    return ReadMeasure(txtWeight, CheckWeight);
+}
 
 double TForm1::CalcBmi() {
     const double height = ReadHeight();
@@ -204,17 +253,27 @@ void TForm1::imgBtnCalcClick() {
     if (!(bmi > 0)) return;
     ShowBmiMessage(bmi);
     const TSelections selections{sex_.ItemIndex, mind_.ItemIndex, smoke_.ItemIndex};
-    const TBirthDateTexts birthDate{birthDate_.Year.Text(), birthDate_.Month.Text(), birthDate_.Day.Text()};
+    const TBirthDateTexts birthDate{birthDate_.Year.Text(), birthDate_.Month.Text(),
+                                    birthDate_.Day.Text()};
     // Throws EConvertError for a day that the month lacks: the labels keep their texts.
-    const TDeathEstimate estimate = EstimateDeath(bmi, selections, birthDate, MomentValue(view_.Now()));
+    const TDeathEstimate estimate =
+        EstimateDeath(bmi, selections, birthDate, MomentValue(view_.Now()));
     view_.SetCaption(lblDieDate, estimate.DieDateText);
     view_.SetHint(lblDieDate, estimate.Explanation);
     view_.SetCaption(lblTimeLeft, estimate.TimeLeftText);
 }
 
-void TForm1::lblBmiMsgClick() { view_.OpenAddress(Address(kBmiInfoHost, "/")); }
-void TForm1::lblHomePageClick() { view_.OpenAddress(Address(kHomePageHost, "/")); }
-void TForm1::lblAd1Click() { view_.OpenAddress(Address(kHomePageHost, "/15/280.html")); }
-void TForm1::lblAd2Click() { view_.OpenAddress(Address(kHomePageHost, "/15/281.html")); }
+void TForm1::lblBmiMsgClick() {
+    view_.OpenAddress(Address(kBmiInfoHost, "/"));
+}
+void TForm1::lblHomePageClick() {
+    view_.OpenAddress(Address(kHomePageHost, "/"));
+}
+void TForm1::lblAd1Click() {
+    view_.OpenAddress(Address(kHomePageHost, "/15/280.html"));
+}
+void TForm1::lblAd2Click() {
+    view_.OpenAddress(Address(kHomePageHost, "/15/281.html"));
+}
 
 } // namespace talvane

@@ -72,11 +72,11 @@ private:
         THandler Down, Up, Click;
     };
 
-    template <class Action>
-    void Run(Action action);
+    template <class Action> void Run(Action action);
     void RunHandler(THandler handler);
     void ShowPicture(TComponentId button, TComponentId source);
-    double ReadMeasure(TComponentId entry, TMeasureResult (*check)(std::string_view, std::string_view));
+    double ReadMeasure(TComponentId entry,
+                       TMeasureResult (*check)(std::string_view, std::string_view));
     static const TButton* ButtonOf(TComponentId component);
     static THandler LinkOf(TComponentId component);
     TClickTracker& Tracker(TComponentId component);

@@ -23,7 +23,8 @@ public:
 
     // Empties a list, fills it with items and selects one. Not a user's
     // pick: the front end reports none for it.
-    virtual void SetItems(TComponentId list, const std::vector<std::string>& items, int selected) = 0;
+    virtual void SetItems(TComponentId list, const std::vector<std::string>& items,
+                          int selected) = 0;
 
     // An entry's text as the user left it (UTF-8), and emptying it.
     virtual std::string EntryText(TComponentId entry) const = 0;

@@ -28,12 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 4) return 0;
     const unsigned y = 1 + (data[0] | data[1] << 8) % 9999;
     const unsigned m = 1 + data[2] % 12;
-    const unsigned d = 1 + data[3] % talvane::DaysOfMonth(static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m));
+    const unsigned d = 1 + data[3] % talvane::DaysOfMonth(y, m);
     const year_month_day date{year{static_cast<int>(y)}, month{m}, day{d}};
     const std::string yearText = talvane::PaddedNumber(static_cast<int>(y), 4);
     const std::string monthText = talvane::ItemText(static_cast<int>(m));
     const std::string dayText = talvane::ItemText(static_cast<int>(d));
-    const double value = talvane::ParseBirthDate(talvane::BirthDateText({yearText, monthText, dayText}));
+    const double value =
+        talvane::ParseBirthDate(talvane::BirthDateText({yearText, monthText, dayText}));
     FUZZ_CHECK(talvane::DecodeDate(value) == date);
     FUZZ_CHECK(talvane::DeathDateText(value, 98).starts_with(yearText + "年" + monthText + "月"));
     return 0;

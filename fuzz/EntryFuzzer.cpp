@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const auto number = talvane::TryParseDecimal(text, separator);
         if (!number) continue;
-        FUZZ_CHECK(number->Digits.empty() || (number->Digits.front() != '0' && number->Digits.back() != '0'));
+        FUZZ_CHECK(number->Digits.empty() ||
+                   (number->Digits.front() != '0' && number->Digits.back() != '0'));
         const auto value = talvane::NearestDouble(*number);
         if (!value || *value == 0) continue;
         const double back = CheckRoundTrip(*value, separator);

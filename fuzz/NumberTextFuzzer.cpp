@@ -24,8 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             const std::string rounded = talvane::FormatDecimals(n, x, separator);
             const std::size_t at = rounded.rfind(separator);
-            FUZZ_CHECK(at != std::string::npos && rounded.size() - at - separator.size() == std::size_t(n));
-            const double value = talvane::RoundDecimals(n, x, separator);
+            FUZZ_CHECK(at != std::string::npos &&
+                       rounded.size() - at - separator.size() == std::size_t(n));
+            const double value = talvane::RoundDecimals(n, x);
             FUZZ_CHECK(std::isfinite(value));
             FUZZ_CHECK(talvane::NearestDouble(talvane::ParseDecimal(rounded, separator)) == value);
         } catch (const talvane::EConvertError&) {

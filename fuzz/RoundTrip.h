@@ -22,7 +22,8 @@ inline double CheckRoundTrip(double value, std::string_view separator) {
         return value;
     }
     FUZZ_CHECK(talvane::ValueText(*back, separator) == text);
-    const double tolerance = std::max(std::fabs(value) * 1e-14, std::numeric_limits<double>::denorm_min());
+    const double tolerance =
+        std::max(std::fabs(value) * 1e-14, std::numeric_limits<double>::denorm_min());
     FUZZ_CHECK(std::fabs(*back - value) <= tolerance);
     return *back;
 }

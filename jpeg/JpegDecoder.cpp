@@ -2,10 +2,9 @@
 
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE
-#include <string>
-
 #include <jerror.h>
 #include <jpeglib.h>
+#include <string>
 
 namespace talvane {
 namespace {

@@ -10,7 +10,8 @@ namespace {
 
 class TPictureButtonAccessible : public QAccessibleWidget {
 public:
-    explicit TPictureButtonAccessible(TImage* image) : QAccessibleWidget(image, QAccessible::Button) {}
+    explicit TPictureButtonAccessible(TImage* image)
+        : QAccessibleWidget(image, QAccessible::Button) {}
 
     QStringList actionNames() const override { return {pressAction()}; }
 
@@ -18,7 +19,8 @@ public:
     // caller must not wait for it to close.
     void doAction(const QString& action) override {
         if (action == pressAction())
-            QMetaObject::invokeMethod(static_cast<TImage*>(widget()), &TImage::Press, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(static_cast<TImage*>(widget()), &TImage::Press,
+                                      Qt::QueuedConnection);
     }
 };
 
@@ -36,7 +38,8 @@ public:
 
     int childCount() const override { return List()->view() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 && List()->view() ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+        return index == 0 && List()->view() ? QAccessible::queryAccessibleInterface(List()->view())
+                                            : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child && List()->view() && child->object() == List()->view() ? 0 : -1;
@@ -58,7 +61,8 @@ public:
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* image = qobject_cast<TImage*>(object); image && !image->accessibleName().isEmpty())
         return new TPictureButtonAccessible(image);
-    if (auto* list = qobject_cast<QComboBox*>(object); list && !list->isEditable() && !list->accessibleName().isEmpty())
+    if (auto* list = qobject_cast<QComboBox*>(object);
+        list && !list->isEditable() && !list->accessibleName().isEmpty())
         return new TListAccessible(list);
     return nullptr;
 }

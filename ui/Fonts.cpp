@@ -31,10 +31,14 @@ QFont FontOf(const talvane::TFontSpec& spec, TText text) {
 
 } // namespace
 
-QFont ProgramFont(const talvane::TFontSpec& spec) { return FontOf(spec, TText::Program); }
+QFont ProgramFont(const talvane::TFontSpec& spec) {
+    return FontOf(spec, TText::Program);
+}
 
 QFont SongFont(int pixelHeight, bool bold) {
     return ProgramFont({talvane::TFace::Song, -pixelHeight, talvane::kWindowText, bold});
 }
 
-QFont EntryFont(const talvane::TFontSpec& spec) { return FontOf(spec, TText::User); }
+QFont EntryFont(const talvane::TFontSpec& spec) {
+    return FontOf(spec, TText::User);
+}

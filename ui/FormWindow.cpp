@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
-
 #include <algorithm>
 #include <limits>
 
@@ -20,7 +19,8 @@ using enum talvane::TComponentId;
 // Drop-down items of a fixed height in pixels.
 class TItemHeightDelegate : public QStyledItemDelegate {
 public:
-    TItemHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    TItemHeightDelegate(int height, QObject* parent)
+        : QStyledItemDelegate(parent), height_(height) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
     }
@@ -47,21 +47,27 @@ void SetTextColor(QWidget* widget, const talvane::TColor& color) {
 
 talvane::TMouseButton ButtonOf(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton: return talvane::TMouseButton::Left;
-    case Qt::RightButton: return talvane::TMouseButton::Right;
-    case Qt::MiddleButton: return talvane::TMouseButton::Middle;
-    default: return talvane::TMouseButton::Other;
+    case Qt::LeftButton:
+        return talvane::TMouseButton::Left;
+    case Qt::RightButton:
+        return talvane::TMouseButton::Right;
+    case Qt::MiddleButton:
+        return talvane::TMouseButton::Middle;
+    default:
+        return talvane::TMouseButton::Other;
     }
 }
 
 // The resource name of each picture, in TPicture order.
-constexpr const char* kPictureNames[] = {nullptr, "background", "calc-gold", "calc-red", "reset-red", "reset-gold"};
+constexpr const char* kPictureNames[] = {nullptr,    "background", "calc-gold",
+                                         "calc-red", "reset-red",  "reset-gold"};
 
 } // namespace
 
 TFormWindow::TFormWindow(const TPlatform& platform, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
       platform_(platform), form_(*this) {
     setWindowTitle(FromUtf8(talvane::kForm.Caption));
     setWindowIcon(ProgramIcon(devicePixelRatioF()));
@@ -75,10 +81,13 @@ TFormWindow::TFormWindow(const TPlatform& platform, QWidget* parent)
     LoadPictures();
     // Pictures and labels in their paint order, each later one over the
     // earlier; then the lists and entries, above every picture and label.
-    for (const TComponentId id : talvane::kPaintOrder) CreateComponent(talvane::Component(id));
-    for (const TComponentId id : talvane::kControlOrder) CreateComponent(talvane::Component(id));
+    for (const TComponentId id : talvane::kPaintOrder)
+        CreateComponent(talvane::Component(id));
+    for (const TComponentId id : talvane::kControlOrder)
+        CreateComponent(talvane::Component(id));
     const auto tabOrder = talvane::TabOrder();
-    for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(Control(tabOrder[i - 1]), Control(tabOrder[i]));
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(Control(tabOrder[i - 1]), Control(tabOrder[i]));
     DescribeForAssistiveTechnology();
     form_.Created();
 }
@@ -97,11 +106,13 @@ void TFormWindow::CreateComponent(const TComponent& component) {
         auto* image = new TImage(this);
         image->setGeometry(RectOf(component));
         image->SetPicture(pictures_[static_cast<std::size_t>(component.Picture)]);
-        connect(image, &TImage::MouseDown, this, [this, id](Qt::MouseButton b) { form_.MouseDown(id, ButtonOf(b)); });
+        connect(image, &TImage::MouseDown, this,
+                [this, id](Qt::MouseButton b) { form_.MouseDown(id, ButtonOf(b)); });
         connect(image, &TImage::MouseDoubleClick, this,
                 [this, id](Qt::MouseButton b) { form_.MouseDoubleClick(id, ButtonOf(b)); });
-        connect(image, &TImage::MouseUp, this,
-                [this, id](Qt::MouseButton b, bool inside) { form_.MouseUp(id, ButtonOf(b), inside); });
+        connect(image, &TImage::MouseUp, this, [this, id](Qt::MouseButton b, bool inside) {
+            form_.MouseUp(id, ButtonOf(b), inside);
+        });
         connect(image, &TImage::Pressed, this, [this, id] { form_.Press(id); });
         widget = image;
         break;
@@ -114,12 +125,15 @@ void TFormWindow::CreateComponent(const TComponent& component) {
         label->SetCaption(FromUtf8(component.Caption));
         if (fixed) label->resize(component.Bounds.Width, component.Bounds.Height);
         SetTextColor(label, component.Font.Color);
-        if (component.Cursor == talvane::TCursor::HandPoint) label->setCursor(Qt::PointingHandCursor);
-        connect(label, &TLabel::MouseDown, this, [this, id](Qt::MouseButton b) { form_.MouseDown(id, ButtonOf(b)); });
+        if (component.Cursor == talvane::TCursor::HandPoint)
+            label->setCursor(Qt::PointingHandCursor);
+        connect(label, &TLabel::MouseDown, this,
+                [this, id](Qt::MouseButton b) { form_.MouseDown(id, ButtonOf(b)); });
         connect(label, &TLabel::MouseDoubleClick, this,
                 [this, id](Qt::MouseButton b) { form_.MouseDoubleClick(id, ButtonOf(b)); });
-        connect(label, &TLabel::MouseUp, this,
-                [this, id](Qt::MouseButton b, bool inside) { form_.MouseUp(id, ButtonOf(b), inside); });
+        connect(label, &TLabel::MouseUp, this, [this, id](Qt::MouseButton b, bool inside) {
+            form_.MouseUp(id, ButtonOf(b), inside);
+        });
         widget = label;
         break;
     }
@@ -130,7 +144,8 @@ void TFormWindow::CreateComponent(const TComponent& component) {
         list->setMaxVisibleItems(component.DropDownCount);
         list->setItemDelegate(new TItemHeightDelegate(component.ItemHeight, list));
         // activated: only a pick by the user, never a selection made by the form.
-        connect(list, &QComboBox::activated, this, [this, id](int index) { form_.Picked(id, index); });
+        connect(list, &QComboBox::activated, this,
+                [this, id](int index) { form_.Picked(id, index); });
         widget = list;
         break;
     }
@@ -156,7 +171,8 @@ void TFormWindow::DescribeForAssistiveTechnology() {
         {txtWeight, "体重"},  {cmbSex, "性别"},      {cmbMind, "心态"},   {cmbSmoke, "抽烟"},
         {imgBtnCalc, "计算"}, {imgBtnReset, "重置"},
     };
-    for (const auto& [id, name] : names) Control(id)->setAccessibleName(QString::fromUtf8(name));
+    for (const auto& [id, name] : names)
+        Control(id)->setAccessibleName(QString::fromUtf8(name));
     Entry(txtHeight)->setAccessibleDescription(QStringLiteral("厘米"));
     Entry(txtWeight)->setAccessibleDescription(QStringLiteral("公斤"));
     Label(lblDieDate)->setAccessibleDescription(QStringLiteral("您的死亡时间是"));
@@ -175,36 +191,53 @@ void TFormWindow::SetHint(TComponentId label, const std::string& hint) {
 void TFormWindow::SetItems(TComponentId id, const std::vector<std::string>& items, int selected) {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items) texts.append(QString::fromStdString(item));
+    for (const std::string& item : items)
+        texts.append(QString::fromStdString(item));
     QComboBox* list = List(id);
     list->clear();
     list->addItems(texts);
     list->setCurrentIndex(selected);
 }
 
-std::string TFormWindow::EntryText(TComponentId entry) const { return Entry(entry)->text().toStdString(); }
+std::string TFormWindow::EntryText(TComponentId entry) const {
+    return Entry(entry)->text().toStdString();
+}
 
-void TFormWindow::ClearEntry(TComponentId entry) { Entry(entry)->clear(); }
+void TFormWindow::ClearEntry(TComponentId entry) {
+    Entry(entry)->clear();
+}
 
-void TFormWindow::SelectAll(TComponentId entry) { Entry(entry)->selectAll(); }
+void TFormWindow::SelectAll(TComponentId entry) {
+    Entry(entry)->selectAll();
+}
 
-void TFormWindow::Focus(TComponentId control) { Control(control)->setFocus(); }
+void TFormWindow::Focus(TComponentId control) {
+    Control(control)->setFocus();
+}
 
 void TFormWindow::ShowPicture(TComponentId button, talvane::TPicture picture) {
     Image(button)->SetPicture(pictures_[static_cast<std::size_t>(picture)]);
 }
 
-void TFormWindow::ShowWarning(const std::string& text) { platform_.Warnings.Show(this, QString::fromStdString(text)); }
+void TFormWindow::ShowWarning(const std::string& text) {
+    platform_.Warnings.Show(this, QString::fromStdString(text));
+}
 
-void TFormWindow::ShowError(const std::string& text) { platform_.Errors.Show(QString::fromStdString(text)); }
+void TFormWindow::ShowError(const std::string& text) {
+    platform_.Errors.Show(QString::fromStdString(text));
+}
 
 void TFormWindow::OpenAddress(const std::string& address) {
     platform_.Browser.Open(QUrl(QString::fromStdString(address)));
 }
 
-talvane::TLocalTime TFormWindow::Now() const { return platform_.Clock.Now(); }
+talvane::TLocalTime TFormWindow::Now() const {
+    return platform_.Clock.Now();
+}
 
-std::string TFormWindow::DecimalSeparator() const { return platform_.Locale.DecimalSeparator().toStdString(); }
+std::string TFormWindow::DecimalSeparator() const {
+    return platform_.Locale.DecimalSeparator().toStdString();
+}
 
 void TFormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
-
 #include <array>
 
 class TFormWindow final : public QWidget, public talvane::TView {
@@ -26,16 +25,21 @@ public:
     talvane::TForm1& Form() { return form_; }
 
     // The widget of a component, by kind.
-    QWidget* Control(talvane::TComponentId id) const { return controls_[static_cast<std::size_t>(id)]; }
+    QWidget* Control(talvane::TComponentId id) const {
+        return controls_[static_cast<std::size_t>(id)];
+    }
     TImage* Image(talvane::TComponentId id) const { return static_cast<TImage*>(Control(id)); }
     TLabel* Label(talvane::TComponentId id) const { return static_cast<TLabel*>(Control(id)); }
     QComboBox* List(talvane::TComponentId id) const { return static_cast<QComboBox*>(Control(id)); }
-    QLineEdit* Entry(talvane::TComponentId id) const { return static_cast<QLineEdit*>(Control(id)); }
+    QLineEdit* Entry(talvane::TComponentId id) const {
+        return static_cast<QLineEdit*>(Control(id));
+    }
 
     // The view.
     void SetCaption(talvane::TComponentId label, const std::string& caption) override;
     void SetHint(talvane::TComponentId label, const std::string& hint) override;
-    void SetItems(talvane::TComponentId list, const std::vector<std::string>& items, int selected) override;
+    void SetItems(talvane::TComponentId list, const std::vector<std::string>& items,
+                  int selected) override;
     std::string EntryText(talvane::TComponentId entry) const override;
     void ClearEntry(talvane::TComponentId entry) override;
     void SelectAll(talvane::TComponentId entry) override;

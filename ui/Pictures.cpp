@@ -4,7 +4,8 @@
 
 QImage ToImage(const talvane::TBitmap24& bitmap) {
     // A view of the bitmap's rows, converted in one pass (vectorised by Qt).
-    const QImage view(bitmap.Rgb.data(), bitmap.Width, bitmap.Height, bitmap.Width * 3, QImage::Format_RGB888);
+    const QImage view(bitmap.Rgb.data(), bitmap.Width, bitmap.Height, bitmap.Width * 3,
+                      QImage::Format_RGB888);
     return view.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -14,7 +15,8 @@ QImage LoadPicture(const QString& name, qreal devicePixelRatio) {
     const QResource resource(QStringLiteral(":/pictures/%1%2.jpg").arg(name, large ? "@2x" : ""));
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         throw EMissingPicture("picture \"" + name.toStdString() + "\" is not embedded");
-    QImage image = ToImage(talvane::DecodeJpeg({resource.data(), static_cast<std::size_t>(resource.size())}));
+    QImage image =
+        ToImage(talvane::DecodeJpeg({resource.data(), static_cast<std::size_t>(resource.size())}));
     image.setDevicePixelRatio(large ? 2 : 1);
     return image;
 }

@@ -6,9 +6,9 @@
 #include "jpeg/JpegDecoder.h"
 
 #include <QIcon>
-#include <stdexcept>
 #include <QImage>
 #include <QString>
+#include <stdexcept>
 
 // A picture that the executable does not hold.
 class EMissingPicture : public std::runtime_error {

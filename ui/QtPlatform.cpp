@@ -18,7 +18,9 @@ void TQtErrorBox::Show(const QString& text) {
     box.exec();
 }
 
-void TQtBrowser::Open(const QUrl& address) { QDesktopServices::openUrl(address); }
+void TQtBrowser::Open(const QUrl& address) {
+    QDesktopServices::openUrl(address);
+}
 
 talvane::TLocalTime TQtClock::Now() const {
     const QDateTime now = QDateTime::currentDateTime();

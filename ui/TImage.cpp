@@ -15,9 +15,13 @@ void TImage::paintEvent(QPaintEvent*) {
     painter.drawImage(QPointF(0, 0), picture_);
 }
 
-void TImage::mousePressEvent(QMouseEvent* event) { emit MouseDown(event->button()); }
+void TImage::mousePressEvent(QMouseEvent* event) {
+    emit MouseDown(event->button());
+}
 
-void TImage::mouseDoubleClickEvent(QMouseEvent* event) { emit MouseDoubleClick(event->button()); }
+void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    emit MouseDoubleClick(event->button());
+}
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
     emit MouseUp(event->button(), rect().contains(event->position().toPoint()));

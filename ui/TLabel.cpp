@@ -6,7 +6,8 @@
 
 TLabel::TLabel(QWidget* parent, TSizing sizing) : QLabel(parent), sizing_(sizing) {
     setTextFormat(Qt::PlainText);
-    setAlignment(sizing == TSizing::Fixed ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+    setAlignment(sizing == TSizing::Fixed ? Qt::AlignHCenter | Qt::AlignTop
+                                          : Qt::AlignLeft | Qt::AlignTop);
     // Sized once it has its font: measuring now would load the default face for nothing.
 }
 
@@ -26,12 +27,17 @@ void TLabel::changeEvent(QEvent* event) {
 
 void TLabel::FitToText() {
     if (sizing_ == TSizing::Auto)
-        resize(fontMetrics().size(Qt::TextSingleLine, text().isEmpty() ? QStringLiteral(" ") : text()));
+        resize(fontMetrics().size(Qt::TextSingleLine,
+                                  text().isEmpty() ? QStringLiteral(" ") : text()));
 }
 
-void TLabel::mousePressEvent(QMouseEvent* event) { emit MouseDown(event->button()); }
+void TLabel::mousePressEvent(QMouseEvent* event) {
+    emit MouseDown(event->button());
+}
 
-void TLabel::mouseDoubleClickEvent(QMouseEvent* event) { emit MouseDoubleClick(event->button()); }
+void TLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    emit MouseDoubleClick(event->button());
+}
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
     emit MouseUp(event->button(), rect().contains(event->position().toPoint()));

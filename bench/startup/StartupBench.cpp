@@ -7,21 +7,19 @@
 // window manager, so that the program's window is a child of the root).
 // Prints the median time and the median peak resident memory of each, and
 // the ratio of each to the first.
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <string>
-#include <thread>
-#include <vector>
-
 #include <signal.h>
+#include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -85,7 +83,8 @@ std::optional<TRun> RunOnce(xcb_connection_t* x, xcb_window_t root, const TProgr
         if (window) {
             const auto pixel = PixelAt(x, window, program.X, program.Y);
             if (pixel && Near(*pixel, program.Color)) {
-                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                const double ms =
+                    std::chrono::duration<double, std::milli>(Clock::now() - start).count();
                 run = TRun{ms, PeakMebibytes(pid)};
                 break;
             }
@@ -106,14 +105,19 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char* argv[]) {
     if (argc < 6 || (argc - 2) % 4 != 0) {
-        std::fprintf(stderr, "usage: startup_bench RUNS PROGRAM X Y RRGGBB [PROGRAM X Y RRGGBB …]\n");
+        std::fprintf(stderr,
+                     "usage: startup_bench RUNS PROGRAM X Y RRGGBB [PROGRAM X Y RRGGBB …]\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
     std::vector<TProgram> programs;
     for (int i = 2; i < argc; i += 4)
-        programs.push_back({argv[i], std::atoi(argv[i + 1]), std::atoi(argv[i + 2]),
-                            static_cast<unsigned>(std::strtoul(argv[i + 3], nullptr, 16)), {}, {}});
+        programs.push_back({argv[i],
+                            std::atoi(argv[i + 1]),
+                            std::atoi(argv[i + 2]),
+                            static_cast<unsigned>(std::strtoul(argv[i + 3], nullptr, 16)),
+                            {},
+                            {}});
 
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {
@@ -129,7 +133,8 @@ int main(int argc, char* argv[]) {
         for (TProgram& program : programs) {
             const auto result = RunOnce(x, root, program);
             if (!result) {
-                std::fprintf(stderr, "startup_bench: %s showed no painted window\n", program.Path.c_str());
+                std::fprintf(stderr, "startup_bench: %s showed no painted window\n",
+                             program.Path.c_str());
                 return 1;
             }
             program.Milliseconds.push_back(result->Milliseconds);
@@ -138,13 +143,14 @@ int main(int argc, char* argv[]) {
 
     const double baseTime = Median(programs.front().Milliseconds);
     const double baseMemory = Median(programs.front().PeakMebibytes);
-    std::printf("%-28s %10s %8s %12s %10s\n", "program (median of runs)", "start ms", "ratio", "peak MiB", "+MiB");
+    std::printf("%-28s %10s %8s %12s %10s\n", "program (median of runs)", "start ms", "ratio",
+                "peak MiB", "+MiB");
     for (const TProgram& program : programs) {
         const double time = Median(program.Milliseconds);
         const double memory = Median(program.PeakMebibytes);
         const std::string name = program.Path.substr(program.Path.rfind('/') + 1);
-        std::printf("%-28s %10.1f %8.2f %12.1f %10.1f\n", name.c_str(), time, time / baseTime, memory,
-                    memory - baseMemory);
+        std::printf("%-28s %10.1f %8.2f %12.1f %10.1f\n", name.c_str(), time, time / baseTime,
+                    memory, memory - baseMemory);
     }
     xcb_disconnect(x);
     return 0;

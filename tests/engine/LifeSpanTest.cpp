@@ -1,12 +1,11 @@
+#include "engine/LifeSpan.h"
+
+#include "ThrowsWithMessage.h"
 #include "engine/Calendar.h"
 #include "engine/DateValue.h"
 #include "engine/Errors.h"
-#include "engine/LifeSpan.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <ctime>
 #include <ostream>
 #include <string>
 
@@ -32,7 +31,7 @@ int FormulaValue(int y, int m, int d) {
     const int i = y - 1;
     int dayOfYear = d;
     for (int month = 1; month < m; ++month)
-        dayOfYear += DaysOfMonth(static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(month));
+        dayOfYear += DaysOfMonth(y, month);
     return i * 365 + i / 4 - i / 100 + i / 400 + dayOfYear - 693594;
 }
 
@@ -40,8 +39,9 @@ TEST(DateValue, EveryDayOfYears1To9999RoundTrips) {
     double previous = EncodeDate(1y / January / 1) - 1;
     for (int y = 1; y <= 9999; ++y)
         for (int m = 1; m <= 12; ++m)
-            for (int d = 1; d <= DaysOfMonth(static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m)); ++d) {
-                const year_month_day date{year{y}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
+            for (int d = 1; d <= DaysOfMonth(y, m); ++d) {
+                const year_month_day date{year{y}, month{static_cast<unsigned>(m)},
+                                          day{static_cast<unsigned>(d)}};
                 const double value = EncodeDate(date);
                 ASSERT_EQ(value, previous + 1) << y << "-" << m << "-" << d;
                 ASSERT_EQ(value, FormulaValue(y, m, d)) << y << "-" << m << "-" << d;
@@ -57,7 +57,8 @@ TEST(DateValue, MomentCountsTheTimeOfDayToTheMillisecond) {
     EXPECT_EQ(MomentValue({2025y / January / 1, hours{12}}), day + 0.5);
     EXPECT_EQ(MomentValue({2025y / January / 1, hours{13} + minutes{30}}), day + 0.5625);
     EXPECT_EQ(MomentValue({2025y / January / 1, milliseconds{1}}), day + 1.0 / 86400000);
-    EXPECT_EQ(MomentValue({2025y / January / 1, hours{23} + minutes{59} + seconds{59} + milliseconds{999}}),
+    EXPECT_EQ(MomentValue(
+                  {2025y / January / 1, hours{23} + minutes{59} + seconds{59} + milliseconds{999}}),
               day + 86399999.0 / 86400000);
 }
 
@@ -78,15 +79,15 @@ TEST_P(LifeYears, AddsTheContributions) {
     EXPECT_EQ(CalcLifeYears(c.Score, {c.Sex, c.Mind, c.Smoke}), c.Years);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LifeYears, testing::Values(
-    YearsCase{3, 0, 1, 1, 98},    // the defaults with a normal BMI
-    YearsCase{3, 1, 1, 1, 103},   // the longest
-    YearsCase{-10, 0, 2, 0, 65},  // the shortest
-    YearsCase{0, 0, 0, 1, 90},
-    YearsCase{-5, 0, 3, 1, 80},
-    YearsCase{-7, 1, 0, 0, 83},
-    YearsCase{-3, 0, 9, 1, 87}    // an unknown state of mind adds nothing
-));
+INSTANTIATE_TEST_SUITE_P(Table, LifeYears,
+                         testing::Values(YearsCase{3, 0, 1, 1,
+                                                   98}, // the defaults with a normal BMI
+                                         YearsCase{3, 1, 1, 1, 103},  // the longest
+                                         YearsCase{-10, 0, 2, 0, 65}, // the shortest
+                                         YearsCase{0, 0, 0, 1, 90}, YearsCase{-5, 0, 3, 1, 80},
+                                         YearsCase{-7, 1, 0, 0, 83}, YearsCase{-3, 0, 9, 1, 87}
+                                         // an unknown state of mind adds nothing
+                                         ));
 
 struct ExplanationCase {
     double Bmi;
@@ -94,7 +95,9 @@ struct ExplanationCase {
     const char* Text;
 };
 
-std::ostream& operator<<(std::ostream& out, const ExplanationCase& c) { return out << c.Bmi; }
+std::ostream& operator<<(std::ostream& out, const ExplanationCase& c) {
+    return out << c.Bmi;
+}
 
 class Explanations : public testing::TestWithParam<ExplanationCase> {};
 
@@ -102,17 +105,34 @@ TEST_P(Explanations, ListEveryContributionAndTheTotal) {
     EXPECT_EQ(LifeSpanExplanation(GetParam().Bmi, GetParam().Selections), GetParam().Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Explanations, testing::Values(
-    ExplanationCase{22.86, {0, 1, 1}, "性别(男):90岁\n体质(正常范围):+3岁\n心态(乐观):+5岁\n抽烟(不吸烟):0岁\n合计:98岁"},
-    ExplanationCase{22.86, {1, 1, 1}, "性别(女):95岁\n体质(正常范围):+3岁\n心态(乐观):+5岁\n抽烟(不吸烟):0岁\n合计:103岁"},
-    ExplanationCase{40, {0, 2, 0}, "性别(男):90岁\n体质(非常严重肥胖):-10岁\n心态(悲观):-10岁\n抽烟(吸烟):-5岁\n合计:65岁"},
-    ExplanationCase{18.5, {1, 3, 1}, "性别(女):95岁\n体质(体重过低):-5岁\n心态(伤感):-5岁\n抽烟(不吸烟):0岁\n合计:85岁"},
-    ExplanationCase{27, {0, 0, 0}, "性别(男):90岁\n体质(中度肥胖):-5岁\n心态(一般):0岁\n抽烟(吸烟):-5岁\n合计:80岁"}
-));
+INSTANTIATE_TEST_SUITE_P(
+    Table, Explanations,
+    testing::Values(
+        ExplanationCase{
+            22.86,
+            {0, 1, 1},
+            "性别(男):90岁\n体质(正常范围):+3岁\n心态(乐观):+5岁\n抽烟(不吸烟):0岁\n合计:98岁"},
+        ExplanationCase{
+            22.86,
+            {1, 1, 1},
+            "性别(女):95岁\n体质(正常范围):+3岁\n心态(乐观):+5岁\n抽烟(不吸烟):0岁\n合计:103岁"},
+        ExplanationCase{40,
+                        {0, 2, 0},
+                        "性别(男):90岁\n体质(非常严重肥胖):-10岁\n心态(悲观):-10岁\n抽烟(吸烟):-"
+                        "5岁\n合计:65岁"},
+        ExplanationCase{
+            18.5,
+            {1, 3, 1},
+            "性别(女):95岁\n体质(体重过低):-5岁\n心态(伤感):-5岁\n抽烟(不吸烟):0岁\n合计:85岁"},
+        ExplanationCase{
+            27,
+            {0, 0, 0},
+            "性别(男):90岁\n体质(中度肥胖):-5岁\n心态(一般):0岁\n抽烟(吸烟):-5岁\n合计:80岁"}));
 
 TEST(LifeSpan, TheEstimateCarriesItsExplanation) {
     const TDeathEstimate estimate = EstimateDeath(30, {1, 0, 1}, {"1990", "05", "20"}, 0);
-    EXPECT_EQ(estimate.Explanation, "性别(女):95岁\n体质(严重肥胖):-7岁\n心态(一般):0岁\n抽烟(不吸烟):0岁\n合计:88岁");
+    EXPECT_EQ(estimate.Explanation,
+              "性别(女):95岁\n体质(严重肥胖):-7岁\n心态(一般):0岁\n抽烟(不吸烟):0岁\n合计:88岁");
     EXPECT_EQ(estimate.Years, 88);
 }
 
@@ -135,22 +155,19 @@ class ParseBirthDateRejects : public testing::TestWithParam<std::string> {};
 
 TEST_P(ParseBirthDateRejects, WithTheMessageNamingTheText) {
     const std::string& text = GetParam();
-    try {
-        ParseBirthDate(text);
-        FAIL() << "«" << text << "» read";
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(e.what(), "'" + text + "' is not a valid date and time");
-    }
+    EXPECT_THROW_MSG(ParseBirthDate(text), EConvertError,
+                     "'" + text + "' is not a valid date and time");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ParseBirthDateRejects, testing::Values(
-    "2015-02-29", "1900-02-29", "", "-", "--", "1990", "1990-05", "1990-05-", "-05-20",
-    "1990--05-20", "1990-05-20-", "1990-05-20-01", " 1990-05-20", "1990-05-20 ", "+1990-05-20",
-    "1990-+05-20", "-1990-05-20", "1990/05/20", "1990.05.20", "1990-05-20\n", "１９９０-05-20",
-    "0-01-01", "0000-01-01", "10000-01-01", "1990-00-10", "1990-13-10", "1990-01-00",
-    "1990-01-32", "1990-04-31", "99999999999999999999-01-01", "1990-99999999999999999999-01",
-    "1990-01-99999999999999999999", "4294967297-01-01", "2015-4294967298-01"
-));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseBirthDateRejects,
+    testing::Values("2015-02-29", "1900-02-29", "", "-", "--", "1990", "1990-05", "1990-05-",
+                    "-05-20", "1990--05-20", "1990-05-20-", "1990-05-20-01", " 1990-05-20",
+                    "1990-05-20 ", "+1990-05-20", "1990-+05-20", "-1990-05-20", "1990/05/20",
+                    "1990.05.20", "1990-05-20\n", "１９９０-05-20", "0-01-01", "0000-01-01",
+                    "10000-01-01", "1990-00-10", "1990-13-10", "1990-01-00", "1990-01-32",
+                    "1990-04-31", "99999999999999999999-01-01", "1990-99999999999999999999-01",
+                    "1990-01-99999999999999999999", "4294967297-01-01", "2015-4294967298-01"));
 
 TEST(ParseBirthDate, TextWithANulIsNotADate) {
     const std::string text("1990-05-20\0", 11);
@@ -170,7 +187,9 @@ struct EstimateCase {
     const char* TimeLeft;
 };
 
-std::ostream& operator<<(std::ostream& out, const EstimateCase& c) { return out << c.DieDate; }
+std::ostream& operator<<(std::ostream& out, const EstimateCase& c) {
+    return out << c.DieDate;
+}
 
 class WorkedExamples : public testing::TestWithParam<EstimateCase> {};
 
@@ -182,12 +201,27 @@ TEST_P(WorkedExamples, GiveTheResultTexts) {
     EXPECT_EQ(estimate.TimeLeftText, c.TimeLeft);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WorkedExamples, testing::Values(
-    EstimateCase{{"1990", "05", "20"}, {0, 1, 1}, 22.86, 98, "2088年04月25日 享年98岁", "759月,或者23124天"},
-    // The date of death in the past: the time since, without a sign.
-    EstimateCase{{"1915", "01", "01"}, {0, 2, 0}, 40, 65, "1979年12月16日 享年65岁", "540月,或者16453天"},
-    EstimateCase{{"2020", "12", "31"}, {1, 1, 1}, 22.86, 103, "2123年12月07日 享年103岁", "1187月,或者36132天"}
-));
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorkedExamples,
+    testing::Values(EstimateCase{{"1990", "05", "20"},
+                                 {0, 1, 1},
+                                 22.86,
+                                 98,
+                                 "2088年04月25日 享年98岁",
+                                 "759月,或者23124天"},
+                    // The date of death in the past: the time since, without a sign.
+                    EstimateCase{{"1915", "01", "01"},
+                                 {0, 2, 0},
+                                 40,
+                                 65,
+                                 "1979年12月16日 享年65岁",
+                                 "540月,或者16453天"},
+                    EstimateCase{{"2020", "12", "31"},
+                                 {1, 1, 1},
+                                 22.86,
+                                 103,
+                                 "2123年12月07日 享年103岁",
+                                 "1187月,或者36132天"}));
 
 TEST(DeathDate, AddsThreeHundredSixtyFiveDaysAYear) {
     const double birth = ParseBirthDate("1990-05-20");
@@ -202,7 +236,9 @@ struct TimeLeftCase {
     const char* Text;
 };
 
-std::ostream& operator<<(std::ostream& out, const TimeLeftCase& c) { return out << c.What; }
+std::ostream& operator<<(std::ostream& out, const TimeLeftCase& c) {
+    return out << c.What;
+}
 
 class TimeLeftBoundaries : public testing::TestWithParam<TimeLeftCase> {};
 
@@ -213,14 +249,14 @@ TEST_P(TimeLeftBoundaries, TruncateWholeDaysAndMonths) {
 
 constexpr double kMinute = 1.0 / 1440;
 
-INSTANTIATE_TEST_SUITE_P(Table, TimeLeftBoundaries, testing::Values(
-    TimeLeftCase{"noon the day before", -0.5, "0月,或者0天"},
-    TimeLeftCase{"noon the day after", 1.5, "0月,或者1天"},
-    TimeLeftCase{"the day itself at midnight", 0, "0月,或者0天"},
-    TimeLeftCase{"13:30, 31 days before", -31 + 0.5625, "1月,或者30天"},
-    TimeLeftCase{"13:31, 31 days before", -31 + 0.5625 + kMinute, "0月,或者30天"},
-    TimeLeftCase{"30.4375 days after", 30.4375, "1月,或者30天"}
-));
+INSTANTIATE_TEST_SUITE_P(
+    Table, TimeLeftBoundaries,
+    testing::Values(TimeLeftCase{"noon the day before", -0.5, "0月,或者0天"},
+                    TimeLeftCase{"noon the day after", 1.5, "0月,或者1天"},
+                    TimeLeftCase{"the day itself at midnight", 0, "0月,或者0天"},
+                    TimeLeftCase{"13:30, 31 days before", -31 + 0.5625, "1月,或者30天"},
+                    TimeLeftCase{"13:31, 31 days before", -31 + 0.5625 + kMinute, "0月,或者30天"},
+                    TimeLeftCase{"30.4375 days after", 30.4375, "1月,或者30天"}));
 
 TEST(TimeLeft, OrderOfTheArgumentsDoesNotMatter) {
     EXPECT_EQ(WholeDaysBetween(10.5, 3), WholeDaysBetween(3, 10.5));
@@ -229,12 +265,8 @@ TEST(TimeLeft, OrderOfTheArgumentsDoesNotMatter) {
 }
 
 TEST(EstimateDeath, AMissingDayIsAConvertError) {
-    try {
-        EstimateDeath(22.86, {}, {"2015", "02", "29"}, kNow);
-        FAIL() << "no error";
-    } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "'2015-02-29' is not a valid date and time");
-    }
+    EXPECT_THROW_MSG(EstimateDeath(22.86, {}, {"2015", "02", "29"}, kNow), EConvertError,
+                     "'2015-02-29' is not a valid date and time");
 }
 
 } // namespace

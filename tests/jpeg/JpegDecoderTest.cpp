@@ -1,16 +1,14 @@
 #include "jpeg/JpegDecoder.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
+#include <jerror.h>
+#include <jpeglib.h>
 #include <ostream>
 #include <regex>
 #include <string>
-
-#include <jerror.h>
-#include <jpeglib.h>
 
 namespace talvane {
 namespace {
@@ -25,24 +23,27 @@ struct Rgb {
 };
 
 Rgb PixelAt(const TBitmap24& bitmap, int x, int y) {
-    const std::uint8_t* p = bitmap.Rgb.data() + (static_cast<std::size_t>(y) * bitmap.Width + x) * 3;
+    const std::uint8_t* p =
+        bitmap.Rgb.data() + (static_cast<std::size_t>(y) * bitmap.Width + x) * 3;
     return {p[0], p[1], p[2]};
 }
 
 Rgb Hex(std::uint32_t rgb) {
-    return {static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF)};
+    return {static_cast<int>(rgb >> 16), static_cast<int>((rgb >> 8) & 0xFF),
+            static_cast<int>(rgb & 0xFF)};
 }
 
 // Within what baseline JPEG at high quality keeps of a colour.
 constexpr int kTolerance = 12;
 
 testing::AssertionResult Near(Rgb actual, Rgb expected) {
-    if (std::abs(actual.R - expected.R) <= kTolerance && std::abs(actual.G - expected.G) <= kTolerance &&
+    if (std::abs(actual.R - expected.R) <= kTolerance &&
+        std::abs(actual.G - expected.G) <= kTolerance &&
         std::abs(actual.B - expected.B) <= kTolerance)
         return testing::AssertionSuccess();
     char text[96];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X where #%02X%02X%02X was expected", actual.R, actual.G,
-                  actual.B, expected.R, expected.G, expected.B);
+    std::snprintf(text, sizeof text, "#%02X%02X%02X where #%02X%02X%02X was expected", actual.R,
+                  actual.G, actual.B, expected.R, expected.G, expected.B);
     return testing::AssertionFailure() << text;
 }
 
@@ -53,7 +54,9 @@ struct PictureCase {
     int Width, Height;
 };
 
-std::ostream& operator<<(std::ostream& out, const PictureCase& c) { return out << c.Name; }
+std::ostream& operator<<(std::ostream& out, const PictureCase& c) {
+    return out << c.Name;
+}
 
 class EmbeddedPictures : public testing::TestWithParam<PictureCase> {};
 
@@ -64,18 +67,17 @@ TEST_P(EmbeddedPictures, DecodeToTheirSize) {
     EXPECT_EQ(bitmap.Rgb.size(), std::size_t(GetParam().Width) * GetParam().Height * 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, EmbeddedPictures, testing::Values(
-    PictureCase{"background.jpg", 713, 504},
-    PictureCase{"calc-gold.jpg", 82, 43},
-    PictureCase{"calc-red.jpg", 82, 43},
-    PictureCase{"reset-red.jpg", 82, 43},
-    PictureCase{"reset-gold.jpg", 82, 43},
-    PictureCase{"background@2x.jpg", 1426, 1008},
-    PictureCase{"calc-gold@2x.jpg", 164, 86},
-    PictureCase{"calc-red@2x.jpg", 164, 86},
-    PictureCase{"reset-red@2x.jpg", 164, 86},
-    PictureCase{"reset-gold@2x.jpg", 164, 86}
-));
+INSTANTIATE_TEST_SUITE_P(Assets, EmbeddedPictures,
+                         testing::Values(PictureCase{"background.jpg", 713, 504},
+                                         PictureCase{"calc-gold.jpg", 82, 43},
+                                         PictureCase{"calc-red.jpg", 82, 43},
+                                         PictureCase{"reset-red.jpg", 82, 43},
+                                         PictureCase{"reset-gold.jpg", 82, 43},
+                                         PictureCase{"background@2x.jpg", 1426, 1008},
+                                         PictureCase{"calc-gold@2x.jpg", 164, 86},
+                                         PictureCase{"calc-red@2x.jpg", 164, 86},
+                                         PictureCase{"reset-red@2x.jpg", 164, 86},
+                                         PictureCase{"reset-gold@2x.jpg", 164, 86}));
 
 struct SampleCase {
     const char* Name;
@@ -84,7 +86,9 @@ struct SampleCase {
     std::uint32_t Color;
 };
 
-std::ostream& operator<<(std::ostream& out, const SampleCase& c) { return out << c.Name << " " << c.Where; }
+std::ostream& operator<<(std::ostream& out, const SampleCase& c) {
+    return out << c.Name << " " << c.Where;
+}
 
 class PictureSamples : public testing::TestWithParam<SampleCase> {};
 
@@ -94,37 +98,38 @@ TEST_P(PictureSamples, ShowTheColoursOfTheirDescription) {
         std::string name = c.Name;
         if (scale == 2) name.insert(name.find('.'), "@2x");
         const TBitmap24 bitmap = DecodeJpeg(ReadAsset(name));
-        EXPECT_TRUE(Near(PixelAt(bitmap, c.X * scale + scale / 2, c.Y * scale + scale / 2), Hex(c.Color)))
+        EXPECT_TRUE(
+            Near(PixelAt(bitmap, c.X * scale + scale / 2, c.Y * scale + scale / 2), Hex(c.Color)))
             << name << " at " << c.X << "," << c.Y;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, PictureSamples, testing::Values(
-    SampleCase{"background.jpg", "frame, left", 2, 250, 0xD9D9D9},
-    SampleCase{"background.jpg", "frame, bottom", 200, 497, 0xD9D9D9},
-    SampleCase{"background.jpg", "canvas above the frame", 40, 3, 0xFFFFFF},
-    SampleCase{"background.jpg", "left panel, top", 320, 14, 0xFEFEFE},
-    SampleCase{"background.jpg", "left panel, bottom", 200, 493, 0xE6E6DE},
-    SampleCase{"background.jpg", "right panel, top", 530, 14, 0xCD1400},
-    SampleCase{"background.jpg", "right panel, middle", 690, 254, 0xA41101},
-    SampleCase{"background.jpg", "right panel, bottom", 530, 493, 0x7D0F02},
-    SampleCase{"background.jpg", "ribbon", 100, 50, 0xCA2C23},
-    SampleCase{"background.jpg", "notch", 360, 254, 0xF2F2EE},
-    SampleCase{"background.jpg", "result box 1, top", 530, 102, 0xD7D3CA},
-    SampleCase{"background.jpg", "result box 1, bottom", 530, 134, 0xFDFDFD},
-    SampleCase{"background.jpg", "result box 2, bottom", 530, 257, 0xFDFDFD},
-    SampleCase{"calc-red.jpg", "body, top", 6, 4, 0xD64542},
-    SampleCase{"calc-red.jpg", "body, bottom", 6, 38, 0xB92727},
-    SampleCase{"calc-red.jpg", "top line", 40, 2, 0xE88E90},
-    SampleCase{"calc-red.jpg", "bottom line", 40, 40, 0xC45252},
-    SampleCase{"reset-red.jpg", "body, top", 75, 4, 0xD64542},
-    SampleCase{"reset-red.jpg", "body, bottom", 75, 38, 0xB92727},
-    SampleCase{"calc-gold.jpg", "body, top", 6, 4, 0xFCC512},
-    SampleCase{"calc-gold.jpg", "body, bottom", 6, 38, 0xD6A703},
-    SampleCase{"calc-gold.jpg", "top line", 40, 2, 0xFCDA78},
-    SampleCase{"reset-gold.jpg", "body, top", 75, 4, 0xFCC512},
-    SampleCase{"reset-gold.jpg", "bottom line", 40, 40, 0xDDB438}
-));
+INSTANTIATE_TEST_SUITE_P(
+    Assets, PictureSamples,
+    testing::Values(SampleCase{"background.jpg", "frame, left", 2, 250, 0xD9D9D9},
+                    SampleCase{"background.jpg", "frame, bottom", 200, 497, 0xD9D9D9},
+                    SampleCase{"background.jpg", "canvas above the frame", 40, 3, 0xFFFFFF},
+                    SampleCase{"background.jpg", "left panel, top", 320, 14, 0xFEFEFE},
+                    SampleCase{"background.jpg", "left panel, bottom", 200, 493, 0xE6E6DE},
+                    SampleCase{"background.jpg", "right panel, top", 530, 14, 0xCD1400},
+                    SampleCase{"background.jpg", "right panel, middle", 690, 254, 0xA41101},
+                    SampleCase{"background.jpg", "right panel, bottom", 530, 493, 0x7D0F02},
+                    SampleCase{"background.jpg", "ribbon", 100, 50, 0xCA2C23},
+                    SampleCase{"background.jpg", "notch", 360, 254, 0xF2F2EE},
+                    SampleCase{"background.jpg", "result box 1, top", 530, 102, 0xD7D3CA},
+                    SampleCase{"background.jpg", "result box 1, bottom", 530, 134, 0xFDFDFD},
+                    SampleCase{"background.jpg", "result box 2, bottom", 530, 257, 0xFDFDFD},
+                    SampleCase{"calc-red.jpg", "body, top", 6, 4, 0xD64542},
+                    SampleCase{"calc-red.jpg", "body, bottom", 6, 38, 0xB92727},
+                    SampleCase{"calc-red.jpg", "top line", 40, 2, 0xE88E90},
+                    SampleCase{"calc-red.jpg", "bottom line", 40, 40, 0xC45252},
+                    SampleCase{"reset-red.jpg", "body, top", 75, 4, 0xD64542},
+                    SampleCase{"reset-red.jpg", "body, bottom", 75, 38, 0xB92727},
+                    SampleCase{"calc-gold.jpg", "body, top", 6, 4, 0xFCC512},
+                    SampleCase{"calc-gold.jpg", "body, bottom", 6, 38, 0xD6A703},
+                    SampleCase{"calc-gold.jpg", "top line", 40, 2, 0xFCDA78},
+                    SampleCase{"reset-gold.jpg", "body, top", 75, 4, 0xFCC512},
+                    SampleCase{"reset-gold.jpg", "bottom line", 40, 40, 0xDDB438}));
 
 // The two headings are drawn in gold: some pixel of each box shows it.
 TEST(PictureSamples, HeadingsAreGold) {
@@ -132,7 +137,8 @@ TEST(PictureSamples, HeadingsAreGold) {
     for (const int top : {76, 199}) {
         int gold = 0;
         for (int y = top; y < top + 17; ++y)
-            for (int x = 408; x < 525; ++x) gold += Near(PixelAt(bitmap, x, y), Hex(0xF0C84A)) ? 1 : 0;
+            for (int x = 408; x < 525; ++x)
+                gold += Near(PixelAt(bitmap, x, y), Hex(0xF0C84A)) ? 1 : 0;
         EXPECT_GT(gold, 100) << "heading at y " << top;
     }
 }
@@ -166,9 +172,13 @@ std::string ErrorOf(const std::vector<std::uint8_t>& bytes) {
     return "no error";
 }
 
-std::string CodeText(int code) { return "JPEG error #" + std::to_string(code); }
+std::string CodeText(int code) {
+    return "JPEG error #" + std::to_string(code);
+}
 
-TEST(BadInput, EmptyBuffer) { EXPECT_EQ(ErrorOf({}), CodeText(JERR_INPUT_EMPTY)); }
+TEST(BadInput, EmptyBuffer) {
+    EXPECT_EQ(ErrorOf({}), CodeText(JERR_INPUT_EMPTY));
+}
 
 TEST(BadInput, NotAJpeg) {
     const std::string text = "GIF89a and then some more bytes that are not a JPEG at all";

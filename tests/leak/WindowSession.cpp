@@ -30,5 +30,6 @@ int main(int argc, char* argv[]) {
         form.close();
         QCoreApplication::processEvents();
     }
-    return warnings.Texts.isEmpty() && errors.Messages.isEmpty() && browser.Opened.size() == 1 ? 0 : 4;
+    return warnings.Texts.isEmpty() && errors.Messages.isEmpty() && browser.Opened.size() == 1 ? 0
+                                                                                               : 4;
 }

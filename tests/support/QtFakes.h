@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QTest>
 #include <QUrl>
-
 #include <functional>
 #include <memory>
 

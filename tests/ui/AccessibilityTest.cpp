@@ -19,12 +19,12 @@ class AccessibilityTest : public QObject {
     std::unique_ptr<TFormFixture> fixture_;
     TFormWindow* form_ = nullptr;
 
-    static QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+    static QAccessibleInterface* Of(QObject* object) {
+        return QAccessible::queryAccessibleInterface(object);
+    }
 
 private slots:
-    void initTestCase() {
-        QApplication::setStyle(new TClassicStyle);
-    }
+    void initTestCase() { QApplication::setStyle(new TClassicStyle); }
 
     void init() {
         fixture_ = std::make_unique<TFormFixture>();
@@ -36,14 +36,22 @@ private slots:
     void listsAndEntriesAreNamedByTheirCaptions_data() {
         QTest::addColumn<QString>("component");
         QTest::addColumn<QString>("name");
-        QTest::newRow("cmbYear") << "cmbYear" << "生日 年";
-        QTest::newRow("cmbMonth") << "cmbMonth" << "生日 月";
-        QTest::newRow("cmbDay") << "cmbDay" << "生日 日";
-        QTest::newRow("txtHeight") << "txtHeight" << "身高";
-        QTest::newRow("txtWeight") << "txtWeight" << "体重";
-        QTest::newRow("cmbSex") << "cmbSex" << "性别";
-        QTest::newRow("cmbMind") << "cmbMind" << "心态";
-        QTest::newRow("cmbSmoke") << "cmbSmoke" << "抽烟";
+        QTest::newRow("cmbYear") << "cmbYear"
+                                 << "生日 年";
+        QTest::newRow("cmbMonth") << "cmbMonth"
+                                  << "生日 月";
+        QTest::newRow("cmbDay") << "cmbDay"
+                                << "生日 日";
+        QTest::newRow("txtHeight") << "txtHeight"
+                                   << "身高";
+        QTest::newRow("txtWeight") << "txtWeight"
+                                   << "体重";
+        QTest::newRow("cmbSex") << "cmbSex"
+                                << "性别";
+        QTest::newRow("cmbMind") << "cmbMind"
+                                 << "心态";
+        QTest::newRow("cmbSmoke") << "cmbSmoke"
+                                  << "抽烟";
     }
 
     void listsAndEntriesAreNamedByTheirCaptions() {
@@ -55,8 +63,10 @@ private slots:
     void pictureButtonsArePushButtons_data() {
         QTest::addColumn<QString>("component");
         QTest::addColumn<QString>("name");
-        QTest::newRow("imgBtnCalc") << "imgBtnCalc" << "计算";
-        QTest::newRow("imgBtnReset") << "imgBtnReset" << "重置";
+        QTest::newRow("imgBtnCalc") << "imgBtnCalc"
+                                    << "计算";
+        QTest::newRow("imgBtnReset") << "imgBtnReset"
+                                     << "重置";
     }
 
     void pictureButtonsArePushButtons() {
@@ -66,7 +76,8 @@ private slots:
         QCOMPARE(button->role(), QAccessible::Button);
         QCOMPARE(button->text(QAccessible::Name), name);
         QVERIFY(!button->state().focusable);
-        QCOMPARE(button->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        QCOMPARE(button->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
         QCOMPARE(form_->findChild<QWidget*>(component)->focusPolicy(), Qt::NoFocus);
     }
 
@@ -75,23 +86,33 @@ private slots:
     void pressingCalculateShowsTheResults() {
         form_->Entry(txtHeight)->setText(QStringLiteral("175"));
         form_->Entry(txtWeight)->setText(QStringLiteral("70"));
-        Of(form_->Image(imgBtnCalc))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        Of(form_->Image(imgBtnCalc))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(form_->Label(lblBmiMsg)->Caption(), QString()); // not yet: queued
         QTRY_VERIFY(!form_->Label(lblDieDate)->Caption().isEmpty());
-        QCOMPARE(Of(form_->Label(lblBmiMsg))->text(QAccessible::Name), QStringLiteral("您的BMI值:22.86,体质:正常范围"));
-        QCOMPARE(Of(form_->Label(lblDieDate))->text(QAccessible::Name), form_->Label(lblDieDate)->Caption());
-        QCOMPARE(Of(form_->Label(lblTimeLeft))->text(QAccessible::Name), form_->Label(lblTimeLeft)->Caption());
-        QCOMPARE(Of(form_->Label(lblDieDate))->text(QAccessible::Description), QStringLiteral("您的死亡时间是"));
+        QCOMPARE(Of(form_->Label(lblBmiMsg))->text(QAccessible::Name),
+                 QStringLiteral("您的BMI值:22.86,体质:正常范围"));
+        QCOMPARE(Of(form_->Label(lblDieDate))->text(QAccessible::Name),
+                 form_->Label(lblDieDate)->Caption());
+        QCOMPARE(Of(form_->Label(lblTimeLeft))->text(QAccessible::Name),
+                 form_->Label(lblTimeLeft)->Caption());
+        QCOMPARE(Of(form_->Label(lblDieDate))->text(QAccessible::Description),
+                 QStringLiteral("您的死亡时间是"));
         QCOMPARE(form_->Image(imgBtnCalc)->Picture(), form_->Image(img002)->Picture());
     }
 
     void pressingResetResets() {
         form_->Entry(txtHeight)->setText(QStringLiteral("175"));
-        Of(form_->Image(imgBtnReset))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        Of(form_->Image(imgBtnReset))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(form_->Entry(txtHeight)->text(), QString());
     }
 
-    void theBackgroundIsNotAButton() { QVERIFY(Of(form_->Image(imgMain))->role() != QAccessible::Button); }
+    void theBackgroundIsNotAButton() {
+        QVERIFY(Of(form_->Image(imgMain))->role() != QAccessible::Button);
+    }
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 // The window as laid out: geometry, fonts, texts, paint and tab order.
+#include "form/Settings.h"
 #include "tests/support/QtFakes.h"
 #include "ui/ClassicStyle.h"
-#include "form/Settings.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -22,8 +22,7 @@ class FormLayoutTest : public QObject {
     TFormFixture fixture_;
     TFormWindow* form_ = nullptr;
 
-    template <class T = QWidget>
-    T* Component(const QString& name) {
+    template <class T = QWidget> T* Component(const QString& name) {
         T* widget = form_->findChild<T*>(name);
         if (!widget) qFatal("no component %s", qPrintable(name));
         return widget;
@@ -51,21 +50,28 @@ private slots:
 
     void componentsInDeclarationOrder() {
         const QList<QWidget*> declared = {
-            form_->Image(imgMain),     form_->Image(imgBtnCalc), form_->List(cmbYear),     form_->List(cmbMonth),  form_->List(cmbDay),
-            form_->Entry(txtHeight),   form_->Entry(txtWeight),  form_->List(cmbMind),     form_->List(cmbSmoke),  form_->List(cmbSex),
-            form_->Label(Label1),      form_->Label(Label2),     form_->Label(Label3),      form_->Label(Label4),    form_->Label(Label5),
-            form_->Label(Label6),      form_->Label(Label7),     form_->Label(Label8),      form_->Label(lblDieDate), form_->Label(lblTimeLeft),
-            form_->Image(imgBtnReset), form_->Label(lblBmiMsg),  form_->Label(Label10),     form_->Label(Label11),   form_->Label(Label12),
-            form_->Label(Label13),     form_->Label(Label14),    form_->Label(lblAd2),      form_->Label(lblAd1),    form_->Label(lblHomePage),
-            form_->Image(img001),      form_->Image(img002),     form_->Image(img003),      form_->Image(img004)};
+            form_->Image(imgMain),    form_->Image(imgBtnCalc),  form_->List(cmbYear),
+            form_->List(cmbMonth),    form_->List(cmbDay),       form_->Entry(txtHeight),
+            form_->Entry(txtWeight),  form_->List(cmbMind),      form_->List(cmbSmoke),
+            form_->List(cmbSex),      form_->Label(Label1),      form_->Label(Label2),
+            form_->Label(Label3),     form_->Label(Label4),      form_->Label(Label5),
+            form_->Label(Label6),     form_->Label(Label7),      form_->Label(Label8),
+            form_->Label(lblDieDate), form_->Label(lblTimeLeft), form_->Image(imgBtnReset),
+            form_->Label(lblBmiMsg),  form_->Label(Label10),     form_->Label(Label11),
+            form_->Label(Label12),    form_->Label(Label13),     form_->Label(Label14),
+            form_->Label(lblAd2),     form_->Label(lblAd1),      form_->Label(lblHomePage),
+            form_->Image(img001),     form_->Image(img002),      form_->Image(img003),
+            form_->Image(img004)};
         const QStringList names = {
-            "imgMain", "imgBtnCalc", "cmbYear", "cmbMonth", "cmbDay", "txtHeight", "txtWeight", "cmbMind",
-            "cmbSmoke", "cmbSex", "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
-            "Label8", "lblDieDate", "lblTimeLeft", "imgBtnReset", "lblBmiMsg", "Label10", "Label11",
-            "Label12", "Label13", "Label14", "lblAd2", "lblAd1", "lblHomePage", "img001", "img002",
-            "img003", "img004"};
+            "imgMain",    "imgBtnCalc",  "cmbYear",     "cmbMonth",  "cmbDay",  "txtHeight",
+            "txtWeight",  "cmbMind",     "cmbSmoke",    "cmbSex",    "Label1",  "Label2",
+            "Label3",     "Label4",      "Label5",      "Label6",    "Label7",  "Label8",
+            "lblDieDate", "lblTimeLeft", "imgBtnReset", "lblBmiMsg", "Label10", "Label11",
+            "Label12",    "Label13",     "Label14",     "lblAd2",    "lblAd1",  "lblHomePage",
+            "img001",     "img002",      "img003",      "img004"};
         QCOMPARE(declared.size(), 34);
-        for (int i = 0; i < declared.size(); ++i) QCOMPARE(declared[i]->objectName(), names[i]);
+        for (int i = 0; i < declared.size(); ++i)
+            QCOMPARE(declared[i]->objectName(), names[i]);
     }
 
     void geometry_data() {
@@ -115,10 +121,10 @@ private slots:
         const QString song = QStringLiteral("AR PL UMing CN");
         const QString sans = QStringLiteral("WenQuanYi Micro Hei");
         const QColor blue(0, 0, 255), lime(0, 255, 0), white(255, 255, 255);
-        const auto row = [](const char* name, QPoint at, const char* caption, int size, bool bold, QColor color,
-                            const QString& family, bool hand = false) {
-            QTest::newRow(name) << QString::fromLatin1(name) << at << QString::fromUtf8(caption) << size << bold
-                                << color << family << hand;
+        const auto row = [](const char* name, QPoint at, const char* caption, int size, bool bold,
+                            QColor color, const QString& family, bool hand = false) {
+            QTest::newRow(name) << QString::fromLatin1(name) << at << QString::fromUtf8(caption)
+                                << size << bold << color << family << hand;
         };
         row("Label1", {40, 100}, "生日：", 16, false, kWindowText, song);
         row("Label2", {40, 146}, "身高：", 16, false, kWindowText, song);
@@ -131,10 +137,14 @@ private slots:
         row("lblDieDate", {432, 117}, "", 16, true, kWindowText, song);
         row("lblTimeLeft", {432, 239}, "", 16, true, kWindowText, song);
         row("lblBmiMsg", {40, 453}, "", 15, false, blue, song, true);
-        row("Label10", {400, 360}, "这是一个可以预测死亡时间的神奇计算器，计算方法", 13, false, white, song);
-        row("Label11", {375, 385}, "来自于美国卡内基梅隆大学的研究人员和学者。只要回答", 13, false, white, song);
-        row("Label12", {375, 410}, "一些简单的问题，比如生日、性别、身高、体重等信息，", 13, false, white, song);
-        row("Label13", {375, 435}, "计算器就会预测出你死亡的时间。声明：结果仅供测试参", 13, false, white, song);
+        row("Label10", {400, 360}, "这是一个可以预测死亡时间的神奇计算器，计算方法", 13, false,
+            white, song);
+        row("Label11", {375, 385}, "来自于美国卡内基梅隆大学的研究人员和学者。只要回答", 13, false,
+            white, song);
+        row("Label12", {375, 410}, "一些简单的问题，比如生日、性别、身高、体重等信息，", 13, false,
+            white, song);
+        row("Label13", {375, 435}, "计算器就会预测出你死亡的时间。声明：结果仅供测试参", 13, false,
+            white, song);
         row("Label14", {375, 460}, "考，切勿全信！", 13, false, white, song);
         row("lblAd2", {410, 301}, "长寿经典秘诀(简单却未必能做到)", 16, true, lime, sans, true);
         row("lblAd1", {410, 157}, "这11类人注定短命", 16, true, lime, sans, true);
@@ -165,9 +175,12 @@ private slots:
     void glyphsAreDrawnInTheResolvedFace_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("family");
-        QTest::newRow("Label1") << "Label1" << "AR PL UMing CN";
-        QTest::newRow("Label10") << "Label10" << "AR PL UMing CN";
-        QTest::newRow("lblAd1") << "lblAd1" << "WenQuanYi Micro Hei";
+        QTest::newRow("Label1") << "Label1"
+                                << "AR PL UMing CN";
+        QTest::newRow("Label10") << "Label10"
+                                 << "AR PL UMing CN";
+        QTest::newRow("lblAd1") << "lblAd1"
+                                << "WenQuanYi Micro Hei";
     }
 
     void glyphsAreDrawnInTheResolvedFace() {
@@ -180,7 +193,8 @@ private slots:
         layout.endLayout();
         const QList<QGlyphRun> runs = layout.glyphRuns();
         QVERIFY(!runs.isEmpty());
-        for (const QGlyphRun& run : runs) QCOMPARE(run.rawFont().familyName(), family);
+        for (const QGlyphRun& run : runs)
+            QCOMPARE(run.rawFont().familyName(), family);
     }
 
     // With a Ming face whose ideographs are one em wide and Latin half an em,
@@ -189,10 +203,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("width");
         const std::pair<const char*, int> rows[] = {
-            {"Label1", 48}, {"Label2", 48}, {"Label3", 48}, {"Label4", 48}, {"Label5", 40}, {"Label6", 48},
-            {"Label7", 64}, {"Label8", 72}, {"Label10", 299}, {"Label11", 325}, {"Label12", 325},
-            {"Label13", 325}, {"Label14", 91}};
-        for (const auto& [name, width] : rows) QTest::newRow(name) << QString::fromLatin1(name) << width;
+            {"Label1", 48},   {"Label2", 48},   {"Label3", 48}, {"Label4", 48},   {"Label5", 40},
+            {"Label6", 48},   {"Label7", 64},   {"Label8", 72}, {"Label10", 299}, {"Label11", 325},
+            {"Label12", 325}, {"Label13", 325}, {"Label14", 91}};
+        for (const auto& [name, width] : rows)
+            QTest::newRow(name) << QString::fromLatin1(name) << width;
     }
 
     void captionWidthsOfTheLayout() {
@@ -210,8 +225,10 @@ private slots:
             layout.createLine();
             layout.endLayout();
             QStringList families;
-            for (const QGlyphRun& run : layout.glyphRuns()) families << run.rawFont().familyName();
-            QVERIFY2(families.contains("AR PL UMing CN") && families.size() == 2, qPrintable(families.join(", ")));
+            for (const QGlyphRun& run : layout.glyphRuns())
+                families << run.rawFont().familyName();
+            QVERIFY2(families.contains("AR PL UMing CN") && families.size() == 2,
+                     qPrintable(families.join(", ")));
         }
     }
 
@@ -220,7 +237,8 @@ private slots:
         const QFontMetrics metrics(label->font());
         QCOMPARE(label->size(), metrics.size(Qt::TextSingleLine, label->Caption()));
         // Empty, the BMI message keeps the size of one blank, so it can still be clicked.
-        QCOMPARE(form_->Label(lblBmiMsg)->size(), QFontMetrics(form_->Label(lblBmiMsg)->font()).size(Qt::TextSingleLine, " "));
+        QCOMPARE(form_->Label(lblBmiMsg)->size(),
+                 QFontMetrics(form_->Label(lblBmiMsg)->font()).size(Qt::TextSingleLine, " "));
         QVERIFY(form_->Label(lblBmiMsg)->width() > 0);
         form_->Label(lblBmiMsg)->SetCaption(QStringLiteral("您的BMI值:22.86,体质:正常范围"));
         QCOMPARE(form_->Label(lblBmiMsg)->pos(), QPoint(40, 453));
@@ -250,7 +268,8 @@ private slots:
             l->render(&ink, {}, {}, QWidget::DrawChildren);
             qint64 sum = 0;
             for (int y = 0; y < ink.height(); ++y)
-                for (int x = 0; x < ink.width(); ++x) sum += qAlpha(ink.pixel(x, y));
+                for (int x = 0; x < ink.width(); ++x)
+                    sum += qAlpha(ink.pixel(x, y));
             return sum;
         };
         label->SetCaption(QStringLiteral("2088年04月25日 享年98岁"));
@@ -290,11 +309,13 @@ private slots:
         QCOMPARE(list->itemDelegate()->sizeHint(option, list->model()->index(0, 0)).height(), 16);
     }
 
-    // Classic look: a pick-only list shows its field on the window colour, its arrow on the button colour.
+    // Classic look: a pick-only list shows its field on the window colour, its arrow on the button
+    // colour.
     void listFieldsOnTheWindowColour() {
         const QImage image = form_->List(cmbSex)->grab().toImage();
         QCOMPARE(QColor(image.pixel(70, 12)), form_->List(cmbSex)->palette().color(QPalette::Base));
-        QCOMPARE(QColor(image.pixel(99, 5)).rgb(), form_->List(cmbSex)->palette().color(QPalette::Button).rgb());
+        QCOMPARE(QColor(image.pixel(99, 5)).rgb(),
+                 form_->List(cmbSex)->palette().color(QPalette::Button).rgb());
     }
 
     void entriesTakeAnyLength() {
@@ -314,7 +335,9 @@ private slots:
             const QImage icon = QImage(QStringLiteral(":/icons/talvane-%1.png").arg(size))
                                     .convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(icon.size(), QSize(size, size));
-            const auto at = [&](int x, int y) { return icon.pixelColor(x * size / 72, y * size / 72); };
+            const auto at = [&](int x, int y) {
+                return icon.pixelColor(x * size / 72, y * size / 72);
+            };
             for (const QPoint corner : {QPoint(0, 0), QPoint(71, 0), QPoint(0, 71), QPoint(71, 71)})
                 QCOMPARE(at(corner.x(), corner.y()).alpha(), 0);
             QCOMPARE(at(6, 36), QColor(0xED, 0x1C, 0x24));  // beside the skull
@@ -330,7 +353,8 @@ private slots:
         QCOMPARE(form_->Image(imgBtnReset)->Picture(), form_->Image(img003)->Picture());
         QVERIFY(form_->Image(img001)->Picture() != form_->Image(img002)->Picture());
         QVERIFY(form_->Image(img003)->Picture() != form_->Image(img004)->Picture());
-        for (TImage* image : {form_->Image(img001), form_->Image(img002), form_->Image(img003), form_->Image(img004)})
+        for (TImage* image : {form_->Image(img001), form_->Image(img002), form_->Image(img003),
+                              form_->Image(img004)})
             QCOMPARE(image->Picture().size(), QSize(82, 43));
     }
 
@@ -339,15 +363,21 @@ private slots:
         const QObjectList children = form_->children();
         const auto position = [&children](QWidget* w) { return children.indexOf(w); };
         const QList<QWidget*> paintOrder = {
-            form_->Image(imgMain), form_->Image(imgBtnCalc), form_->Label(Label1), form_->Label(Label2), form_->Label(Label3), form_->Label(Label4),
-            form_->Label(Label5), form_->Label(Label6), form_->Label(Label7), form_->Label(Label8), form_->Label(lblDieDate),
-            form_->Label(lblTimeLeft), form_->Image(imgBtnReset), form_->Label(lblBmiMsg), form_->Label(Label10), form_->Label(Label11),
-            form_->Label(Label12), form_->Label(Label13), form_->Label(Label14), form_->Label(lblAd2), form_->Label(lblAd1),
-            form_->Label(lblHomePage), form_->Image(img001), form_->Image(img002), form_->Image(img003), form_->Image(img004),
-            form_->List(cmbYear), form_->List(cmbMonth), form_->List(cmbDay), form_->Entry(txtHeight), form_->Entry(txtWeight),
-            form_->List(cmbMind), form_->List(cmbSmoke), form_->List(cmbSex)};
+            form_->Image(imgMain),     form_->Image(imgBtnCalc), form_->Label(Label1),
+            form_->Label(Label2),      form_->Label(Label3),     form_->Label(Label4),
+            form_->Label(Label5),      form_->Label(Label6),     form_->Label(Label7),
+            form_->Label(Label8),      form_->Label(lblDieDate), form_->Label(lblTimeLeft),
+            form_->Image(imgBtnReset), form_->Label(lblBmiMsg),  form_->Label(Label10),
+            form_->Label(Label11),     form_->Label(Label12),    form_->Label(Label13),
+            form_->Label(Label14),     form_->Label(lblAd2),     form_->Label(lblAd1),
+            form_->Label(lblHomePage), form_->Image(img001),     form_->Image(img002),
+            form_->Image(img003),      form_->Image(img004),     form_->List(cmbYear),
+            form_->List(cmbMonth),     form_->List(cmbDay),      form_->Entry(txtHeight),
+            form_->Entry(txtWeight),   form_->List(cmbMind),     form_->List(cmbSmoke),
+            form_->List(cmbSex)};
         for (int i = 1; i < paintOrder.size(); ++i)
-            QVERIFY2(position(paintOrder[i - 1]) < position(paintOrder[i]), qPrintable(paintOrder[i]->objectName()));
+            QVERIFY2(position(paintOrder[i - 1]) < position(paintOrder[i]),
+                     qPrintable(paintOrder[i]->objectName()));
     }
 
     // The places of the hidden pictures belong to the background.
@@ -367,9 +397,10 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, QStringList({"cmbMonth", "cmbDay", "txtHeight", "txtWeight", "cmbMind", "cmbSmoke",
-                                       "cmbSex", "cmbYear"}));
-        for (TImage* button : {form_->Image(imgBtnCalc), form_->Image(imgBtnReset)}) QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(visited, QStringList({"cmbMonth", "cmbDay", "txtHeight", "txtWeight", "cmbMind",
+                                       "cmbSmoke", "cmbSex", "cmbYear"}));
+        for (TImage* button : {form_->Image(imgBtnCalc), form_->Image(imgBtnReset)})
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         form_->hide();
     }
 };

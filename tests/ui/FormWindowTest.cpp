@@ -1,9 +1,9 @@
 // The Qt window at work: what the user does with real mouse and key events
 // reaches the form, and what the form decides shows in the widgets. The
 // decisions themselves are tested without a toolkit in tests/form.
+#include "form/Settings.h"
 #include "tests/support/QtFakes.h"
 #include "ui/ClassicStyle.h"
-#include "form/Settings.h"
 
 #include <QApplication>
 #include <QTest>
@@ -42,8 +42,8 @@ class FormWindowTest : public QObject {
     static void DoubleClick(QWidget* widget, bool secondPress, QPoint at = QPoint(10, 10)) {
         QTest::mouseClick(widget, Qt::LeftButton, {}, at);
         if (secondPress) QTest::mousePress(widget, Qt::LeftButton, {}, at);
-        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton,
-                                Qt::LeftButton, {});
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at),
+                                Qt::LeftButton, Qt::LeftButton, {});
         QApplication::sendEvent(widget, &doubleClick);
         QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
     }
@@ -55,12 +55,14 @@ class FormWindowTest : public QObject {
     }
 
     bool ShowsPressed(TImage* button) const {
-        return button == form_->Image(imgBtnCalc) ? button->Picture() == form_->Image(img001)->Picture()
-                                           : button->Picture() == form_->Image(img004)->Picture();
+        return button == form_->Image(imgBtnCalc)
+                   ? button->Picture() == form_->Image(img001)->Picture()
+                   : button->Picture() == form_->Image(img004)->Picture();
     }
     bool ShowsReleased(TImage* button) const {
-        return button == form_->Image(imgBtnCalc) ? button->Picture() == form_->Image(img002)->Picture()
-                                           : button->Picture() == form_->Image(img003)->Picture();
+        return button == form_->Image(imgBtnCalc)
+                   ? button->Picture() == form_->Image(img002)->Picture()
+                   : button->Picture() == form_->Image(img003)->Picture();
     }
 
     void VerifyDefaults(const QString& month, const QString& day) {
@@ -118,14 +120,16 @@ private slots:
         Show();
         PickBirthDate("1990", "05", "20");
         Calculate("175", "70");
-        QCOMPARE(form_->Label(lblBmiMsg)->Caption(), QStringLiteral("您的BMI值:22.86,体质:正常范围"));
+        QCOMPARE(form_->Label(lblBmiMsg)->Caption(),
+                 QStringLiteral("您的BMI值:22.86,体质:正常范围"));
         QCOMPARE(form_->Label(lblDieDate)->Caption(), QStringLiteral("2088年04月25日 享年98岁"));
         QCOMPARE(form_->Label(lblTimeLeft)->Caption(), QStringLiteral("759月,或者23124天"));
         QVERIFY(fixture_->Warnings.Texts.isEmpty());
         QVERIFY(fixture_->Errors.Messages.isEmpty());
 
         QCOMPARE(form_->Label(lblDieDate)->toolTip(),
-                 QStringLiteral("性别(男):90岁\n体质(正常范围):+3岁\n心态(乐观):+5岁\n抽烟(不吸烟):0岁\n合计:98岁"));
+                 QStringLiteral("性别(男):90岁\n体质(正常范围):+3岁\n心态(乐观):+5岁\n抽烟(不吸烟):"
+                                "0岁\n合计:98岁"));
 
         fixture_->Clock.Moment = {year{2026} / March / 15, hours{9}};
         form_->Entry(txtHeight)->setFocus();
@@ -186,7 +190,9 @@ private slots:
     void emptyHeightWarnsWhilePressed() {
         Show();
         bool pressedWhileOpen = false;
-        fixture_->Warnings.WhileOpen = [&] { pressedWhileOpen = ShowsPressed(form_->Image(imgBtnCalc)); };
+        fixture_->Warnings.WhileOpen = [&] {
+            pressedWhileOpen = ShowsPressed(form_->Image(imgBtnCalc));
+        };
         form_->Entry(txtWeight)->setText(QStringLiteral("abc"));
         Click(form_->Image(imgBtnCalc));
         QCOMPARE(fixture_->Warnings.Texts, QStringList{QStringLiteral("无效的数值")});
@@ -208,10 +214,14 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("address");
         const QString home = QString::fromUtf8(kHomePageHost);
-        QTest::newRow("lblHomePage") << "lblHomePage" << "http://" + home + "/";
-        QTest::newRow("lblAd1") << "lblAd1" << "http://" + home + "/15/280.html";
-        QTest::newRow("lblAd2") << "lblAd2" << "http://" + home + "/15/281.html";
-        QTest::newRow("lblBmiMsg, empty") << "lblBmiMsg" << "http://" + QString::fromUtf8(kBmiInfoHost) + "/";
+        QTest::newRow("lblHomePage") << "lblHomePage"
+                                     << "http://" + home + "/";
+        QTest::newRow("lblAd1") << "lblAd1"
+                                << "http://" + home + "/15/280.html";
+        QTest::newRow("lblAd2") << "lblAd2"
+                                << "http://" + home + "/15/281.html";
+        QTest::newRow("lblBmiMsg, empty") << "lblBmiMsg"
+                                          << "http://" + QString::fromUtf8(kBmiInfoHost) + "/";
     }
 
     void links() {

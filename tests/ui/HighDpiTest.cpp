@@ -1,8 +1,8 @@
 // The window at the device pixel ratio it runs under (CTest runs this at
 // QT_SCALE_FACTOR 1 and 2): the pictures are drawn pixel for pixel from the
 // drawing made for that ratio, never scaled up from the 1× one.
-#include "tests/support/QtFakes.h"
 #include "jpeg/JpegDecoder.h"
+#include "tests/support/QtFakes.h"
 #include "ui/ClassicStyle.h"
 #include "ui/Pictures.h"
 
@@ -19,8 +19,8 @@ QImage Decoded(const QString& file) {
     QFile input(QStringLiteral(TALVANE_ASSETS_DIR "/") + file);
     if (!input.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(file));
     const QByteArray bytes = input.readAll();
-    return ToImage(talvane::DecodeJpeg(
-        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())}));
+    return ToImage(talvane::DecodeJpeg({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                        static_cast<std::size_t>(bytes.size())}));
 }
 
 class HighDpiTest : public QObject {

@@ -1,8 +1,8 @@
 // The window under hostile use: huge pastes, a thousand requests, every
 // year and month. Each must end, warn where it should and leave the window
 // consistent.
-#include "tests/support/QtFakes.h"
 #include "engine/Calendar.h"
+#include "tests/support/QtFakes.h"
 #include "ui/ClassicStyle.h"
 
 #include <QApplication>
@@ -39,7 +39,8 @@ private slots:
         spaced.replace(1 << 19, 3, QStringLiteral("175"));
         QTest::newRow("digits in the height") << "txtHeight" << digits << "无效的数值";
         QTest::newRow("digits in the weight") << "txtWeight" << digits << "无效的体重数值";
-        QTest::newRow("Chinese in the height") << "txtHeight" << QString(1 << 20, u'七') << "无效的数值";
+        QTest::newRow("Chinese in the height")
+            << "txtHeight" << QString(1 << 20, u'七') << "无效的数值";
         QTest::newRow("a number among spaces in the height") << "txtHeight" << spaced << "";
     }
 
@@ -60,9 +61,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form_));
         form_->repaint();
         Click(form_->Image(imgBtnCalc));
-        QCOMPARE(fixture_->Warnings.Texts, warning.isEmpty() ? QStringList() : QStringList{warning});
+        QCOMPARE(fixture_->Warnings.Texts,
+                 warning.isEmpty() ? QStringList() : QStringList{warning});
         QCOMPARE(target->text().size(), pasted.size());
-        if (warning.isEmpty()) QCOMPARE(form_->Label(lblBmiMsg)->Caption(), QStringLiteral("您的BMI值:22.86,体质:正常范围"));
+        if (warning.isEmpty())
+            QCOMPARE(form_->Label(lblBmiMsg)->Caption(),
+                     QStringLiteral("您的BMI值:22.86,体质:正常范围"));
     }
 
     void aThousandCalculationsAndResets() {
@@ -87,8 +91,7 @@ private slots:
             Pick(form_->List(cmbYear), y);
             for (int m = 0; m < 12; ++m) {
                 Pick(form_->List(cmbMonth), m);
-                const int days = talvane::DaysOfMonth(static_cast<std::uint16_t>(talvane::kFirstYear + y),
-                                                      static_cast<std::uint16_t>(m + 1));
+                const int days = talvane::DaysOfMonth(talvane::kFirstYear + y, m + 1);
                 QCOMPARE(form_->List(cmbDay)->count(), days);
                 QCOMPARE(form_->List(cmbDay)->itemText(days - 1), QString::number(days));
                 QVERIFY(form_->List(cmbDay)->currentIndex() >= 0);

@@ -23,13 +23,13 @@ class PlatformTest : public QObject {
     Q_OBJECT
 
     // Opens a box with open(), reads it while it is open and closes it.
-    template <class Open>
-    TBoxSeen Seen(Open open) {
+    template <class Open> TBoxSeen Seen(Open open) {
         TBoxSeen seen;
         QTimer::singleShot(0, [&seen] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
-            seen = {box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size()),
+            seen = {box->windowTitle(),    box->text(),
+                    box->icon(),           static_cast<int>(box->buttons().size()),
                     box->windowModality(), box->parentWidget()};
             box->button(QMessageBox::Ok)->click();
         });
@@ -51,7 +51,8 @@ private slots:
 
     void errorBox() {
         TQtErrorBox errors(QStringLiteral("talvane"));
-        const TBoxSeen seen = Seen([&] { errors.Show(QStringLiteral("'2015-02-29' is not a valid date and time.")); });
+        const TBoxSeen seen = Seen(
+            [&] { errors.Show(QStringLiteral("'2015-02-29' is not a valid date and time.")); });
         QCOMPARE(seen.Title, QStringLiteral("talvane"));
         QCOMPARE(seen.Text, QStringLiteral("'2015-02-29' is not a valid date and time."));
         QCOMPARE(seen.Icon, QMessageBox::Critical);
@@ -67,12 +68,14 @@ private slots:
         QCOMPARE(locale.DecimalSeparator(), comma ? "," : ".");
 
         TFormFixture fixture;
-        TFormWindow form({fixture.Warnings, fixture.Errors, fixture.Browser, fixture.Clock, locale});
+        TFormWindow form(
+            {fixture.Warnings, fixture.Errors, fixture.Browser, fixture.Clock, locale});
         form.Entry(txtHeight)->setText(comma ? "1,75e2" : "1.75e2");
         form.Entry(txtWeight)->setText(QStringLiteral("70"));
         QTest::mouseClick(form.Image(imgBtnCalc), Qt::LeftButton, {}, QPoint(10, 10));
-        QCOMPARE(form.Label(lblBmiMsg)->Caption(), comma ? QStringLiteral("您的BMI值:22,86,体质:正常范围")
-                                                  : QStringLiteral("您的BMI值:22.86,体质:正常范围"));
+        QCOMPARE(form.Label(lblBmiMsg)->Caption(),
+                 comma ? QStringLiteral("您的BMI值:22,86,体质:正常范围")
+                       : QStringLiteral("您的BMI值:22.86,体质:正常范围"));
     }
 };
 

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImageWriter>
-
 #include <cstdio>
 #include <functional>
 
@@ -17,7 +16,8 @@ constexpr int kJpegQuality = 95;
 
 bool SaveJpeg(const QDir& dir, const QString& name, const QImage& image) {
     const bool ok = WriteBaselineJpeg(image, dir.filePath(name), kJpegQuality);
-    if (!ok) std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(dir.filePath(name)));
+    if (!ok)
+        std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(dir.filePath(name)));
     return ok;
 }
 
@@ -28,7 +28,9 @@ bool SavePicture(const QDir& dir, const QString& name, const std::function<QImag
 bool SaveIcon(const QDir& dir, int size, const char* format, const QString& name) {
     QImageWriter writer(dir.filePath(name), format);
     const bool ok = writer.write(DrawIcon(size));
-    if (!ok) std::fprintf(stderr, "draw_pictures: %s: %s\n", qPrintable(name), qPrintable(writer.errorString()));
+    if (!ok)
+        std::fprintf(stderr, "draw_pictures: %s: %s\n", qPrintable(name),
+                     qPrintable(writer.errorString()));
     return ok;
 }
 
@@ -47,7 +49,8 @@ int main(int argc, char* argv[]) {
         SavePicture(dir, "calc-red", [](int s) { return DrawButton(kRedButton, "计算", s); }) &&
         SavePicture(dir, "reset-red", [](int s) { return DrawButton(kRedButton, "重置", s); }) &&
         SavePicture(dir, "reset-gold", [](int s) { return DrawButton(kGoldButton, "重置", s); }) &&
-        SaveIcon(dir, 72, "png", "talvane-72.png") && SaveIcon(dir, 144, "png", "talvane-144.png") &&
+        SaveIcon(dir, 72, "png", "talvane-72.png") &&
+        SaveIcon(dir, 144, "png", "talvane-144.png") &&
         SaveIcon(dir, 256, "png", "talvane-256.png") && SaveIcon(dir, 72, "ico", "talvane.ico");
     return ok ? 0 : 1;
 }

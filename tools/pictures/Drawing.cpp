@@ -6,7 +6,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,7 +42,8 @@ void DrawText(QPainter& p, const QString& text, QFont font, const QRectF& box, c
     // Whole device pixels keep the hinted strokes sharp.
     const qreal pixel = 1 / p.transform().m11();
     const auto snap = [pixel](qreal v) { return qRound(v / pixel) * pixel; };
-    const QPointF origin(snap(box.center().x() - ink.center().x()), snap(box.center().y() - ink.center().y()));
+    const QPointF origin(snap(box.center().x() - ink.center().x()),
+                         snap(box.center().y() - ink.center().y()));
     p.setFont(font);
     p.setPen(color);
     p.drawText(origin, text);
@@ -61,9 +61,11 @@ QLinearGradient FadingAtEnds(qreal left, qreal right, const QColor& color) {
     return gradient;
 }
 
-QLinearGradient Vertical(qreal top, qreal bottom, std::initializer_list<std::pair<qreal, QColor>> stops) {
+QLinearGradient Vertical(qreal top, qreal bottom,
+                         std::initializer_list<std::pair<qreal, QColor>> stops) {
     QLinearGradient gradient(0, top, 0, bottom);
-    for (const auto& [at, color] : stops) gradient.setColorAt(at, color);
+    for (const auto& [at, color] : stops)
+        gradient.setColorAt(at, color);
     return gradient;
 }
 
@@ -108,8 +110,10 @@ void DrawFrameAndPanels(QPainter& p) {
     p.save();
     p.setClipPath(inside);
 
-    p.fillRect(QRectF(357, 13, 351, 482),
-               Vertical(13, 495, {{0, QColor("#CD1400")}, {0.5, QColor("#A41101")}, {1, QColor("#7D0F02")}}));
+    p.fillRect(
+        QRectF(357, 13, 351, 482),
+        Vertical(13, 495,
+                 {{0, QColor("#CD1400")}, {0.5, QColor("#A41101")}, {1, QColor("#7D0F02")}}));
 
     // The left panel lies over the red one and pushes a notch into it; its
     // shadow follows that edge.
@@ -121,7 +125,8 @@ void DrawFrameAndPanels(QPainter& p) {
     edge.lineTo(357, 495);
     DrawShadow(p, edge, kShadow, 4);
 
-    const QLinearGradient offWhite = Vertical(13, 495, {{0, QColor("#FEFEFE")}, {1, QColor("#E6E6DE")}});
+    const QLinearGradient offWhite =
+        Vertical(13, 495, {{0, QColor("#FEFEFE")}, {1, QColor("#E6E6DE")}});
     QPainterPath left;
     left.addRect(QRectF(5, 13, 352, 482));
     left = left.united(Polygon({{357, 232}, {375, 254.5}, {357, 277}}));
@@ -163,7 +168,8 @@ void DrawRibbon(QPainter& p) {
 
     const QFont sans = RequireFont("DejaVu Sans", true);
     const QRectF nameBox(106, 17, 152, 26);
-    DrawText(p, QStringLiteral("Talvane"), sans, nameBox.translated(1, 1), QColor("#8A1510"), false);
+    DrawText(p, QStringLiteral("Talvane"), sans, nameBox.translated(1, 1), QColor("#8A1510"),
+             false);
     DrawText(p, QStringLiteral("Talvane"), sans, nameBox, Qt::white, false);
 }
 
@@ -177,8 +183,10 @@ void DrawResultBox(QPainter& p, qreal top) {
 
     QPainterPath field;
     field.addRoundedRect(box, 3, 3);
-    p.fillPath(field, Vertical(box.top(), box.bottom(),
-                               {{0, QColor("#D7D3CA")}, {0.4, QColor("#F3F1EC")}, {1, QColor("#FDFDFD")}}));
+    p.fillPath(
+        field,
+        Vertical(box.top(), box.bottom(),
+                 {{0, QColor("#D7D3CA")}, {0.4, QColor("#F3F1EC")}, {1, QColor("#FDFDFD")}}));
     p.save();
     p.setClipPath(field);
     p.fillRect(QRectF(box.left(), box.top(), box.width(), 1), QColor("#A39C91"));
@@ -301,6 +309,7 @@ QImage DrawIcon(int size) {
     p.drawEllipse(QPointF(42.5, 29), 5, 5.5);
     p.drawPath(Polygon({{36, 34}, {33.5, 39.5}, {38.5, 39.5}}));
     p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
-    for (const qreal x : {32.0, 36.0, 40.0}) p.drawLine(QPointF(x, 44), QPointF(x, 50));
+    for (const qreal x : {32.0, 36.0, 40.0})
+        p.drawLine(QPointF(x, 44), QPointF(x, 50));
     return image;
 }

@@ -13,6 +13,6 @@ struct TButtonLook {
 extern const TButtonLook kRedButton;  // released
 extern const TButtonLook kGoldButton; // pressed
 
-QImage DrawBackground(int scale);                                  // 713 × 504
+QImage DrawBackground(int scale);                                           // 713 × 504
 QImage DrawButton(const TButtonLook& look, const QString& text, int scale); // 82 × 43
-QImage DrawIcon(int size);                                          // square, with alpha
+QImage DrawIcon(int size);                                                  // square, with alpha

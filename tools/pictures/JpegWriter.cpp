@@ -1,10 +1,8 @@
 #include "JpegWriter.h"
 
 #include <QFile>
-
 #include <cstdio>
 #include <cstdlib>
-
 #include <jpeglib.h>
 
 bool WriteBaselineJpeg(const QImage& image, const QString& path, int quality) {
@@ -24,7 +22,7 @@ bool WriteBaselineJpeg(const QImage& image, const QString& path, int quality) {
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
-    info.optimize_coding = TRUE; // still baseline: only the Huffman tables are fitted
+    info.optimize_coding = TRUE;  // still baseline: only the Huffman tables are fitted
     for (int c = 0; c < 3; ++c) { // 4:4:4 keeps the thin strokes of small text clean
         info.comp_info[c].h_samp_factor = 1;
         info.comp_info[c].v_samp_factor = 1;
@@ -39,8 +37,8 @@ bool WriteBaselineJpeg(const QImage& image, const QString& path, int quality) {
 
     QFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(reinterpret_cast<const char*>(buffer), static_cast<qint64>(size)) ==
-                             static_cast<qint64>(size);
+                         file.write(reinterpret_cast<const char*>(buffer),
+                                    static_cast<qint64>(size)) == static_cast<qint64>(size);
     free(buffer);
     return written;
 }
