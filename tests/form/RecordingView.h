@@ -1,0 +1,189 @@
+// A front end without a toolkit: it keeps what the form tells it to show,
+// types into the entries as the user would, and logs every call in order.
+#pragma once
+
+#include "form/Components.h"
+#include "form/View.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace talvane {
+
+inline const char* PictureName(TPicture picture) {
+    switch (picture) {
+    case TPicture::None:
+        return "None";
+    case TPicture::Background:
+        return "Background";
+    case TPicture::CalcGold:
+        return "CalcGold";
+    case TPicture::CalcRed:
+        return "CalcRed";
+    case TPicture::ResetRed:
+        return "ResetRed";
+    case TPicture::ResetGold:
+        return "ResetGold";
+    }
+    return "?";
+}
+
+// Readable GoogleTest failure messages.
+inline void PrintTo(TPicture picture, std::ostream* out) {
+    *out << PictureName(picture);
+}
+inline void PrintTo(TComponentId id, std::ostream* out) {
+    *out << Component(id).Name;
+}
+
+class TRecordingView final : public TView {
+public:
+    struct TList {
+        std::vector<std::string> Items;
+        int Selected = -1;
+
+        std::string Text() const {
+            return Selected >= 0 && Selected < static_cast<int>(Items.size()) ? Items[Selected]
+                                                                              : "";
+        }
+    };
+    struct TLabel {
+        std::string Caption, Hint;
+    };
+    struct TEntry {
+        std::string Text;
+        bool AllSelected = false;
+    };
+    // A box as it was opened, with the calculate button's picture at that moment.
+    struct TBox {
+        std::string Text;
+        TPicture CalcPicture;
+    };
+
+    // As a front end builds it: captions and pictures from the component table.
+    TRecordingView() {
+        for (const TComponent& component : kComponents) {
+            labels_[Index(component.Id)].Caption = std::string(component.Caption);
+            pictures_[Index(component.Id)] = component.Picture;
+        }
+    }
+
+    // --- TView -------------------------------------------------------------------------------
+
+    void SetCaption(TComponentId label, const std::string& caption) override {
+        Record("SetCaption", label, caption);
+        labels_[Index(label)].Caption = caption;
+    }
+    void SetHint(TComponentId label, const std::string& hint) override {
+        Record("SetHint", label, hint);
+        labels_[Index(label)].Hint = hint;
+    }
+    void SetItems(TComponentId list, const std::vector<std::string>& items, int selected) override {
+        Record("SetItems", list);
+        lists_[Index(list)] = {items, selected};
+    }
+    std::string EntryText(TComponentId entry) const override {
+        Record("EntryText", entry);
+        return entries_[Index(entry)].Text;
+    }
+    void ClearEntry(TComponentId entry) override {
+        Record("ClearEntry", entry);
+        entries_[Index(entry)] = {};
+    }
+    void SelectAll(TComponentId entry) override {
+        Record("SelectAll", entry);
+        entries_[Index(entry)].AllSelected = true;
+    }
+    void Focus(TComponentId control) override {
+        Record("Focus", control);
+        focused_ = control;
+    }
+    void ShowPicture(TComponentId button, TPicture picture) override {
+        Record("ShowPicture", button, PictureName(picture));
+        pictures_[Index(button)] = picture;
+    }
+    void ShowWarning(const std::string& text) override {
+        Record("ShowWarning", text);
+        Warnings.push_back({text, Picture(TComponentId::imgBtnCalc)});
+        if (WhileBoxOpen) WhileBoxOpen();
+    }
+    void ShowError(const std::string& text) override {
+        Record("ShowError", text);
+        Errors.push_back({text, Picture(TComponentId::imgBtnCalc)});
+        if (WhileBoxOpen) WhileBoxOpen();
+    }
+    void OpenAddress(const std::string& address) override {
+        Record("OpenAddress", address);
+        Opened.push_back(address);
+    }
+    TLocalTime Now() const override { return Clock; }
+    std::string DecimalSeparator() const override { return Separator; }
+
+    // --- The user's side ---------------------------------------------------------------------
+
+    // Typing replaces the text and ends a selection.
+    void Type(TComponentId entry, const std::string& text) {
+        entries_[Index(entry)] = {text, false};
+    }
+    // The list shows the user's pick before it is reported.
+    void ShowPick(TComponentId list, int index) { lists_[Index(list)].Selected = index; }
+    void TakeFocus(TComponentId control) { focused_ = control; }
+
+    // --- What is shown -----------------------------------------------------------------------
+
+    const TList& List(TComponentId list) const { return lists_[Index(list)]; }
+    const std::string& Caption(TComponentId label) const { return labels_[Index(label)].Caption; }
+    const std::string& Hint(TComponentId label) const { return labels_[Index(label)].Hint; }
+    const std::string& Text(TComponentId entry) const { return entries_[Index(entry)].Text; }
+    bool AllSelected(TComponentId entry) const { return entries_[Index(entry)].AllSelected; }
+    std::optional<TComponentId> Focused() const { return focused_; }
+    TPicture Picture(TComponentId button) const { return pictures_[Index(button)]; }
+
+    // Calls as "Name(argument)" or "Name(component, argument)", in order.
+    mutable std::vector<std::string> Log;
+    // The position of a logged call, or -1.
+    int Position(const std::string& call) const {
+        for (std::size_t i = 0; i < Log.size(); ++i)
+            if (Log[i] == call) return static_cast<int>(i);
+        return -1;
+    }
+    int Count(const std::string& call) const {
+        int count = 0;
+        for (const std::string& logged : Log)
+            count += logged == call;
+        return count;
+    }
+
+    std::vector<TBox> Warnings, Errors;
+    std::vector<std::string> Opened;
+    std::function<void()> WhileBoxOpen; // runs as if the modal box were open
+    // A call that fails with std::runtime_error(FailureMessage) once logged.
+    std::string FailOn, FailureMessage = "the view failed";
+
+    TLocalTime Clock{std::chrono::year{2025} / std::chrono::January / 1, std::chrono::hours{12}};
+    std::string Separator = ".";
+
+private:
+    static std::size_t Index(TComponentId id) { return static_cast<std::size_t>(id); }
+
+    void Record(const char* call, const std::string& argument) const {
+        Log.push_back(std::string(call) + "(" + argument + ")");
+        if (!FailOn.empty() && Log.back() == FailOn) throw std::runtime_error(FailureMessage);
+    }
+    void Record(const char* call, TComponentId id, const std::string& argument = {}) const {
+        Record(call, std::string(Component(id).Name) + (argument.empty() ? "" : ", " + argument));
+    }
+
+    std::array<TList, kComponentCount> lists_{};
+    std::array<TLabel, kComponentCount> labels_{};
+    std::array<TEntry, kComponentCount> entries_{};
+    std::array<TPicture, kComponentCount> pictures_{};
+    std::optional<TComponentId> focused_;
+};
+
+} // namespace talvane
