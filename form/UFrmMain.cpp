@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <span>
+#include <stdexcept>
 
 namespace talvane {
 namespace {
@@ -64,16 +65,11 @@ const TForm1::TButton* TForm1::ButtonOf(TComponentId component) {
 
 TForm1::THandler TForm1::LinkOf(TComponentId component) {
     switch (component) {
-    case lblBmiMsg:
-        return &TForm1::lblBmiMsgClick;
-    case lblHomePage:
-        return &TForm1::lblHomePageClick;
-    case lblAd1:
-        return &TForm1::lblAd1Click;
-    case lblAd2:
-        return &TForm1::lblAd2Click;
-    default:
-        return nullptr;
+    case lblBmiMsg: return &TForm1::lblBmiMsgClick;
+    case lblHomePage: return &TForm1::lblHomePageClick;
+    case lblAd1: return &TForm1::lblAd1Click;
+    case lblAd2: return &TForm1::lblAd2Click;
+    default: return nullptr;
     }
 }
 
@@ -85,26 +81,38 @@ void TForm1::RunHandler(THandler handler) {
     Run([this, handler] { (this->*handler)(); });
 }
 
+// While a click's handler runs (its boxes open) the window takes no other
+// action: the boxes' modality stops the mouse, this stops what reaches the
+// form another way, such as an assistive technology's press.
 void TForm1::MouseDown(TComponentId component, TMouseButton button) {
+    if (inClick_) return;
     Tracker(component).Press(button);
     if (const TButton* handlers = ButtonOf(component)) RunHandler(handlers->Down);
 }
 
 void TForm1::MouseDoubleClick(TComponentId component, TMouseButton) {
+    if (inClick_) return;
     Tracker(component).DoubleClick();
     if (const TButton* handlers = ButtonOf(component)) RunHandler(handlers->Down);
 }
 
 void TForm1::MouseUp(TComponentId component, TMouseButton button, bool inside) {
+    if (inClick_) return;
     const bool click = Tracker(component).Release(button, inside);
     if (const TButton* handlers = ButtonOf(component)) {
         // The request runs to its end, boxes included, while the button
         // still shows its pressed picture.
-        if (click) RunHandler(handlers->Click);
+        if (click) RunClick(handlers->Click);
         RunHandler(handlers->Up);
     } else if (const THandler link = LinkOf(component); click && link) {
-        RunHandler(link);
+        RunClick(link);
     }
+}
+
+void TForm1::RunClick(THandler handler) {
+    inClick_ = true;
+    RunHandler(handler); // catches every error, so the flag is always cleared
+    inClick_ = false;
 }
 
 void TForm1::Press(TComponentId component) {
@@ -115,26 +123,13 @@ void TForm1::Press(TComponentId component) {
 void TForm1::Picked(TComponentId list, int index) {
     Run([&] {
         switch (list) {
-        case cmbYear:
-            birthDate_.Year.ItemIndex = index;
-            break;
-        case cmbMonth:
-            birthDate_.Month.ItemIndex = index;
-            break;
-        case cmbDay:
-            birthDate_.Day.ItemIndex = index;
-            break;
-        case cmbMind:
-            mind_.ItemIndex = index;
-            break;
-        case cmbSex:
-            sex_.ItemIndex = index;
-            break;
-        case cmbSmoke:
-            smoke_.ItemIndex = index;
-            break;
-        default:
-            return;
+        case cmbYear: birthDate_.Year.ItemIndex = index; break;
+        case cmbMonth: birthDate_.Month.ItemIndex = index; break;
+        case cmbDay: birthDate_.Day.ItemIndex = index; break;
+        case cmbMind: mind_.ItemIndex = index; break;
+        case cmbSex: sex_.ItemIndex = index; break;
+        case cmbSmoke: smoke_.ItemIndex = index; break;
+        default: return;
         }
         if (list == cmbYear || list == cmbMonth) cmbYearChange();
     });
@@ -142,18 +137,13 @@ void TForm1::Picked(TComponentId list, int index) {
 
 const TPickList& TForm1::List(TComponentId list) const {
     switch (list) {
-    case cmbYear:
-        return birthDate_.Year;
-    case cmbMonth:
-        return birthDate_.Month;
-    case cmbDay:
-        return birthDate_.Day;
-    case cmbMind:
-        return mind_;
-    case cmbSex:
-        return sex_;
-    default:
-        return smoke_;
+    case cmbYear: return birthDate_.Year;
+    case cmbMonth: return birthDate_.Month;
+    case cmbDay: return birthDate_.Day;
+    case cmbMind: return mind_;
+    case cmbSex: return sex_;
+    case cmbSmoke: return smoke_;
+    default: throw std::out_of_range("not a list");
     }
 }
 

@@ -74,6 +74,7 @@ private:
 
     template <class Action> void Run(Action action);
     void RunHandler(THandler handler);
+    void RunClick(THandler handler);
     void ShowPicture(TComponentId button, TComponentId source);
     double ReadMeasure(TComponentId entry,
                        TMeasureResult (*check)(std::string_view, std::string_view));
@@ -86,6 +87,7 @@ private:
     TPickList mind_, sex_, smoke_;
     std::array<TPicture, kComponentCount> pictures_{};
     std::array<TClickTracker, kComponentCount> clicks_{};
+    bool inClick_ = false;
 };
 
 } // namespace talvane

@@ -47,14 +47,10 @@ void SetTextColor(QWidget* widget, const talvane::TColor& color) {
 
 talvane::TMouseButton ButtonOf(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton:
-        return talvane::TMouseButton::Left;
-    case Qt::RightButton:
-        return talvane::TMouseButton::Right;
-    case Qt::MiddleButton:
-        return talvane::TMouseButton::Middle;
-    default:
-        return talvane::TMouseButton::Other;
+    case Qt::LeftButton: return talvane::TMouseButton::Left;
+    case Qt::RightButton: return talvane::TMouseButton::Right;
+    case Qt::MiddleButton: return talvane::TMouseButton::Middle;
+    default: return talvane::TMouseButton::Other;
     }
 }
 

@@ -657,6 +657,31 @@ TEST_F(FormTest, AStrayReleaseWhileTheBoxIsOpenRunsNoSecondRequest) {
     EXPECT_EQ(view.Picture(imgBtnCalc), TPicture::CalcRed);
 }
 
+// An assistive technology's presses reach the form past the modal box: while
+// one request's box is open, neither a second calculation nor a reset starts.
+TEST_F(FormTest, AssistivePressesWhileTheBoxIsOpenAreIgnored) {
+    Open();
+    view.Type(txtWeight, "70");
+    view.WhileBoxOpen = [&] {
+        if (view.Warnings.size() != 1) return;
+        view.Type(txtWeight, "80");
+        form.Press(imgBtnCalc);
+        form.Press(imgBtnCalc);
+        form.Press(imgBtnReset);
+        form.Press(lblAd1);
+    };
+    form.Press(imgBtnCalc);
+    EXPECT_EQ(view.Warnings.size(), 1u);
+    EXPECT_EQ(view.Count("ClearEntry(txtWeight)"), 0);
+    EXPECT_EQ(view.Text(txtWeight), "80");
+    EXPECT_TRUE(view.Opened.empty());
+    EXPECT_EQ(view.Picture(imgBtnCalc), TPicture::CalcRed);
+    EXPECT_EQ(view.Picture(imgBtnReset), TPicture::ResetRed);
+    // Once the box is closed the window answers again.
+    form.Press(imgBtnReset);
+    EXPECT_EQ(view.Text(txtWeight), "");
+}
+
 // --- Links -----------------------------------------------------------------------------------
 
 struct TLinkCase {

@@ -17,18 +17,12 @@ namespace talvane {
 
 inline const char* PictureName(TPicture picture) {
     switch (picture) {
-    case TPicture::None:
-        return "None";
-    case TPicture::Background:
-        return "Background";
-    case TPicture::CalcGold:
-        return "CalcGold";
-    case TPicture::CalcRed:
-        return "CalcRed";
-    case TPicture::ResetRed:
-        return "ResetRed";
-    case TPicture::ResetGold:
-        return "ResetGold";
+    case TPicture::None: return "None";
+    case TPicture::Background: return "Background";
+    case TPicture::CalcGold: return "CalcGold";
+    case TPicture::CalcRed: return "CalcRed";
+    case TPicture::ResetRed: return "ResetRed";
+    case TPicture::ResetGold: return "ResetGold";
     }
     return "?";
 }
