@@ -3,6 +3,7 @@
 #include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
+#include "ui/SingleLine.h"
 
 #include <QScreen>
 #include <QShowEvent>
@@ -150,6 +151,7 @@ void TFormWindow::CreateComponent(const TComponent& component) {
         entry->setGeometry(RectOf(component));
         entry->setFont(EntryFont(component.Font));
         entry->setMaxLength(std::numeric_limits<int>::max());
+        entry->setValidator(new TSingleLine(entry));
         widget = entry;
         break;
     }

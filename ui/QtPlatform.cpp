@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QLocale>
 #include <QMessageBox>
+#include <clocale>
 
 void TQtWarningBox::Show(QWidget* owner, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Talvane"), text, QMessageBox::Ok, owner);
@@ -30,6 +30,9 @@ talvane::TLocalTime TQtClock::Now() const {
 }
 
 QString TQtLocale::DecimalSeparator() const {
-    const QString separator = QLocale::system().decimalPoint();
+    // The C library's numeric locale, which the system's own programs use
+    // (QApplication has set it from the environment). Qt's locale data may
+    // differ: for ar_EG and fa_IR it says U+066B where the system says ".".
+    const QString separator = QString::fromLocal8Bit(std::localeconv()->decimal_point);
     return separator.isEmpty() ? QStringLiteral(".") : separator;
 }

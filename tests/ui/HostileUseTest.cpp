@@ -69,6 +69,49 @@ private slots:
                      QStringLiteral("您的BMI值:22.86,体质:正常范围"));
     }
 
+    // A spreadsheet cell comes with a line break: the entry keeps what comes
+    // before the first break of what is pasted, so it holds what it shows.
+    void aPastedLineBreakIsNotKept_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("a cell") << "" << 0 << "175\n"
+                                << "175";
+        QTest::newRow("a Windows cell") << "" << 0 << "175\r\n"
+                                        << "175";
+        QTest::newRow("two lines") << "" << 0 << "175\n70\n"
+                                   << "175";
+        QTest::newRow("inside the text") << "15" << 1 << "7\nx"
+                                         << "175";
+        QTest::newRow("before the text") << "5" << 0 << "17\r9"
+                                         << "175";
+        QTest::newRow("a break first") << "175" << 3 << "\n99"
+                                       << "175";
+    }
+
+    void aPastedLineBreakIsNotKept() {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QLineEdit* entry = form_->Entry(txtHeight);
+        entry->setText(before);
+        entry->setCursorPosition(cursor);
+        QGuiApplication::clipboard()->setText(pasted);
+        entry->paste();
+        QCOMPARE(entry->text(), after);
+        form_->Entry(txtWeight)->setText(QStringLiteral("70"));
+        Click(form_->Image(imgBtnCalc));
+        QVERIFY(fixture_->Warnings.Texts.isEmpty());
+        QCOMPARE(form_->Label(lblBmiMsg)->Caption(),
+                 QStringLiteral("您的BMI值:22.86,体质:正常范围"));
+        // Typing is unchanged.
+        entry->clear();
+        QTest::keyClicks(entry, QStringLiteral("17 5"));
+        QCOMPARE(entry->text(), QStringLiteral("17 5"));
+    }
+
     void aThousandCalculationsAndResets() {
         for (int i = 0; i < 500; ++i) {
             form_->Entry(txtHeight)->setText(QString::number(150 + i % 100));

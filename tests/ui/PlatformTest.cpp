@@ -60,7 +60,27 @@ private slots:
         QCOMPARE(seen.Modality, Qt::ApplicationModal);
     }
 
-    // Run by CTest under LC_ALL=C.UTF-8 and again under LC_ALL=de_DE.UTF-8.
+    // Run by CTest under faketime, at dates beyond a nanosecond clock's
+    // range (1677-09-21 to 2262-04-11): the reset shows today's month and day.
+    void clockReadsTheSystemDate() {
+        const QString expected = qEnvironmentVariable("TALVANE_EXPECTED_DATE");
+        if (expected.isEmpty()) QSKIP("runs under faketime");
+        const TQtClock clock;
+        const talvane::TLocalTime now = clock.Now();
+        QCOMPARE(QString::asprintf("%04d-%02u-%02u", static_cast<int>(now.Date.year()),
+                                   static_cast<unsigned>(now.Date.month()),
+                                   static_cast<unsigned>(now.Date.day())),
+                 expected);
+
+        TFormFixture fixture;
+        TFormWindow form(
+            {fixture.Warnings, fixture.Errors, fixture.Browser, clock, fixture.Locale});
+        QCOMPARE(form.List(cmbMonth)->currentText(), expected.mid(5, 2));
+        QCOMPARE(form.List(cmbDay)->currentText(), expected.mid(8, 2));
+    }
+
+    // Run by CTest under LC_ALL=C.UTF-8, de_DE.UTF-8 and ar_EG.UTF-8: the
+    // separator is the C library's, also where Qt's own data says U+066B.
     void localeSeparator() {
         if (!qEnvironmentVariableIsSet("LC_ALL")) QSKIP("runs under a set LC_ALL");
         const bool comma = qEnvironmentVariable("LC_ALL") == QLatin1String("de_DE.UTF-8");
@@ -70,12 +90,12 @@ private slots:
         TFormFixture fixture;
         TFormWindow form(
             {fixture.Warnings, fixture.Errors, fixture.Browser, fixture.Clock, locale});
-        form.Entry(txtHeight)->setText(comma ? "1,75e2" : "1.75e2");
+        form.Entry(txtHeight)->setText(comma ? "1,755e2" : "1.755e2");
         form.Entry(txtWeight)->setText(QStringLiteral("70"));
         QTest::mouseClick(form.Image(imgBtnCalc), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(form.Label(lblBmiMsg)->Caption(),
-                 comma ? QStringLiteral("您的BMI值:22,86,体质:正常范围")
-                       : QStringLiteral("您的BMI值:22.86,体质:正常范围"));
+                 comma ? QStringLiteral("您的BMI值:22,73,体质:正常范围")
+                       : QStringLiteral("您的BMI值:22.73,体质:正常范围"));
     }
 };
 
