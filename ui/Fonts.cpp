@@ -1,10 +1,17 @@
 #include "ui/Fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace {
 
 enum class TText { Program, User };
+
+bool AnyInstalled(const QStringList& families) {
+    for (const QString& family : families)
+        if (QFontDatabase::hasFamily(family)) return true;
+    return false;
+}
 
 QFont FontOf(const talvane::TFontSpec& spec, TText text) {
     QStringList families;
@@ -19,10 +26,12 @@ QFont FontOf(const talvane::TFontSpec& spec, TText text) {
     // two Chinese faces that is about 7 ms and 3 MiB at start-up, and at
     // these sizes their unhinted glyphs look the same. (Windows hints itself.)
     font.setHintingPreference(QFont::PreferNoHinting);
-    // The program's own texts are all in the first face installed here, so
-    // the list of other faces for missing glyphs (a slow fontconfig query
-    // for each face and style) is never needed for them.
-    if (text == TText::Program) font.setStyleStrategy(QFont::NoFontMerging);
+    // The program's own texts are all in each listed face, so where one is
+    // installed the list of other faces for missing glyphs (a slow
+    // fontconfig query for each face and style) is never needed for them.
+    // Where none is, another face of the system draws them.
+    if (text == TText::Program && AnyInstalled(families))
+        font.setStyleStrategy(QFont::NoFontMerging);
 #else
     (void)text;
 #endif

@@ -197,6 +197,36 @@ private slots:
             QCOMPARE(run.rawFont().familyName(), family);
     }
 
+    // Every caption, list item and entry text is drawn from real glyphs, never
+    // boxes; run again by CTest on a system without any Song face.
+    void noGlyphIsMissing() {
+        const auto missing = [](const QString& text, const QFont& font) {
+            QTextLayout layout(text, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            int count = 0;
+            for (const QGlyphRun& run : layout.glyphRuns())
+                for (const quint32 glyph : run.glyphIndexes())
+                    count += glyph == 0;
+            return count;
+        };
+        for (const talvane::TComponent& component : talvane::kComponents) {
+            QWidget* widget = form_->Control(component.Id);
+            if (auto* label = qobject_cast<TLabel*>(widget))
+                QCOMPARE(missing(label->Caption(), label->font()), 0);
+            if (auto* list = qobject_cast<QComboBox*>(widget))
+                for (int i = 0; i < list->count(); ++i)
+                    QCOMPARE(missing(list->itemText(i), list->font()), 0);
+        }
+        const QFont results = form_->Label(lblDieDate)->font();
+        QCOMPARE(missing(QStringLiteral("2088年04月25日 享年98岁 759月,或者23124天"), results), 0);
+        QCOMPARE(missing(QStringLiteral("您的BMI值:22.86,体质:正常范围"),
+                         form_->Label(lblBmiMsg)->font()),
+                 0);
+        QCOMPARE(missing(QStringLiteral("175"), form_->Entry(txtHeight)->font()), 0);
+    }
+
     // With a Ming face whose ideographs are one em wide and Latin half an em,
     // the captions take the widths of the layout.
     void captionWidthsOfTheLayout_data() {
