@@ -245,18 +245,28 @@ void TFormWindow::showEvent(QShowEvent* event) {
     CenterOnScreen();
 }
 
-// The window frame's size is known only once the window manager has framed
-// the window; the first activation centres the whole window, frame and all.
+// The frame's size is known only once the window manager has framed the
+// window, and while it does so the frame may read as a few pixels: the
+// window is centred again, frame and all, when a frame that holds it is
+// first seen, unless the user has moved the window in the meantime.
 bool TFormWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && shown_ && !frameKnown_) {
-        frameKnown_ = true;
-        if (frameGeometry().size() != size()) CenterOnScreen();
+    const bool handled = QWidget::event(event);
+    if (shown_ && !frameKnown_) {
+        const QRect frame = frameGeometry();
+        const QRect client = geometry();
+        if (frame.width() > client.width() && frame.height() > client.height() &&
+            frame.contains(client)) {
+            frameKnown_ = true;
+            // Depending on the window manager the frame or the client keeps the place asked for.
+            if (frame.topLeft() == placedAt_ || client.topLeft() == placedAt_) CenterOnScreen();
+        }
     }
-    return QWidget::event(event);
+    return handled;
 }
 
 void TFormWindow::CenterOnScreen() {
     const QRect area = screen()->geometry();
-    move(area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2),
-         area.y() + std::max(0, (area.height() - frameGeometry().height()) / 2));
+    placedAt_ = {area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2),
+                 area.y() + std::max(0, (area.height() - frameGeometry().height()) / 2)};
+    move(placedAt_);
 }

@@ -67,4 +67,5 @@ private:
     std::array<QImage, 6> pictures_; // by TPicture
     bool shown_ = false;
     bool frameKnown_ = false;
+    QPoint placedAt_; // where the window was last put
 };
