@@ -4,6 +4,7 @@
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
 #include "ui/SingleLine.h"
+#include "ui/TComboBox.h"
 
 #include <QScreen>
 #include <QShowEvent>
@@ -135,7 +136,7 @@ void TFormWindow::CreateComponent(const TComponent& component) {
         break;
     }
     case talvane::TKind::ComboBox: {
-        auto* list = new QComboBox(this);
+        auto* list = new TComboBox(this);
         list->setGeometry(RectOf(component));
         list->setFont(ProgramFont(component.Font));
         list->setMaxVisibleItems(component.DropDownCount);
