@@ -35,7 +35,9 @@ TCanvas::TCanvas(const TPictures& pictures, TFonts& fonts)
     }
 }
 
-TCanvas::~TCanvas() { DeleteDC(measuring_); }
+TCanvas::~TCanvas() {
+    DeleteDC(measuring_);
+}
 
 RECT TCanvas::SetCaption(TComponentId label, std::wstring caption) {
     const std::size_t i = static_cast<std::size_t>(label);

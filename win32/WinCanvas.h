@@ -9,11 +9,10 @@
 #include "win32/WinFonts.h"
 #include "win32/WinPictures.h"
 
-#include <windows.h>
-
 #include <array>
 #include <optional>
 #include <string>
+#include <windows.h>
 
 namespace talvane::win32 {
 
@@ -26,7 +25,9 @@ public:
     ~TCanvas();
 
     const RECT& RectOf(TComponentId id) const { return rects_[static_cast<std::size_t>(id)]; }
-    const std::wstring& CaptionOf(TComponentId label) const { return captions_[static_cast<std::size_t>(label)]; }
+    const std::wstring& CaptionOf(TComponentId label) const {
+        return captions_[static_cast<std::size_t>(label)];
+    }
 
     // A change returns the area to repaint: the old and the new rectangle.
     RECT SetCaption(TComponentId label, std::wstring caption);

@@ -7,11 +7,12 @@
 namespace talvane::win32 {
 namespace {
 
-HWND CreateChild(DWORD exStyle, const wchar_t* windowClass, DWORD style, HWND parent, const TComponent& component,
-                 int height, HFONT font, int id) {
+HWND CreateChild(DWORD exStyle, const wchar_t* windowClass, DWORD style, HWND parent,
+                 const TComponent& component, int height, HFONT font, int id) {
     const TRect& b = component.Bounds;
-    HWND child = CreateWindowExW(exStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, b.Left, b.Top,
-                                 b.Width, height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+    HWND child = CreateWindowExW(exStyle, windowClass, L"",
+                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, b.Left, b.Top, b.Width,
+                                 height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                  GetModuleHandleW(nullptr), nullptr);
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return child;
@@ -28,18 +29,19 @@ HWND CreateList(HWND parent, const TComponent& component, HFONT font, int id) {
     HWND list = CreateChild(0, L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, parent, component,
                             DropDownHeight(component, component.DropDownCount), font, id);
     SendMessageW(list, CB_SETITEMHEIGHT, 0, component.ItemHeight);
-    // The field's height is set without its frame: measure the frame first.
-    RECT closed;
-    GetWindowRect(list, &closed);
-    const LRESULT field = SendMessageW(list, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-    const LRESULT frame = (closed.bottom - closed.top) - field;
-    SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), kListFieldHeight - frame);
+    // The field's height is set without the frame and padding the system
+    // adds: one probe tells how much that is.
+    SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), kListFieldHeight);
+    RECT probed;
+    GetWindowRect(list, &probed);
+    const LONG extra = (probed.bottom - probed.top) - kListFieldHeight;
+    SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), kListFieldHeight - extra);
     return list;
 }
 
 HWND CreateEntry(HWND parent, const TComponent& component, HFONT font, int id) {
-    HWND entry = CreateChild(WS_EX_CLIENTEDGE, L"EDIT", WS_BORDER | ES_AUTOHSCROLL, parent, component,
-                             component.Bounds.Height, font, id);
+    HWND entry = CreateChild(WS_EX_CLIENTEDGE, L"EDIT", WS_BORDER | ES_AUTOHSCROLL, parent,
+                             component, component.Bounds.Height, font, id);
     SendMessageW(entry, EM_SETLIMITTEXT, 0, 0); // 0: the most the control holds
     return entry;
 }

@@ -6,10 +6,9 @@
 
 #include "form/Components.h"
 
-#include <windows.h>
-
 #include <string>
 #include <vector>
+#include <windows.h>
 
 namespace talvane::win32 {
 

@@ -21,12 +21,16 @@ LOGFONTW LogFontOf(const TFontSpec& spec) {
 }
 
 TFonts::~TFonts() {
-    for (const TEntry& entry : fonts_) DeleteObject(entry.Font);
+    for (const TEntry& entry : fonts_)
+        DeleteObject(entry.Font);
 }
 
 HFONT TFonts::Of(const TFontSpec& spec) {
-    const auto same = [&](const TEntry& e) { return e.Face == spec.Face && e.Height == spec.Height && e.Bold == spec.Bold; };
-    if (const auto found = std::ranges::find_if(fonts_, same); found != fonts_.end()) return found->Font;
+    const auto same = [&](const TEntry& e) {
+        return e.Face == spec.Face && e.Height == spec.Height && e.Bold == spec.Bold;
+    };
+    if (const auto found = std::ranges::find_if(fonts_, same); found != fonts_.end())
+        return found->Font;
     const LOGFONTW font = LogFontOf(spec);
     fonts_.push_back({spec.Face, spec.Height, spec.Bold, CreateFontIndirectW(&font)});
     return fonts_.back().Font;

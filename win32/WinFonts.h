@@ -6,9 +6,8 @@
 
 #include "form/Components.h"
 
-#include <windows.h>
-
 #include <vector>
+#include <windows.h>
 
 namespace talvane::win32 {
 

@@ -21,7 +21,8 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
         windowClass.style = CS_DBLCLKS;
         windowClass.lpfnWndProc = procedure;
         windowClass.hInstance = instance;
-        windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON, 72, 72, 0));
+        windowClass.hIcon =
+            static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON, 72, 72, 0));
         windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON,
                                                             GetSystemMetrics(SM_CXSMICON),
                                                             GetSystemMetrics(SM_CYSMICON), 0));
@@ -32,7 +33,9 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
     (void)registered;
 }
 
-TFontSpec HintFont() { return {TFace::Song, -12}; } // the boxes' and hints' 宋体 9 points
+TFontSpec HintFont() {
+    return {TFace::Song, -12};
+} // the boxes' and hints' 宋体 9 points
 
 } // namespace
 
@@ -41,8 +44,9 @@ TWinForm::TWinForm(HINSTANCE instance, const TPictures& pictures) : form_(*this)
     canvas_ = std::make_unique<TCanvas>(pictures, fonts_);
     RECT frame{0, 0, kForm.ClientWidth, kForm.ClientHeight};
     AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
-    window_ = CreateWindowExW(0, kClassName, Widen(kForm.Caption).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                              frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, this);
+    window_ = CreateWindowExW(0, kClassName, Widen(kForm.Caption).c_str(), kStyle, CW_USEDEFAULT,
+                              CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
+                              nullptr, nullptr, instance, this);
     if (!window_) throw std::runtime_error("the window could not be created");
     hints_ = std::make_unique<THints>(window_, fonts_.Of(HintFont()));
     CreateControls();
@@ -60,9 +64,9 @@ void TWinForm::CreateControls() {
         const TComponent& component = talvane::Component(id);
         const int controlId = kFirstControlId + static_cast<int>(id);
         HFONT font = fonts_.Of(component.Font);
-        controls_[static_cast<std::size_t>(id)] = component.Kind == TKind::ComboBox
-                                                      ? CreateList(window_, component, font, controlId)
-                                                      : CreateEntry(window_, component, font, controlId);
+        controls_[static_cast<std::size_t>(id)] =
+            component.Kind == TKind::ComboBox ? CreateList(window_, component, font, controlId)
+                                              : CreateEntry(window_, component, font, controlId);
     }
     // The dialog keys walk the children from the top of the z-order down.
     HWND previous = HWND_TOP;
@@ -113,11 +117,17 @@ void TWinForm::SetItems(TComponentId list, const std::vector<std::string>& items
     filling_ = wasFilling;
 }
 
-std::string TWinForm::EntryText(TComponentId entry) const { return TextOf(Control(entry)); }
+std::string TWinForm::EntryText(TComponentId entry) const {
+    return TextOf(Control(entry));
+}
 
-void TWinForm::ClearEntry(TComponentId entry) { SetWindowTextW(Control(entry), L""); }
+void TWinForm::ClearEntry(TComponentId entry) {
+    SetWindowTextW(Control(entry), L"");
+}
 
-void TWinForm::SelectAll(TComponentId entry) { SendMessageW(Control(entry), EM_SETSEL, 0, -1); }
+void TWinForm::SelectAll(TComponentId entry) {
+    SendMessageW(Control(entry), EM_SETSEL, 0, -1);
+}
 
 // Focus moves now in the active window; otherwise when it next becomes active.
 void TWinForm::Focus(TComponentId control) {
@@ -130,14 +140,24 @@ void TWinForm::ShowPicture(TComponentId button, TPicture picture) {
     InvalidateRect(window_, &dirty, FALSE);
 }
 
-void TWinForm::ShowWarning(const std::string& text) { ShowWarningBox(window_, text); }
+void TWinForm::ShowWarning(const std::string& text) {
+    ShowWarningBox(window_, text);
+}
 
-void TWinForm::ShowError(const std::string& text) { ShowErrorBox(text); }
+void TWinForm::ShowError(const std::string& text) {
+    ShowErrorBox(text);
+}
 
-void TWinForm::OpenAddress(const std::string& address) { OpenInBrowser(window_, address); }
+void TWinForm::OpenAddress(const std::string& address) {
+    OpenInBrowser(window_, address);
+}
 
-TLocalTime TWinForm::Now() const { return LocalNow(); }
+TLocalTime TWinForm::Now() const {
+    return LocalNow();
+}
 
-std::string TWinForm::DecimalSeparator() const { return UserDecimalSeparator(); }
+std::string TWinForm::DecimalSeparator() const {
+    return UserDecimalSeparator();
+}
 
 } // namespace talvane::win32

@@ -13,11 +13,10 @@
 #include "win32/WinListPicks.h"
 #include "win32/WinPictures.h"
 
-#include <windows.h>
-
 #include <array>
 #include <memory>
 #include <optional>
+#include <windows.h>
 
 namespace talvane::win32 {
 

@@ -1,14 +1,12 @@
 // The form window's messages: painting, the mouse over what it paints, the
 // cursor, the lists' notifications and the focus across activations.
-#include "win32/WinForm.h"
-
 #include "form/ApplicationTexts.h"
 #include "win32/WinControls.h"
+#include "win32/WinForm.h"
 #include "win32/WinPlatform.h"
 
-#include <windowsx.h>
-
 #include <exception>
+#include <windowsx.h>
 
 namespace talvane::win32 {
 namespace {
@@ -16,13 +14,16 @@ namespace {
 constexpr UINT kEndOfListAction = WM_APP + 1;
 constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
 
-POINT PointOf(LPARAM where) { return {GET_X_LPARAM(where), GET_Y_LPARAM(where)}; }
+POINT PointOf(LPARAM where) {
+    return {GET_X_LPARAM(where), GET_Y_LPARAM(where)};
+}
 
 } // namespace
 
 LRESULT CALLBACK TWinForm::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<TWinForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self =
+            static_cast<TWinForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
@@ -56,7 +57,9 @@ LRESULT TWinForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MBUTTONDBLCLK: ButtonDown(TMouseButton::Middle, lParam, true); return 0;
     case WM_XBUTTONDBLCLK: ButtonDown(TMouseButton::Other, lParam, true); return TRUE;
     case WM_LBUTTONUP: ButtonUp(TMouseButton::Left, lParam, wParam); return 0;
-    case WM_RBUTTONUP: ButtonUp(TMouseButton::Right, lParam, wParam); break; // on to the context menu message
+    case WM_RBUTTONUP:
+        ButtonUp(TMouseButton::Right, lParam, wParam);
+        break; // on to the context menu message
     case WM_MBUTTONUP: ButtonUp(TMouseButton::Middle, lParam, wParam); return 0;
     case WM_XBUTTONUP: ButtonUp(TMouseButton::Other, lParam, wParam); return TRUE;
     case WM_CAPTURECHANGED:
@@ -76,7 +79,8 @@ LRESULT TWinForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             const int id = LOWORD(wParam) - kFirstControlId;
             if (id >= 0 && id < static_cast<int>(kComponentCount)) {
                 const auto component = static_cast<TComponentId>(id);
-                if (talvane::Component(component).Kind == TKind::ComboBox) ListNotification(component, HIWORD(wParam));
+                if (talvane::Component(component).Kind == TKind::ComboBox)
+                    ListNotification(component, HIWORD(wParam));
             }
         }
         return 0;

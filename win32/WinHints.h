@@ -6,10 +6,9 @@
 
 #include "form/Components.h"
 
-#include <windows.h>
-
 #include <array>
 #include <string>
+#include <windows.h>
 
 namespace talvane::win32 {
 
@@ -23,7 +22,9 @@ public:
     // The label's rectangle changed with its caption.
     void Move(TComponentId label, const RECT& rect);
 
-    const std::wstring& HintOf(TComponentId label) const { return texts_[static_cast<std::size_t>(label)]; }
+    const std::wstring& HintOf(TComponentId label) const {
+        return texts_[static_cast<std::size_t>(label)];
+    }
 
 private:
     HWND window_;

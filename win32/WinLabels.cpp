@@ -9,7 +9,8 @@ COLORREF ColorRefOf(const TColor& color) {
 
 RECT LabelRect(HDC dc, HFONT font, const TComponent& label, std::wstring_view caption) {
     const TRect& b = label.Bounds;
-    if (label.Sizing == TSizing::FixedCentred) return {b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};
+    if (label.Sizing == TSizing::FixedCentred)
+        return {b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};
     if (caption.empty()) caption = L" ";
     const HGDIOBJ previous = SelectObject(dc, font);
     SIZE size{};
@@ -18,7 +19,8 @@ RECT LabelRect(HDC dc, HFONT font, const TComponent& label, std::wstring_view ca
     return {b.Left, b.Top, b.Left + size.cx, b.Top + size.cy};
 }
 
-void DrawLabel(HDC dc, HFONT font, const TComponent& label, std::wstring_view caption, const RECT& rect) {
+void DrawLabel(HDC dc, HFONT font, const TComponent& label, std::wstring_view caption,
+               const RECT& rect) {
     if (caption.empty()) return;
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
@@ -27,7 +29,8 @@ void DrawLabel(HDC dc, HFONT font, const TComponent& label, std::wstring_view ca
     SetTextColor(dc, ColorRefOf(label.Font.Color));
     RECT box = rect;
     const UINT align = label.Sizing == TSizing::FixedCentred ? DT_CENTER : DT_LEFT;
-    DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &box, align | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextW(dc, caption.data(), static_cast<int>(caption.size()), &box,
+              align | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     RestoreDC(dc, saved);
 }
 

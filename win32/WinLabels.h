@@ -7,9 +7,8 @@
 
 #include "form/Components.h"
 
-#include <windows.h>
-
 #include <string_view>
+#include <windows.h>
 
 namespace talvane::win32 {
 
@@ -19,6 +18,7 @@ COLORREF ColorRefOf(const TColor& color);
 RECT LabelRect(HDC dc, HFONT font, const TComponent& label, std::wstring_view caption);
 
 // Draws the caption in rect, transparently, clipped to rect.
-void DrawLabel(HDC dc, HFONT font, const TComponent& label, std::wstring_view caption, const RECT& rect);
+void DrawLabel(HDC dc, HFONT font, const TComponent& label, std::wstring_view caption,
+               const RECT& rect);
 
 } // namespace talvane::win32

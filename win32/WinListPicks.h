@@ -15,10 +15,12 @@ public:
     // is open; differs: the list shows another item than the form holds.
     bool IsPick(TListNote note, bool dropped, bool differs) {
         if (picked_) return false;
+        // While open, a selection change only follows the pointer or the
+        // keys; a close-up with another item is a cancel that kept it.
         switch (note) {
-        case TListNote::SelChange: picked_ = !dropped; break; // while open it only follows the pointer or keys
+        case TListNote::SelChange: picked_ = !dropped; break;
         case TListNote::SelEndOk: picked_ = true; break;
-        case TListNote::CloseUp: picked_ = differs; break;    // closed by a cancel that kept another item
+        case TListNote::CloseUp: picked_ = differs; break;
         }
         return picked_;
     }

@@ -28,7 +28,8 @@ std::span<const std::uint8_t> ResourceBytes(HMODULE module, const TPictureResour
     HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(picture.Id), RT_RCDATA);
     HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
     const void* bytes = loaded ? LockResource(loaded) : nullptr;
-    if (!bytes) throw std::runtime_error(std::string("picture \"") + picture.Name + "\" is not embedded");
+    if (!bytes)
+        throw std::runtime_error(std::string("picture \"") + picture.Name + "\" is not embedded");
     return {static_cast<const std::uint8_t*>(bytes), SizeofResource(module, found)};
 }
 
@@ -61,14 +62,15 @@ TDib ToDib(const TBitmap24& bitmap) {
 void DrawDib(HDC dc, int x, int y, const TDib& dib) {
     if (dib.Bits.empty()) return;
     // Same size on both sides: a copy, never a scaling.
-    StretchDIBits(dc, x, y, dib.Width(), dib.Height(), 0, 0, dib.Width(), dib.Height(), dib.Bits.data(), &dib.Info,
-                  DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(dc, x, y, dib.Width(), dib.Height(), 0, 0, dib.Width(), dib.Height(),
+                  dib.Bits.data(), &dib.Info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 TPictures TPictures::Load(HMODULE module) {
     TPictures pictures;
     for (const TPictureResource& picture : kResources)
-        pictures.dibs_[static_cast<std::size_t>(picture.Picture)] = ToDib(DecodeJpeg(ResourceBytes(module, picture)));
+        pictures.dibs_[static_cast<std::size_t>(picture.Picture)] =
+            ToDib(DecodeJpeg(ResourceBytes(module, picture)));
     return pictures;
 }
 

@@ -7,11 +7,10 @@
 #include "form/Components.h"
 #include "jpeg/JpegDecoder.h"
 
-#include <windows.h>
-
 #include <array>
 #include <cstdint>
 #include <vector>
+#include <windows.h>
 
 namespace talvane::win32 {
 
@@ -34,7 +33,9 @@ public:
     // for a picture that does not decode, std::runtime_error for a missing one.
     static TPictures Load(HMODULE module);
 
-    const TDib& operator[](TPicture picture) const { return dibs_[static_cast<std::size_t>(picture)]; }
+    const TDib& operator[](TPicture picture) const {
+        return dibs_[static_cast<std::size_t>(picture)];
+    }
 
 private:
     std::array<TDib, 6> dibs_; // by TPicture; None stays empty

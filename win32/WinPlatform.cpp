@@ -3,16 +3,16 @@
 #include "form/ApplicationTexts.h"
 #include "win32/WinText.h"
 
-#include <shellapi.h>
-
 #include <chrono>
+#include <shellapi.h>
 
 namespace talvane::win32 {
 
 TLocalTime ToLocalTime(const SYSTEMTIME& time) {
     using namespace std::chrono;
     const year_month_day date{year{time.wYear}, month{time.wMonth}, day{time.wDay}};
-    return {date, hours{time.wHour} + minutes{time.wMinute} + seconds{time.wSecond} + milliseconds{time.wMilliseconds}};
+    return {date, hours{time.wHour} + minutes{time.wMinute} + seconds{time.wSecond} +
+                      milliseconds{time.wMilliseconds}};
 }
 
 TLocalTime LocalNow() {
@@ -31,7 +31,8 @@ std::string UserDecimalSeparator() {
 std::wstring ExecutablePath() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length < path.size()) {
             path.resize(length);
             return path;

@@ -5,9 +5,8 @@
 
 #include "engine/DateValue.h"
 
-#include <windows.h>
-
 #include <string>
+#include <windows.h>
 
 namespace talvane::win32 {
 

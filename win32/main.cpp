@@ -7,9 +7,8 @@
 #include "win32/WinPictures.h"
 #include "win32/WinPlatform.h"
 
-#include <windows.h>
-
 #include <exception>
+#include <windows.h>
 
 namespace {
 

@@ -1,0 +1,244 @@
+#include "win32/WinForm.h"
+
+#include "win32/WinControls.h"
+#include "win32/WinText.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using namespace talvane;
+using enum TComponentId;
+using win32::TWinForm;
+using win32::Widen;
+
+RECT ClientRectOf(HWND child) {
+    RECT rect;
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+LPARAM At(int x, int y) {
+    return MAKELPARAM(x, y);
+}
+
+class WinFormTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        pictures_ =
+            std::make_unique<win32::TPictures>(win32::TPictures::Load(GetModuleHandleW(nullptr)));
+    }
+    static void TearDownTestSuite() { pictures_.reset(); }
+
+    HWND Window() const { return form_.Window(); }
+    HWND Control(TComponentId id) const { return form_.Control(id); }
+    TForm1& Form() { return form_.Form(); }
+
+    void Send(UINT message, WPARAM wParam, LPARAM lParam) {
+        SendMessageW(Window(), message, wParam, lParam);
+    }
+    void Click(int x, int y) {
+        Send(WM_LBUTTONDOWN, MK_LBUTTON, At(x, y));
+        Send(WM_LBUTTONUP, 0, At(x, y));
+    }
+    // The user's pick of an item, as the list reports it to its window.
+    void Pick(TComponentId list, int index) {
+        SendMessageW(Control(list), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        const int id = win32::kFirstControlId + static_cast<int>(list);
+        Send(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Control(list)));
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+    void Type(TComponentId entry, const wchar_t* text) { SetWindowTextW(Control(entry), text); }
+    std::wstring Caption(TComponentId label) const { return form_.Canvas().CaptionOf(label); }
+    RECT RectOf(TComponentId id) const { return form_.Canvas().RectOf(id); }
+
+    static std::unique_ptr<win32::TPictures> pictures_;
+    TWinForm form_{GetModuleHandleW(nullptr), *pictures_};
+};
+
+std::unique_ptr<win32::TPictures> WinFormTest::pictures_;
+
+TEST_F(WinFormTest, FixedWindowOfTheDesignsClientSizeHiddenUntilShown) {
+    RECT client;
+    GetClientRect(Window(), &client);
+    EXPECT_EQ(client.right, 721);
+    EXPECT_EQ(client.bottom, 509);
+    const LONG_PTR style = GetWindowLongPtrW(Window(), GWL_STYLE);
+    EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
+              WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
+    EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+    EXPECT_FALSE(IsWindowVisible(Window()));
+    wchar_t caption[64]{};
+    GetWindowTextW(Window(), caption, 64);
+    EXPECT_EQ(caption, Widen(kForm.Caption));
+}
+
+TEST_F(WinFormTest, ShownCentredOnTheScreen) {
+    form_.Show(SW_SHOWNORMAL);
+    RECT frame;
+    GetWindowRect(Window(), &frame);
+    EXPECT_TRUE(IsWindowVisible(Window()));
+    EXPECT_EQ(frame.left,
+              std::max(0L, (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2));
+    EXPECT_EQ(frame.top,
+              std::max(0L, (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2));
+}
+
+TEST_F(WinFormTest, ListsAndEntriesSitOnTheirBoundsInTheDesignsFont) {
+    for (const TComponentId id : kControlOrder) {
+        SCOPED_TRACE(std::string(Component(id).Name));
+        const TRect& b = Component(id).Bounds;
+        const RECT rect = ClientRectOf(Control(id));
+        EXPECT_EQ(rect.left, b.Left);
+        EXPECT_EQ(rect.top, b.Top);
+        EXPECT_EQ(rect.right - rect.left, b.Width);
+        EXPECT_EQ(rect.bottom - rect.top, b.Height); // a closed list too: 24
+        EXPECT_TRUE(GetWindowLongPtrW(Control(id), GWL_STYLE) & WS_TABSTOP);
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control(id), WM_GETFONT, 0, 0)),
+                   sizeof font, &font);
+        EXPECT_EQ(font.lfHeight, -16);
+        EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
+        EXPECT_EQ(font.lfWeight, FW_NORMAL);
+        EXPECT_STREQ(font.lfFaceName, L"宋体");
+    }
+    EXPECT_GE(SendMessageW(Control(txtHeight), EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);
+    EXPECT_TRUE(GetWindowLongPtrW(Control(txtWeight), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+}
+
+TEST(WinFonts, BoldSansSerifLabels) {
+    const LOGFONTW font = win32::LogFontOf(Component(lblAd1).Font);
+    EXPECT_EQ(font.lfHeight, -16);
+    EXPECT_EQ(font.lfWeight, FW_BOLD);
+    EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
+    EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
+}
+
+TEST_F(WinFormTest, DialogKeysWalkTheTabOrder) {
+    const auto order = TabOrder();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const TComponentId next = order[(i + 1) % order.size()];
+        EXPECT_EQ(GetNextDlgTabItem(Window(), Control(order[i]), FALSE), Control(next))
+            << Component(order[i]).Name << " to " << Component(next).Name;
+    }
+}
+
+TEST_F(WinFormTest, ListsShowTheFormsItemsAndSelection) {
+    for (const TComponentId id : {cmbYear, cmbMonth, cmbDay, cmbMind, cmbSmoke, cmbSex}) {
+        SCOPED_TRACE(std::string(Component(id).Name));
+        const TPickList& list = Form().List(id);
+        ASSERT_FALSE(list.Items.empty());
+        EXPECT_EQ(SendMessageW(Control(id), CB_GETCOUNT, 0, 0),
+                  static_cast<LRESULT>(list.Items.size()));
+        EXPECT_EQ(SendMessageW(Control(id), CB_GETCURSEL, 0, 0), list.ItemIndex);
+        wchar_t last[32]{};
+        SendMessageW(Control(id), CB_GETLBTEXT, list.Items.size() - 1,
+                     reinterpret_cast<LPARAM>(last));
+        EXPECT_EQ(last, Widen(list.Items.back()));
+    }
+}
+
+TEST_F(WinFormTest, AUsersPickReachesTheFormWhichRefillsTheDays) {
+    Pick(cmbMonth, 1); // February
+    EXPECT_EQ(Form().List(cmbMonth).ItemIndex, 1);
+    const LRESULT days = SendMessageW(Control(cmbDay), CB_GETCOUNT, 0, 0);
+    EXPECT_TRUE(days == 28 || days == 29) << days;
+    EXPECT_EQ(days, static_cast<LRESULT>(Form().List(cmbDay).Items.size()));
+    Pick(cmbMind, 2);
+    EXPECT_EQ(Form().List(cmbMind).ItemIndex, 2);
+}
+
+TEST_F(WinFormTest, EntriesCarryUtf8BothWays) {
+    Type(txtHeight, L"一七五");
+    EXPECT_EQ(form_.EntryText(txtHeight), "一七五");
+    form_.ClearEntry(txtHeight);
+    EXPECT_EQ(form_.EntryText(txtHeight), "");
+}
+
+struct THitCase {
+    int X, Y;
+    std::optional<TComponentId> Hit;
+};
+
+TEST_F(WinFormTest, TopmostVisiblePictureOrLabelIsHit) {
+    const THitCase cases[] = {
+        {90, 382, imgBtnCalc}, {171, 424, imgBtnCalc}, {172, 400, imgMain}, {200, 400, imgBtnReset},
+        {411, 158, lblAd1},    {45, 147, Label2}, // labels over the background picture
+        {300, 250, imgMain},                      // under the hidden img001: never hit
+        {2, 2, std::nullopt},                     // the margin round the background
+    };
+    for (const THitCase& c : cases) {
+        const auto hit = form_.Canvas().HitTest({c.X, c.Y});
+        EXPECT_EQ(hit, c.Hit) << c.X << "," << c.Y;
+    }
+}
+
+TEST_F(WinFormTest, AutoSizedLabelsFollowTheirCaptionFixedOnesKeepTheirBounds) {
+    const RECT empty = RectOf(lblBmiMsg);
+    EXPECT_EQ(empty.left, 40);
+    EXPECT_EQ(empty.top, 453);
+    EXPECT_GT(empty.right - empty.left, 0); // one blank wide
+    form_.SetCaption(lblBmiMsg, "您的BMI值:22.86,体质:正常范围");
+    const RECT full = RectOf(lblBmiMsg);
+    EXPECT_EQ(full.left, 40);
+    EXPECT_GT(full.right - full.left, 10 * (empty.right - empty.left));
+    EXPECT_EQ(form_.Canvas().HitTest({full.right - 2, 456}), lblBmiMsg);
+
+    form_.SetCaption(lblDieDate, std::string(200, 'x'));
+    const RECT fixed = RectOf(lblDieDate);
+    EXPECT_EQ(fixed.left, 432);
+    EXPECT_EQ(fixed.right, 642);
+    EXPECT_EQ(fixed.bottom - fixed.top, 16);
+}
+
+TEST_F(WinFormTest, PressShowsGoldAndAReleaseOutsideRunsNothing) {
+    Type(txtHeight, L"175");
+    Type(txtWeight, L"70");
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, At(100, 400));
+    EXPECT_EQ(Form().PictureOf(imgBtnCalc), TPicture::CalcGold);
+    Send(WM_LBUTTONUP, 0, At(500, 100));
+    EXPECT_EQ(Form().PictureOf(imgBtnCalc), TPicture::CalcRed);
+    EXPECT_EQ(Caption(lblBmiMsg), L"");
+}
+
+TEST_F(WinFormTest, AClickOnCalculateShowsTheEstimate) {
+    Type(txtHeight, L"175");
+    Type(txtWeight, L"70");
+    Click(130, 403);
+    EXPECT_EQ(Caption(lblBmiMsg), L"您的BMI值:22.86,体质:正常范围");
+    EXPECT_NE(Caption(lblDieDate), L"");
+    EXPECT_NE(Caption(lblTimeLeft), L"");
+    EXPECT_NE(form_.Hints().HintOf(lblDieDate), L"");
+    EXPECT_EQ(Form().PictureOf(imgBtnCalc), TPicture::CalcRed);
+
+    Click(225, 403); // reset
+    EXPECT_EQ(Caption(lblBmiMsg), L"");
+    EXPECT_EQ(Caption(lblDieDate), L"");
+    EXPECT_EQ(form_.Hints().HintOf(lblDieDate), L"");
+    EXPECT_EQ(form_.EntryText(txtHeight), "");
+}
+
+TEST_F(WinFormTest, TheSecondPressOfADoubleClickRunsNoClick) {
+    Type(txtHeight, L"175");
+    Type(txtWeight, L"70");
+    Send(WM_LBUTTONDBLCLK, MK_LBUTTON, At(130, 403));
+    EXPECT_EQ(Form().PictureOf(imgBtnCalc), TPicture::CalcGold);
+    Send(WM_LBUTTONUP, 0, At(130, 403));
+    EXPECT_EQ(Form().PictureOf(imgBtnCalc), TPicture::CalcRed);
+    EXPECT_EQ(Caption(lblBmiMsg), L"");
+}
+
+TEST_F(WinFormTest, TheComponentPressedTakesTheRelease) {
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, At(225, 403)); // reset pressed
+    EXPECT_EQ(Form().PictureOf(imgBtnReset), TPicture::ResetGold);
+    Send(WM_LBUTTONUP, 0, At(130, 403)); // released over calculate
+    EXPECT_EQ(Form().PictureOf(imgBtnReset), TPicture::ResetRed);
+    EXPECT_EQ(Form().PictureOf(imgBtnCalc), TPicture::CalcRed);
+}
+
+} // namespace
