@@ -6,6 +6,7 @@
 #include "ui/Fonts.h"
 #include "ui/FormWindow.h"
 #include "ui/QtPlatform.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int, char* argv[]) {
     int argumentCount = 1;
     char* arguments[] = {argv[0], nullptr};
     QApplication application(argumentCount, arguments);
+    InstallToolkitTranslations(&application);
     QApplication::setStyle(new TClassicStyle);
     // The boxes and tooltips in 宋体 at 12 pixels (9 points), the interface
     // font of a Simplified Chinese desktop; no other face is then loaded.

@@ -1,7 +1,10 @@
 // The desktop services: the two boxes as the user sees them and the locale.
 #include "tests/support/QtFakes.h"
 #include "ui/QtPlatform.h"
+#include "ui/Translations.h"
 
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +20,8 @@ struct TBoxSeen {
     int Buttons = 0;
     Qt::WindowModality Modality = Qt::NonModal;
     QWidget* Owner = nullptr;
+    QString OkText;
+    int Width = 0;
 };
 
 class PlatformTest : public QObject {
@@ -28,9 +33,14 @@ class PlatformTest : public QObject {
         QTimer::singleShot(0, [&seen] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
-            seen = {box->windowTitle(),    box->text(),
-                    box->icon(),           static_cast<int>(box->buttons().size()),
-                    box->windowModality(), box->parentWidget()};
+            seen = {box->windowTitle(),
+                    box->text(),
+                    box->icon(),
+                    static_cast<int>(box->buttons().size()),
+                    box->windowModality(),
+                    box->parentWidget(),
+                    box->button(QMessageBox::Ok)->text(),
+                    box->width()};
             box->button(QMessageBox::Ok)->click();
         });
         open();
@@ -58,6 +68,42 @@ private slots:
         QCOMPARE(seen.Icon, QMessageBox::Critical);
         QCOMPARE(seen.Buttons, 1);
         QCOMPARE(seen.Modality, Qt::ApplicationModal);
+    }
+
+    // Never narrower than the caption needs, however short the message.
+    void boxesFitTheirCaption() {
+        QWidget owner;
+        TQtWarningBox warnings;
+        const TBoxSeen warning = Seen([&] { warnings.Show(&owner, QStringLiteral("无效的数值")); });
+        TQtErrorBox errors(QStringLiteral("Talvane"));
+        const TBoxSeen error = Seen([&] { errors.Show(QStringLiteral("x.")); });
+        const QFontMetrics metrics(QApplication::font());
+        for (const TBoxSeen& seen : {warning, error})
+            QVERIFY(seen.Width >= metrics.horizontalAdvance(seen.Title) + 100);
+    }
+
+    // Run by CTest under LC_ALL=C.UTF-8 and zh_CN.UTF-8: Qt's own texts
+    // (the OK button, the entries' context menu) are in the user's language.
+    void toolkitTextsInTheUsersLanguage() {
+        if (!qEnvironmentVariableIsSet("LC_ALL")) QSKIP("runs under a set LC_ALL");
+        const bool chinese = qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("zh_CN"));
+        InstallToolkitTranslations(QCoreApplication::instance());
+        QWidget owner;
+        TQtWarningBox warnings;
+        const TBoxSeen seen = Seen([&] { warnings.Show(&owner, QStringLiteral("无效的数值")); });
+        QCOMPARE(seen.OkText, chinese ? QStringLiteral("确定") : QStringLiteral("OK"));
+        QLineEdit entry;
+        std::unique_ptr<QMenu> menu(entry.createStandardContextMenu());
+        QStringList actions;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator()) actions << action->text();
+        QVERIFY(actions.size() >= 6);
+        QCOMPARE(actions.last().contains(chinese ? QStringLiteral("全选")
+                                                 : QStringLiteral("Select All")),
+                 true);
+        // The program's own texts do not change.
+        QCOMPARE(seen.Title, QStringLiteral("Talvane"));
+        QCOMPARE(seen.Text, QStringLiteral("无效的数值"));
     }
 
     // Run by CTest under faketime, at dates beyond a nanosecond clock's
