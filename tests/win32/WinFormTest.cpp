@@ -33,9 +33,10 @@ protected:
     }
     static void TearDownTestSuite() { pictures_.reset(); }
 
-    HWND Window() const { return form_.Window(); }
-    HWND Control(TComponentId id) const { return form_.Control(id); }
-    TForm1& Form() { return form_.Form(); }
+    TWinForm& Win() const { return *window_; }
+    HWND Window() const { return Win().Window(); }
+    HWND Control(TComponentId id) const { return Win().Control(id); }
+    TForm1& Form() { return Win().Form(); }
 
     void Send(UINT message, WPARAM wParam, LPARAM lParam) {
         SendMessageW(Window(), message, wParam, lParam);
@@ -54,11 +55,21 @@ protected:
             DispatchMessageW(&message);
     }
     void Type(TComponentId entry, const wchar_t* text) { SetWindowTextW(Control(entry), text); }
-    std::wstring Caption(TComponentId label) const { return form_.Canvas().CaptionOf(label); }
-    RECT RectOf(TComponentId id) const { return form_.Canvas().RectOf(id); }
+    std::wstring Caption(TComponentId label) const { return Win().Canvas().CaptionOf(label); }
+    RECT RectOf(TComponentId id) const { return Win().Canvas().RectOf(id); }
+
+    // Without a display driver wine makes no window at all: its prefix
+    // needs HKCU\Software\Wine\Drivers "Graphics"="null" to run these.
+    void SetUp() override {
+        HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                     nullptr, nullptr);
+        if (!probe) GTEST_SKIP() << "no window can be made here: no display driver";
+        DestroyWindow(probe);
+        window_ = std::make_unique<TWinForm>(GetModuleHandleW(nullptr), *pictures_);
+    }
 
     static std::unique_ptr<win32::TPictures> pictures_;
-    TWinForm form_{GetModuleHandleW(nullptr), *pictures_};
+    std::unique_ptr<TWinForm> window_;
 };
 
 std::unique_ptr<win32::TPictures> WinFormTest::pictures_;
@@ -79,7 +90,7 @@ TEST_F(WinFormTest, FixedWindowOfTheDesignsClientSizeHiddenUntilShown) {
 }
 
 TEST_F(WinFormTest, ShownCentredOnTheScreen) {
-    form_.Show(SW_SHOWNORMAL);
+    Win().Show(SW_SHOWNORMAL);
     RECT frame;
     GetWindowRect(Window(), &frame);
     EXPECT_TRUE(IsWindowVisible(Window()));
@@ -155,9 +166,9 @@ TEST_F(WinFormTest, AUsersPickReachesTheFormWhichRefillsTheDays) {
 
 TEST_F(WinFormTest, EntriesCarryUtf8BothWays) {
     Type(txtHeight, L"一七五");
-    EXPECT_EQ(form_.EntryText(txtHeight), "一七五");
-    form_.ClearEntry(txtHeight);
-    EXPECT_EQ(form_.EntryText(txtHeight), "");
+    EXPECT_EQ(Win().EntryText(txtHeight), "一七五");
+    Win().ClearEntry(txtHeight);
+    EXPECT_EQ(Win().EntryText(txtHeight), "");
 }
 
 struct THitCase {
@@ -173,7 +184,7 @@ TEST_F(WinFormTest, TopmostVisiblePictureOrLabelIsHit) {
         {2, 2, std::nullopt},                     // the margin round the background
     };
     for (const THitCase& c : cases) {
-        const auto hit = form_.Canvas().HitTest({c.X, c.Y});
+        const auto hit = Win().Canvas().HitTest({c.X, c.Y});
         EXPECT_EQ(hit, c.Hit) << c.X << "," << c.Y;
     }
 }
@@ -183,13 +194,13 @@ TEST_F(WinFormTest, AutoSizedLabelsFollowTheirCaptionFixedOnesKeepTheirBounds) {
     EXPECT_EQ(empty.left, 40);
     EXPECT_EQ(empty.top, 453);
     EXPECT_GT(empty.right - empty.left, 0); // one blank wide
-    form_.SetCaption(lblBmiMsg, "您的BMI值:22.86,体质:正常范围");
+    Win().SetCaption(lblBmiMsg, "您的BMI值:22.86,体质:正常范围");
     const RECT full = RectOf(lblBmiMsg);
     EXPECT_EQ(full.left, 40);
     EXPECT_GT(full.right - full.left, 10 * (empty.right - empty.left));
-    EXPECT_EQ(form_.Canvas().HitTest({full.right - 2, 456}), lblBmiMsg);
+    EXPECT_EQ(Win().Canvas().HitTest({full.right - 2, 456}), lblBmiMsg);
 
-    form_.SetCaption(lblDieDate, std::string(200, 'x'));
+    Win().SetCaption(lblDieDate, std::string(200, 'x'));
     const RECT fixed = RectOf(lblDieDate);
     EXPECT_EQ(fixed.left, 432);
     EXPECT_EQ(fixed.right, 642);
@@ -213,14 +224,14 @@ TEST_F(WinFormTest, AClickOnCalculateShowsTheEstimate) {
     EXPECT_EQ(Caption(lblBmiMsg), L"您的BMI值:22.86,体质:正常范围");
     EXPECT_NE(Caption(lblDieDate), L"");
     EXPECT_NE(Caption(lblTimeLeft), L"");
-    EXPECT_NE(form_.Hints().HintOf(lblDieDate), L"");
+    EXPECT_NE(Win().Hints().HintOf(lblDieDate), L"");
     EXPECT_EQ(Form().PictureOf(imgBtnCalc), TPicture::CalcRed);
 
     Click(225, 403); // reset
     EXPECT_EQ(Caption(lblBmiMsg), L"");
     EXPECT_EQ(Caption(lblDieDate), L"");
-    EXPECT_EQ(form_.Hints().HintOf(lblDieDate), L"");
-    EXPECT_EQ(form_.EntryText(txtHeight), "");
+    EXPECT_EQ(Win().Hints().HintOf(lblDieDate), L"");
+    EXPECT_EQ(Win().EntryText(txtHeight), "");
 }
 
 TEST_F(WinFormTest, TheSecondPressOfADoubleClickRunsNoClick) {
