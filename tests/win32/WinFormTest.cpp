@@ -189,6 +189,21 @@ TEST_F(WinFormTest, TopmostVisiblePictureOrLabelIsHit) {
     }
 }
 
+TEST_F(WinFormTest, TheHandOverLinksTheArrowElsewhere) {
+    const struct {
+        int X, Y;
+        const wchar_t* Cursor;
+    } cases[] = {
+        {411, 158, IDC_HAND}, {100, 485, IDC_HAND}, {45, 147, IDC_ARROW}, {100, 400, IDC_ARROW}};
+    for (const auto& c : cases) {
+        POINT point{c.X, c.Y};
+        ClientToScreen(Window(), &point);
+        SetCursorPos(point.x, point.y);
+        Send(WM_SETCURSOR, reinterpret_cast<WPARAM>(Window()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, c.Cursor)) << c.X << "," << c.Y;
+    }
+}
+
 TEST_F(WinFormTest, AutoSizedLabelsFollowTheirCaptionFixedOnesKeepTheirBounds) {
     const RECT empty = RectOf(lblBmiMsg);
     EXPECT_EQ(empty.left, 40);
