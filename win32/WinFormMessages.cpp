@@ -85,7 +85,10 @@ LRESULT TWinForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case kEndOfListAction: picks_.EndOfAction(); return 0;
-    case WM_ACTIVATE: Activated(LOWORD(wParam) != WA_INACTIVE); return 0;
+    case WM_ACTIVATE:
+        Activated(LOWORD(wParam) != WA_INACTIVE);
+        if (focus_) return 0; // else the system focuses the window itself
+        break;
     case WM_SETFOCUS:
         if (focus_) SetFocus(focus_);
         return 0;
