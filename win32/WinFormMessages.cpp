@@ -75,14 +75,8 @@ LRESULT TWinForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_COMMAND:
-        if (lParam != 0) {
-            const int id = LOWORD(wParam) - kFirstControlId;
-            if (id >= 0 && id < static_cast<int>(kComponentCount)) {
-                const auto component = static_cast<TComponentId>(id);
-                if (talvane::Component(component).Kind == TKind::ComboBox)
-                    ListNotification(component, HIWORD(wParam));
-            }
-        }
+        if (lParam != 0)
+            ControlNotification(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
         return 0;
     case kEndOfListAction: picks_.EndOfAction(); return 0;
     case WM_ACTIVATE:
@@ -139,6 +133,20 @@ void TWinForm::SetCursorFor(POINT point) const {
     SetCursor(LoadCursorW(nullptr, hand ? IDC_HAND : IDC_ARROW));
 }
 
+void TWinForm::ControlNotification(int id, WORD code, HWND control) {
+    const int index = id - kFirstControlId;
+    if (index < 0 || index >= static_cast<int>(kComponentCount)) return;
+    const auto component = static_cast<TComponentId>(index);
+    const TKind kind = talvane::Component(component).Kind;
+    // The control focused last, by the user or the form, is the one an
+    // activation gives the focus back to, however late it arrives.
+    if ((kind == TKind::Edit && code == EN_SETFOCUS) ||
+        (kind == TKind::ComboBox && code == CBN_SETFOCUS))
+        focus_ = control;
+    else if (kind == TKind::ComboBox)
+        ListNotification(component, code);
+}
+
 void TWinForm::ListNotification(TComponentId list, WORD code) {
     if (filling_) return;
     HWND control = Control(list);
@@ -160,15 +168,9 @@ void TWinForm::ListNotification(TComponentId list, WORD code) {
     form_.Picked(list, index);
 }
 
-// The focused control is kept across a deactivation and given back on
-// return, as a dialog does.
+// The window gives the focus back to its control whenever it is activated.
 void TWinForm::Activated(bool active) {
-    if (!active) {
-        HWND focused = GetFocus();
-        if (focused && IsChild(window_, focused)) focus_ = focused;
-    } else if (focus_ && !IsIconic(window_)) {
-        SetFocus(focus_);
-    }
+    if (active && focus_ && !IsIconic(window_)) SetFocus(focus_);
 }
 
 } // namespace talvane::win32

@@ -100,6 +100,15 @@ TEST_F(WinFormTest, ShownCentredOnTheScreen) {
               std::max(0L, (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2));
 }
 
+TEST_F(WinFormTest, ActivationGivesTheFocusBackToTheControlFocusedLast) {
+    Win().Show(SW_SHOWNORMAL);
+    EXPECT_EQ(GetFocus(), Control(cmbYear)); // the form's choice on showing
+    SetFocus(Control(txtWeight));            // the user's
+    // A late activation, as wine may send after the first click.
+    Send(WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(GetFocus(), Control(txtWeight));
+}
+
 TEST_F(WinFormTest, ListsAndEntriesSitOnTheirBoundsInTheDesignsFont) {
     for (const TComponentId id : kControlOrder) {
         SCOPED_TRACE(std::string(Component(id).Name));
