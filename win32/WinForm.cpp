@@ -5,6 +5,7 @@
 #include "win32/WinText.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace talvane::win32 {
 namespace {
