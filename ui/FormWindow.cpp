@@ -3,8 +3,8 @@
 #include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "ui/Pictures.h"
-#include "ui/SingleLine.h"
 #include "ui/TComboBox.h"
+#include "ui/TEdit.h"
 
 #include <QScreen>
 #include <QShowEvent>
@@ -148,11 +148,10 @@ void TFormWindow::CreateComponent(const TComponent& component) {
         break;
     }
     case talvane::TKind::Edit: {
-        auto* entry = new QLineEdit(this);
+        auto* entry = new TEdit(this);
         entry->setGeometry(RectOf(component));
         entry->setFont(EntryFont(component.Font));
         entry->setMaxLength(std::numeric_limits<int>::max());
-        entry->setValidator(new TSingleLine(entry));
         widget = entry;
         break;
     }
@@ -202,8 +201,9 @@ std::string TFormWindow::EntryText(TComponentId entry) const {
     return Entry(entry)->text().toStdString();
 }
 
+// setText, not clear(): it drops the text at once, not character by character.
 void TFormWindow::ClearEntry(TComponentId entry) {
-    Entry(entry)->clear();
+    Entry(entry)->setText(QString());
 }
 
 void TFormWindow::SelectAll(TComponentId entry) {

@@ -4,6 +4,7 @@
 #include "engine/Calendar.h"
 #include "tests/support/QtFakes.h"
 #include "ui/ClassicStyle.h"
+#include "ui/TEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -56,7 +57,7 @@ private slots:
         target->clear();
         QGuiApplication::clipboard()->setText(pasted);
         target->setFocus();
-        target->paste();
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(target->text().size(), pasted.size());
         QVERIFY(QTest::qWaitForWindowExposed(form_));
         form_->repaint();
@@ -67,6 +68,58 @@ private slots:
         if (warning.isEmpty())
             QCOMPARE(form_->Label(lblBmiMsg)->Caption(),
                      QStringLiteral("您的BMI值:22.86,体质:正常范围"));
+    }
+
+    // Ten megabytes pasted: held in full as one step (no undo record per
+    // character), laid out around the cursor only, checked like the short
+    // text with the same meaning, replaced by typing, emptied by a reset.
+    void tenMegabytesPasted_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("warning");
+        QString spaced(10'000'000, u' ');
+        spaced.replace(5'000'000, 3, QStringLiteral("175"));
+        QTest::newRow("digits") << QString(10'000'000, u'7') << "无效的数值";
+        QTest::newRow("175 among spaces") << spaced << "";
+        QTest::newRow("a cell of digits with a line break") << QString(10'000'000, u'1') + "\n2"
+                                                            << "无效的数值";
+    }
+
+    void tenMegabytesPasted() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, warning);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
+        auto* entry = static_cast<TEdit*>(form_->Entry(txtHeight));
+        form_->Entry(txtWeight)->setText(QStringLiteral("70"));
+        entry->setFocus();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+        const qsizetype kept = pasted.contains(u'\n') ? pasted.indexOf(u'\n') : pasted.size();
+        QCOMPARE(entry->text().size(), kept);
+        QVERIFY(entry->ShowsPart());
+        QVERIFY(entry->displayText().isEmpty()); // nothing of it is laid out
+        QVERIFY(!entry->isUndoAvailable());      // one step, not ten million
+        entry->repaint();
+        Click(form_->Image(imgBtnCalc));
+        QCOMPARE(fixture_->Warnings.Texts,
+                 warning.isEmpty() ? QStringList() : QStringList{warning});
+        if (warning.isEmpty()) {
+            QCOMPARE(form_->Label(lblBmiMsg)->Caption(),
+                     QStringLiteral("您的BMI值:22.86,体质:正常范围"));
+        } else {
+            // Rejected: selected and focused, so that typing replaces it at once.
+            QCOMPARE(QApplication::focusWidget(), entry);
+            QTest::keyClicks(entry, QStringLiteral("175"));
+            QCOMPARE(entry->text(), QStringLiteral("175"));
+            QVERIFY(!entry->ShowsPart());
+            QCOMPARE(entry->displayText(), QStringLiteral("175"));
+        }
+        QGuiApplication::clipboard()->setText(pasted);
+        entry->selectAll();
+        QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+        Click(form_->Image(imgBtnReset));
+        QCOMPARE(entry->text(), QString());
+        QVERIFY(!entry->ShowsPart());
     }
 
     // A spreadsheet cell comes with a line break: the entry keeps what comes
