@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
 
@@ -244,30 +245,49 @@ void TFormWindow::showEvent(QShowEvent* event) {
     shown_ = true;
     form_.Showing();
     CenterOnScreen();
+    WatchPlacement(40);
 }
 
 // The frame's size is known only once the window manager has framed the
-// window, and while it does so the frame may read as a few pixels: the
-// window is centred again, frame and all, when a frame that holds it is
-// first seen, unless the user has moved the window in the meantime.
+// window; it may grow in steps while the frame is made, the manager may
+// still apply its own first placement after ours, and a frame that changes
+// alone sends the window no event. So for two seconds after the first
+// showing, and at each event, a window that is not centred, frame and all,
+// yet stands where it was put is centred again. Once the user has moved it
+// elsewhere, it stays.
 bool TFormWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);
-    if (shown_ && !frameKnown_) {
-        const QRect frame = frameGeometry();
-        const QRect client = geometry();
-        if (frame.width() > client.width() && frame.height() > client.height() &&
-            frame.contains(client)) {
-            frameKnown_ = true;
-            // Depending on the window manager the frame or the client keeps the place asked for.
-            if (frame.topLeft() == placedAt_ || client.topLeft() == placedAt_) CenterOnScreen();
-        }
-    }
+    KeepCentred();
     return handled;
 }
 
-void TFormWindow::CenterOnScreen() {
+void TFormWindow::KeepCentred() {
+    if (!shown_ || userPlaced_) return;
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    if (!frame.contains(client) || frame.topLeft() == CentredFor(frame.size())) return;
+    // Depending on the window manager the frame or the client keeps the place asked for.
+    const auto ours = [this](QPoint at) { return placements_.contains(at); };
+    if ((ours(frame.topLeft()) || ours(client.topLeft())) && placements_.size() < 16)
+        CenterOnScreen();
+    else
+        userPlaced_ = true;
+}
+
+void TFormWindow::WatchPlacement(int checksLeft) {
+    KeepCentred();
+    if (checksLeft > 0 && !userPlaced_)
+        QTimer::singleShot(50, this, [this, checksLeft] { WatchPlacement(checksLeft - 1); });
+}
+
+QPoint TFormWindow::CentredFor(QSize frame) const {
     const QRect area = screen()->geometry();
-    placedAt_ = {area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2),
-                 area.y() + std::max(0, (area.height() - frameGeometry().height()) / 2)};
-    move(placedAt_);
+    return {area.x() + std::max(0, (area.width() - frame.width()) / 2),
+            area.y() + std::max(0, (area.height() - frame.height()) / 2)};
+}
+
+void TFormWindow::CenterOnScreen() {
+    const QPoint at = CentredFor(frameGeometry().size());
+    placements_.append(at);
+    move(at);
 }

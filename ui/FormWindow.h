@@ -60,12 +60,15 @@ private:
     void CreateComponent(const talvane::TComponent& component);
     void DescribeForAssistiveTechnology();
     void CenterOnScreen();
+    QPoint CentredFor(QSize frame) const;
+    void KeepCentred();
+    void WatchPlacement(int checksLeft);
 
     TPlatform platform_;
     talvane::TForm1 form_;
     std::array<QWidget*, talvane::kComponentCount> controls_{};
     std::array<QImage, 6> pictures_; // by TPicture
     bool shown_ = false;
-    bool frameKnown_ = false;
-    QPoint placedAt_; // where the window was last put
+    bool userPlaced_ = false;  // moved by the user: never centred again
+    QList<QPoint> placements_; // where the window was put, frame or client
 };
