@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-
 #include <algorithm>
 #include <cstdio>
 

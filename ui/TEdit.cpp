@@ -5,10 +5,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QStyleOptionFrame>
 #include <QRegularExpression>
+#include <QStyleOptionFrame>
 #include <QValidator>
-
 #include <algorithm>
 
 // Every change of the text passes here before the entry lays it out.
@@ -32,7 +31,9 @@ private:
     TEdit* edit_;
 };
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setValidator(new TValidator(this)); }
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new TValidator(this));
+}
 
 // The toolkit records an undo step for each character inserted or removed:
 // seconds and hundreds of mebibytes for a pasted mebibyte.
@@ -58,7 +59,8 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     const bool erase = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
     const bool typed = !event->text().isEmpty() && event->text().front().isPrint() &&
                        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (hasSelectedText() && (erase || typed) && ReplaceLong(typed ? event->text() : QString())) return;
+    if (hasSelectedText() && (erase || typed) && ReplaceLong(typed ? event->text() : QString()))
+        return;
     QLineEdit::keyPressEvent(event);
 }
 
@@ -114,7 +116,8 @@ void TEdit::PaintPart() {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+    const QRect area = style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
                            .marginsRemoved(textMargins())
                            .adjusted(2, 1, -2, -1);
     painter.setClipRect(area);
@@ -123,7 +126,8 @@ void TEdit::PaintPart() {
     const QFontMetrics metrics = fontMetrics();
     const QString all = text();
     const qsizetype cursor = cursorPosition();
-    const qsizetype window = std::max(8, area.width() / std::max(1, metrics.averageCharWidth()) + 2);
+    const qsizetype window =
+        std::max(8, area.width() / std::max(1, metrics.averageCharWidth()) + 2);
     const qsizetype first = std::max<qsizetype>(0, cursor - window);
     const QString before = all.mid(first, cursor - first);
     const QString after = all.mid(cursor, window);
@@ -139,5 +143,6 @@ void TEdit::PaintPart() {
     painter.drawText(beforeRect, flags | Qt::AlignRight, before);
     painter.drawText(afterRect, flags | Qt::AlignLeft, after);
     // A steady cursor: a blinking one would repaint for nothing.
-    if (hasFocus() && !selected) painter.fillRect(cursorX, area.top(), 1, area.height(), palette().text());
+    if (hasFocus() && !selected)
+        painter.fillRect(cursorX, area.top(), 1, area.height(), palette().text());
 }

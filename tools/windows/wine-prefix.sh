@@ -31,10 +31,13 @@ trap 'echo "wine-prefix: failed; wine said:" >&2; cat "$log" >&2' ERR
     cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 
     # The interface font 宋体 (SimSun) is not on Linux: AR PL UMing CN stands in.
+    # No display: wine's null driver, so that the window tests (tests/win32)
+    # can make windows, which then draw nowhere.
     # A UTF-16 .reg file carries the Chinese name whatever the locale.
     printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
         '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
-        '"宋体"="AR PL UMing CN"' '"SimSun"="AR PL UMing CN"' |
+        '"宋体"="AR PL UMing CN"' '"SimSun"="AR PL UMing CN"' \
+        '' '[HKEY_CURRENT_USER\Software\Wine\Drivers]' '"Graphics"="null"' |
         { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE; } >"$WINEPREFIX/drive_c/talvane-fonts.reg"
     wine reg import 'C:\talvane-fonts.reg'
     rm "$WINEPREFIX/drive_c/talvane-fonts.reg"
@@ -44,10 +47,11 @@ trap 'echo "wine-prefix: failed; wine said:" >&2; cat "$log" >&2' ERR
 } >"$log" 2>&1
 trap - ERR
 
-# Both names must be in the saved registry (wine writes them as \x escapes).
+# Both names and the driver must be in the saved registry (wine writes the names as \x escapes).
 if ! grep -q '"\\x5b8b\\x4f53"="AR PL UMing CN"' "$WINEPREFIX/user.reg" ||
-    ! grep -q '"SimSun"="AR PL UMing CN"' "$WINEPREFIX/user.reg"; then
-    echo "wine-prefix: the font replacements are not in $WINEPREFIX/user.reg" >&2
+    ! grep -q '"SimSun"="AR PL UMing CN"' "$WINEPREFIX/user.reg" ||
+    ! grep -q '"Graphics"="null"' "$WINEPREFIX/user.reg"; then
+    echo "wine-prefix: the font replacements or the null driver are not in $WINEPREFIX/user.reg" >&2
     exit 1
 fi
 touch "$stamp"
