@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 
@@ -263,7 +264,7 @@ bool TFormWindow::event(QEvent* event) {
 
 void TFormWindow::KeepCentred() {
     if (!shown_ || userPlaced_) return;
-    const QRect frame = frameGeometry();
+    const QRect frame = FrameGeometry();
     const QRect client = geometry();
     if (!frame.contains(client) || frame.topLeft() == CentredFor(frame.size())) return;
     // Depending on the window manager the frame or the client keeps the place asked for.
@@ -280,6 +281,12 @@ void TFormWindow::WatchPlacement(int checksLeft) {
         QTimer::singleShot(50, this, [this, checksLeft] { WatchPlacement(checksLeft - 1); });
 }
 
+// The platform window's own frame: QWidget::frameGeometry() keeps the margins
+// it first read, before the window manager had framed the window.
+QRect TFormWindow::FrameGeometry() const {
+    return windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
+}
+
 QPoint TFormWindow::CentredFor(QSize frame) const {
     const QRect area = screen()->geometry();
     return {area.x() + std::max(0, (area.width() - frame.width()) / 2),
@@ -287,7 +294,7 @@ QPoint TFormWindow::CentredFor(QSize frame) const {
 }
 
 void TFormWindow::CenterOnScreen() {
-    const QPoint at = CentredFor(frameGeometry().size());
+    const QPoint at = CentredFor(FrameGeometry().size());
     placements_.append(at);
     move(at);
 }

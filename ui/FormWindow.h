@@ -61,6 +61,7 @@ private:
     void DescribeForAssistiveTechnology();
     void CenterOnScreen();
     QPoint CentredFor(QSize frame) const;
+    QRect FrameGeometry() const;
     void KeepCentred();
     void WatchPlacement(int checksLeft);
 
