@@ -109,4 +109,35 @@ check(left.endswith("天") and "月,或者" in left, "the time left")
 check(announced == set(results), f"each result announced its change ({sorted(announced)})")
 
 pyatspi.Registry.deregisterEventListener(on_name_change, "object:property-change:accessible-name")
+
+
+def alerts():
+    return [w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
+            if w is not None and w.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)]
+
+
+# A warning box is modal for presses too: with an empty height, three
+# presses of 计算 and one of 重置 open one box and reset nothing.
+by_name["身高"].queryEditableText().setTextContents("")
+for _ in range(3):
+    calc.doAction(press[0] if press else 0)
+reset = buttons["重置"].queryAction()
+reset.doAction([i for i in range(reset.nActions) if reset.getName(i).lower() == "press"][0])
+deadline = time.time() + 10
+while time.time() < deadline and not alerts():
+    spin(0.2)
+spin(1.0)
+open_boxes = alerts()
+check(len(open_boxes) == 1, f"one warning box for three presses ({len(open_boxes)} open)")
+weight = by_name["体重"].queryText()
+check(weight.getText(0, -1) == "70", "重置 pressed while the box is open resets nothing")
+for box in open_boxes:
+    ok = [n for n in walk(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    if ok:
+        action = ok[0].queryAction()
+        action.doAction(0)
+deadline = time.time() + 10
+while time.time() < deadline and alerts():
+    spin(0.2)
+check(not alerts(), "the box closes with its button")
 sys.exit(1 if failures else 0)
