@@ -1,10 +1,13 @@
 #include "jpeg/JpegDecoder.h"
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE
+#include <cstring>
 #include <jerror.h>
 #include <jpeglib.h>
 #include <string>
+#include <vector>
 
 namespace talvane {
 namespace {
@@ -33,9 +36,19 @@ void EmitMessage(j_common_ptr info, int level) {
 
 void OutputMessage(j_common_ptr) {}
 
+// R, G, B to the 32-bit 0xFFRRGGBB of the machine's byte order.
+[[maybe_unused]] void ExpandToBgrx(const std::uint8_t* rgb, std::uint8_t* out, std::size_t pixels) {
+    for (std::size_t i = 0; i < pixels; ++i, rgb += 3, out += 4) {
+        const std::uint32_t pixel =
+            0xFF000000u | std::uint32_t{rgb[0]} << 16 | std::uint32_t{rgb[1]} << 8 | rgb[2];
+        std::memcpy(out, &pixel, 4);
+    }
+}
+
 struct TDecompressor {
     jpeg_decompress_struct Info{};
     TErrorManager Errors{};
+    std::vector<std::uint8_t> Row; // one RGB row, where the library cannot write 32 bits
 
     TDecompressor() {
         Info.err = jpeg_std_error(&Errors.Base);
@@ -48,10 +61,18 @@ struct TDecompressor {
     TDecompressor& operator=(const TDecompressor&) = delete;
 };
 
+// The libjpeg colour space that writes the format's bytes directly, if the
+// library has it.
+#ifdef JCS_EXTENSIONS
+constexpr J_COLOR_SPACE kBgrxSpace =
+    std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+#endif
+
 // False when libjpeg raised an error (its code in d.Errors) or the picture is
-// too large. The bitmap belongs to the caller, so its state after a jump is
-// well defined.
-bool Decode(TDecompressor& d, std::span<const std::uint8_t> bytes, TBitmap24& bitmap) {
+// too large. What the rows hold after a jump is the caller's, so its state is
+// well defined; nothing with a destructor lives in this frame.
+bool Decode(TDecompressor& d, std::span<const std::uint8_t> bytes, TPixelFormat format,
+            const TRowsFor& rowsFor) {
     if (setjmp(d.Errors.Jump)) return false;
     jpeg_create_decompress(&d.Info);
     jpeg_mem_src(&d.Info, bytes.data(), static_cast<unsigned long>(bytes.size()));
@@ -60,16 +81,25 @@ bool Decode(TDecompressor& d, std::span<const std::uint8_t> bytes, TBitmap24& bi
         d.Errors.TooLarge = true;
         return false;
     }
+    bool expand = false; // RGB rows widened here to 32 bits
     d.Info.out_color_space = JCS_RGB;
+    if (format == TPixelFormat::Bgrx32) {
+#ifdef JCS_EXTENSIONS
+        d.Info.out_color_space = kBgrxSpace;
+#else
+        expand = true;
+#endif
+    }
     jpeg_start_decompress(&d.Info);
 
-    bitmap.Width = static_cast<int>(d.Info.output_width);
-    bitmap.Height = static_cast<int>(d.Info.output_height);
-    const std::size_t stride = std::size_t{d.Info.output_width} * 3;
-    bitmap.Rgb.resize(stride * d.Info.output_height);
+    const auto [first, stride] =
+        rowsFor(static_cast<int>(d.Info.output_width), static_cast<int>(d.Info.output_height));
+    if (expand) d.Row.resize(std::size_t{d.Info.output_width} * 3);
     while (d.Info.output_scanline < d.Info.output_height) {
-        JSAMPROW row = bitmap.Rgb.data() + stride * d.Info.output_scanline;
+        std::uint8_t* target = first + stride * d.Info.output_scanline;
+        JSAMPROW row = expand ? d.Row.data() : target;
         jpeg_read_scanlines(&d.Info, &row, 1);
+        if (expand) ExpandToBgrx(d.Row.data(), target, d.Info.output_width);
     }
     jpeg_finish_decompress(&d.Info);
     return true;
@@ -77,15 +107,26 @@ bool Decode(TDecompressor& d, std::span<const std::uint8_t> bytes, TBitmap24& bi
 
 } // namespace
 
-TBitmap24 DecodeJpeg(std::span<const std::uint8_t> bytes) {
+void DecodeJpegInto(std::span<const std::uint8_t> bytes, TPixelFormat format,
+                    const TRowsFor& rowsFor) {
     TDecompressor decompressor;
-    TBitmap24 bitmap;
-    if (!Decode(decompressor, bytes, bitmap)) {
+    if (!Decode(decompressor, bytes, format, rowsFor)) {
         if (decompressor.Errors.TooLarge)
             throw EJpegError("JPEG error: the picture is larger than " +
                              std::to_string(kMaxJpegPixels) + " pixels");
         throw EJpegError("JPEG error #" + std::to_string(decompressor.Errors.Code));
     }
+}
+
+TBitmap24 DecodeJpeg(std::span<const std::uint8_t> bytes) {
+    TBitmap24 bitmap;
+    DecodeJpegInto(bytes, TPixelFormat::Rgb24, [&bitmap](int width, int height) {
+        bitmap.Width = width;
+        bitmap.Height = height;
+        const std::size_t stride = static_cast<std::size_t>(width) * 3;
+        bitmap.Rgb.resize(stride * static_cast<std::size_t>(height));
+        return std::pair{bitmap.Rgb.data(), stride};
+    });
     return bitmap;
 }
 

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace talvane {
@@ -28,5 +30,21 @@ struct TBitmap24 {
 inline constexpr std::uint64_t kMaxJpegPixels = 16'777'216; // 4096 × 4096
 
 TBitmap24 DecodeJpeg(std::span<const std::uint8_t> bytes);
+
+// The pixel layout of the rows DecodeJpegInto writes.
+enum class TPixelFormat {
+    Rgb24,  // R, G, B
+    Bgrx32, // a 32-bit 0xFFRRGGBB in the machine's byte order (B, G, R, 255 on little-endian)
+};
+
+// Called once, with the picture's size, before any row is written: the
+// first row of at least width pixels and the distance between rows in bytes.
+using TRowsFor = std::function<std::pair<std::uint8_t*, std::size_t>(int width, int height)>;
+
+// Decodes straight into the caller's rows: for a toolkit's 32-bit image no
+// 24-bit buffer and no conversion pass (libjpeg-turbo's extended colour
+// spaces; other libjpeg builds convert row by row). Throws EJpegError.
+void DecodeJpegInto(std::span<const std::uint8_t> bytes, TPixelFormat format,
+                    const TRowsFor& rowsFor);
 
 } // namespace talvane

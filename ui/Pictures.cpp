@@ -1,5 +1,7 @@
 #include "ui/Pictures.h"
 
+#include <QImageReader>
+#include <QPixmap>
 #include <QResource>
 
 QImage ToImage(const talvane::TBitmap24& bitmap) {
@@ -15,15 +17,33 @@ QImage LoadPicture(const QString& name, qreal devicePixelRatio) {
     const QResource resource(QStringLiteral(":/pictures/%1%2.jpg").arg(name, large ? "@2x" : ""));
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
         throw EMissingPicture("picture \"" + name.toStdString() + "\" is not embedded");
-    QImage image =
-        ToImage(talvane::DecodeJpeg({resource.data(), static_cast<std::size_t>(resource.size())}));
+    // Straight into the 32-bit image that paints fastest: no 24-bit copy, no conversion pass.
+    QImage image;
+    talvane::DecodeJpegInto(
+        {resource.data(), static_cast<std::size_t>(resource.size())}, talvane::TPixelFormat::Bgrx32,
+        [&image](int width, int height) {
+            image = QImage(width, height, QImage::Format_RGB32);
+            return std::pair{image.bits(), static_cast<std::size_t>(image.bytesPerLine())};
+        });
     image.setDevicePixelRatio(large ? 2 : 1);
     return image;
 }
 
+namespace {
+
+// Read as PNG, the format it is stored in: guessing the format would load
+// every image plugin to ask it.
+QPixmap ReadPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
+
 QIcon ProgramIcon(qreal devicePixelRatio) {
     // Each size given is decoded and handed to the window system: only what the ratio needs.
-    QIcon icon(QStringLiteral(":/icons/talvane-72.png"));
-    if (devicePixelRatio > 1) icon.addFile(QStringLiteral(":/icons/talvane-144.png"));
+    QIcon icon(ReadPng(QStringLiteral(":/icons/talvane-72.png")));
+    if (devicePixelRatio > 1) icon.addPixmap(ReadPng(QStringLiteral(":/icons/talvane-144.png")));
     return icon;
 }

@@ -15,9 +15,12 @@ void TLabel::SetCaption(const QString& caption) {
     if (caption == text()) return;
     setText(caption);
     FitToText();
-    // The caption is the label's accessible name: tell assistive technology.
-    QAccessibleEvent changed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    // The caption is the label's accessible name: tell assistive technology,
+    // where one listens (the window's start-up sets 19 captions).
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void TLabel::changeEvent(QEvent* event) {

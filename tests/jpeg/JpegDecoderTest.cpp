@@ -67,6 +67,32 @@ TEST_P(EmbeddedPictures, DecodeToTheirSize) {
     EXPECT_EQ(bitmap.Rgb.size(), std::size_t(GetParam().Width) * GetParam().Height * 3);
 }
 
+// The 32-bit rows hold the same pixels as the 24-bit ones, as the machine's
+// 0xFFRRGGBB, in rows padded to the stride the caller asked for.
+TEST_P(EmbeddedPictures, DecodeTo32BitRowsWithTheSamePixels) {
+    const std::vector<std::uint8_t> bytes = ReadAsset(GetParam().Name);
+    const TBitmap24 rgb = DecodeJpeg(bytes);
+    std::vector<std::uint32_t> pixels;
+    std::size_t stride = 0;
+    int width = 0, height = 0;
+    DecodeJpegInto(bytes, TPixelFormat::Bgrx32, [&](int w, int h) {
+        width = w;
+        height = h;
+        stride = static_cast<std::size_t>(w) * 4 + 12; // padded rows
+        pixels.assign(stride / 4 * static_cast<std::size_t>(h), 0);
+        return std::pair{reinterpret_cast<std::uint8_t*>(pixels.data()), stride};
+    });
+    ASSERT_EQ(width, rgb.Width);
+    ASSERT_EQ(height, rgb.Height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t* p = &rgb.Rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+            const std::uint32_t expected =
+                0xFF000000u | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
+            ASSERT_EQ(pixels[stride / 4 * y + x], expected) << x << "," << y;
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Assets, EmbeddedPictures,
                          testing::Values(PictureCase{"background.jpg", 713, 504},
                                          PictureCase{"calc-gold.jpg", 82, 43},
