@@ -7,9 +7,12 @@ namespace {
 
 enum class TText { Program, User };
 
+// Against the installed families, read once: asking fontconfig about each
+// name (QFontDatabase::hasFamily) would resolve its aliases every time.
 bool AnyInstalled(const QStringList& families) {
+    static const QStringList installed = QFontDatabase::families();
     for (const QString& family : families)
-        if (QFontDatabase::hasFamily(family)) return true;
+        if (installed.contains(family, Qt::CaseInsensitive)) return true;
     return false;
 }
 
