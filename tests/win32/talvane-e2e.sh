@@ -13,7 +13,6 @@ for tool in Xvfb openbox xdotool xprop xwininfo import convert; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (./dev windows installs it)"; exit 77; }
 done
 
-# shellcheck source=../../tools/windows/gui-session.sh
 . "$root/tools/windows/gui-session.sh"
 rm -rf "$out"
 mkdir -p "$out"
@@ -93,7 +92,8 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Talvane - ' | h
     fail "no window named \"Talvane - …\" within 60 s"
 # The window is kept centred for two seconds while openbox frames it.
 sleep 2.5
-xdotool windowactivate --sync "$window"
+# Keys go to the active window; typing shows whether it became active.
+timeout 20 xdotool windowactivate --sync "$window" || true
 # Painted: the red panel's top right corner.
 painted() {
     shoot 1-first
@@ -130,7 +130,7 @@ box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Talvane$' | head -
     fail "no box titled \"Talvane\" within 30 s of 计算 without a height"
 sleep 0.5
 shoot 4-warning
-xdotool windowactivate --sync "$box"
+timeout 20 xdotool windowactivate --sync "$box" || true
 xdotool key Return
 box_closed() { ! xdotool search --onlyvisible --name '^Talvane$' >/dev/null; }
 until_true 20 box_closed || fail "the box titled \"Talvane\" is still open after Return"

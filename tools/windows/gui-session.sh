@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the end-to-end check and the start-up benchmark: a private
 # Xvfb (1280x1024x24) with openbox, and the GUI wine prefix's server on it.
 #   gui_session_start WORKDIR   start them; exports DISPLAY and WINEPREFIX
@@ -27,15 +28,15 @@ gui_session_start() {
     Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp -noreset \
         7>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 8>&- &
     gui_xvfb=$!
-    local i
-    for i in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+    for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
     [ -s "$work/display" ] || { echo "gui-session: Xvfb did not start" >&2; return 1; }
-    export DISPLAY=:$(cat "$work/display")
+    DISPLAY=:$(cat "$work/display")
+    export DISPLAY
 
     openbox --config-file /etc/xdg/openbox/rc.xml </dev/null >"$work/openbox.log" 2>&1 8>&- &
     gui_openbox=$!
     # Wine decorates its windows itself until a window manager is there.
-    for i in $(seq 200); do
+    for _ in $(seq 200); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.05
     done
