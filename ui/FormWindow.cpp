@@ -98,6 +98,16 @@ void TFormWindow::LoadPictures() {
         pictures_[i] = LoadPicture(QLatin1String(kPictureNames[i]), ratio);
 }
 
+// What the mouse does over a picture or a label goes to the form as it comes.
+template <class TWidget> void TFormWindow::ForwardMouse(TWidget* control, TComponentId id) {
+    connect(control, &TWidget::MouseDown, this,
+            [this, id](Qt::MouseButton b) { form_.MouseDown(id, ButtonOf(b)); });
+    connect(control, &TWidget::MouseDoubleClick, this,
+            [this, id](Qt::MouseButton b) { form_.MouseDoubleClick(id, ButtonOf(b)); });
+    connect(control, &TWidget::MouseUp, this,
+            [this, id](Qt::MouseButton b, bool inside) { form_.MouseUp(id, ButtonOf(b), inside); });
+}
+
 void TFormWindow::CreateComponent(const TComponent& component) {
     const TComponentId id = component.Id;
     QWidget* widget = nullptr;
@@ -106,13 +116,7 @@ void TFormWindow::CreateComponent(const TComponent& component) {
         auto* image = new TImage(this);
         image->setGeometry(RectOf(component));
         image->SetPicture(pictures_[static_cast<std::size_t>(component.Picture)]);
-        connect(image, &TImage::MouseDown, this,
-                [this, id](Qt::MouseButton b) { form_.MouseDown(id, ButtonOf(b)); });
-        connect(image, &TImage::MouseDoubleClick, this,
-                [this, id](Qt::MouseButton b) { form_.MouseDoubleClick(id, ButtonOf(b)); });
-        connect(image, &TImage::MouseUp, this, [this, id](Qt::MouseButton b, bool inside) {
-            form_.MouseUp(id, ButtonOf(b), inside);
-        });
+        ForwardMouse(image, id);
         connect(image, &TImage::Pressed, this, [this, id] { form_.Press(id); });
         widget = image;
         break;
@@ -127,13 +131,7 @@ void TFormWindow::CreateComponent(const TComponent& component) {
         SetTextColor(label, component.Font.Color);
         if (component.Cursor == talvane::TCursor::HandPoint)
             label->setCursor(Qt::PointingHandCursor);
-        connect(label, &TLabel::MouseDown, this,
-                [this, id](Qt::MouseButton b) { form_.MouseDown(id, ButtonOf(b)); });
-        connect(label, &TLabel::MouseDoubleClick, this,
-                [this, id](Qt::MouseButton b) { form_.MouseDoubleClick(id, ButtonOf(b)); });
-        connect(label, &TLabel::MouseUp, this, [this, id](Qt::MouseButton b, bool inside) {
-            form_.MouseUp(id, ButtonOf(b), inside);
-        });
+        ForwardMouse(label, id);
         widget = label;
         break;
     }

@@ -58,6 +58,7 @@ protected:
 private:
     void LoadPictures();
     void CreateComponent(const talvane::TComponent& component);
+    template <class Control> void ForwardMouse(Control* control, talvane::TComponentId id);
     void DescribeForAssistiveTechnology();
     void CenterOnScreen();
     QPoint CentredFor(QSize frame) const;
