@@ -8,6 +8,9 @@
 namespace talvane {
 namespace {
 
+// The quotient also needs the x87 precision control at 64 bits, as GCC's
+// start-up on Linux and MinGW's on Windows leave it (MSVC's long double is a
+// double, which this rejects); the engine tests check it at run time.
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the BMI quotient is evaluated with a 64-bit mantissa (x87 extended)");
 

@@ -4,6 +4,7 @@
 #include "tests/engine/ThrowsWithMessage.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <ostream>
 
 namespace talvane {
@@ -86,6 +87,14 @@ INSTANTIATE_TEST_SUITE_P(Table, BmiBands, testing::Values(
     BandCase{0.01, "体重过低", -5}
 ));
 // clang-format on
+
+// The x87 precision control must keep 64 bits: at 53 (as some Windows
+// runtimes set it) 1 + 2^-63 would round to 1, and quotients to double.
+TEST(ExtendedPrecision, TheX87KeepsSixtyFourBits) {
+    volatile long double one = 1;
+    volatile long double smallest = std::numeric_limits<long double>::epsilon(); // 2^-63
+    EXPECT_NE(one + smallest, one);
+}
 
 TEST(BmiMessage, UsesTheSeparatorGiven) {
     EXPECT_EQ(BmiMessageText(22.86, ","), "您的BMI值:22,86,体质:正常范围");
