@@ -122,29 +122,29 @@ void TForm1::Press(TComponentId component) {
 
 void TForm1::Picked(TComponentId list, int index) {
     Run([&] {
-        switch (list) {
-        case cmbYear: birthDate_.Year.ItemIndex = index; break;
-        case cmbMonth: birthDate_.Month.ItemIndex = index; break;
-        case cmbDay: birthDate_.Day.ItemIndex = index; break;
-        case cmbMind: mind_.ItemIndex = index; break;
-        case cmbSex: sex_.ItemIndex = index; break;
-        case cmbSmoke: smoke_.ItemIndex = index; break;
-        default: return;
-        }
+        TPickList* model = FindList(list);
+        if (!model) return;
+        model->ItemIndex = index;
         if (list == cmbYear || list == cmbMonth) cmbYearChange();
     });
 }
 
-const TPickList& TForm1::List(TComponentId list) const {
+TPickList* TForm1::FindList(TComponentId list) {
     switch (list) {
-    case cmbYear: return birthDate_.Year;
-    case cmbMonth: return birthDate_.Month;
-    case cmbDay: return birthDate_.Day;
-    case cmbMind: return mind_;
-    case cmbSex: return sex_;
-    case cmbSmoke: return smoke_;
-    default: throw std::out_of_range("not a list");
+    case cmbYear: return &birthDate_.Year;
+    case cmbMonth: return &birthDate_.Month;
+    case cmbDay: return &birthDate_.Day;
+    case cmbMind: return &mind_;
+    case cmbSex: return &sex_;
+    case cmbSmoke: return &smoke_;
+    default: return nullptr;
     }
+}
+
+const TPickList& TForm1::List(TComponentId list) const {
+    const TPickList* model = const_cast<TForm1*>(this)->FindList(list);
+    if (!model) throw std::out_of_range("not a list");
+    return *model;
 }
 
 TPicture TForm1::PictureOf(TComponentId button) const {

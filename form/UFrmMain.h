@@ -81,6 +81,7 @@ private:
     static const TButton* ButtonOf(TComponentId component);
     static THandler LinkOf(TComponentId component);
     TClickTracker& Tracker(TComponentId component);
+    TPickList* FindList(TComponentId list); // nullptr for a component that is no list
 
     TView& view_;
     TBirthDateLists birthDate_;

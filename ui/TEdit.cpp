@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyleOptionFrame>
 #include <QValidator>
 #include <algorithm>
@@ -17,8 +16,10 @@ public:
 
     // The inserted text ends at the cursor: cuts from its first line break to there.
     State validate(QString& input, int& pos) const override {
-        const qsizetype lineBreak = input.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-        if (lineBreak >= 0) {
+        const auto found = std::find_if(input.cbegin(), input.cend(),
+                                        [](QChar c) { return c == u'\n' || c == u'\r'; });
+        if (found != input.cend()) {
+            const qsizetype lineBreak = found - input.cbegin();
             const qsizetype end = std::max<qsizetype>(pos, lineBreak + 1);
             input.remove(lineBreak, end - lineBreak);
             pos = static_cast<int>(lineBreak);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the program under a private X server and D-Bus session with its
-# accessibility bridge on, and checks it from outside with check_atspi.py.
+# Starts the program under a private X server and checks it from outside
+# over AT-SPI (check_on_bus.sh).
 #   run.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -13,11 +13,4 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -f "$displayfile"' EXIT
 for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
 export DISPLAY=:$(cat "$displayfile") QT_QPA_PLATFORM=xcb
-# The session's bus, not the caller's: the program and the checker meet there.
-unset DBUS_SESSION_BUS_ADDRESS
-dbus-run-session -- bash -c '
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    "$1" & app=$!
-    /usr/bin/python3 "$2/check_atspi.py" "$(basename "$1")"; status=$?
-    kill $app 2>/dev/null; wait $app 2>/dev/null
-    exit $status' bash "$program" "$here"
+"$here/check_on_bus.sh" "$program"

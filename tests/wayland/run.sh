@@ -24,10 +24,4 @@ export WAYLAND_DISPLAY=talvane QT_QPA_PLATFORM=wayland
 
 "$layout_tests" window geometry labels noGlyphIsMissing
 
-unset DBUS_SESSION_BUS_ADDRESS
-dbus-run-session -- bash -c '
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    "$1" & app=$!
-    /usr/bin/python3 "$2/../accessibility/check_atspi.py" "$(basename "$1")"; status=$?
-    kill $app 2>/dev/null; wait $app 2>/dev/null
-    exit $status' bash "$program" "$here"
+"$here/../accessibility/check_on_bus.sh" "$program"
