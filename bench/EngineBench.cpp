@@ -45,8 +45,13 @@ public:
     void SelectAll(talvane::TComponentId) override {}
     void Focus(talvane::TComponentId) override {}
     void ShowPicture(talvane::TComponentId, talvane::TPicture) override {}
-    void ShowWarning(const std::string&) override {}
-    void ShowError(const std::string&) override {}
+};
+
+// A desktop whose boxes close at once, at a fixed moment.
+class TQuietDesktop final : public talvane::TDesktop {
+public:
+    void ShowWarning(const std::string&, TClosed closed) override { closed(); }
+    void ShowError(const std::string&, TClosed closed) override { closed(); }
     void OpenAddress(const std::string&) override {}
     talvane::TLocalTime Now() const override {
         using namespace std::chrono;
@@ -55,13 +60,14 @@ public:
     std::string DecimalSeparator() const override { return "."; }
 };
 
-// The whole calculate request, as one click runs it.
+// A click on 计算: the pressed picture, the whole calculate request, the released picture.
 void CalculateRequest(benchmark::State& state) {
     TQuietView view;
-    talvane::TForm1 form(view);
+    TQuietDesktop desktop;
+    talvane::TForm1 form(view, desktop);
     form.Created();
     for (auto _ : state)
-        form.imgBtnCalcClick();
+        form.Press(talvane::TComponentId::imgBtnCalc);
 }
 BENCHMARK(CalculateRequest);
 

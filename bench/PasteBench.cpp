@@ -2,8 +2,8 @@
 // the paste (Ctrl+V), the calculate request that rejects it, and the reset
 // that empties it, each timed on the real window with recording boxes. The
 // figures are printed, the best of a few runs; nothing fails on a slow machine.
-#include "tests/support/QtFakes.h"
-#include "ui/ClassicStyle.h"
+#include "qt/ClassicStyle.h"
+#include "tests/support/QtWindowFixture.h"
 
 #include <QApplication>
 #include <QClipboard>

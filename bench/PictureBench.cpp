@@ -1,30 +1,33 @@
-// Decoding the window's seven pictures from the embedded JPEGs, as the
-// window does at start-up (the two buttons' released pictures twice).
-#include "ui/Pictures.h"
+// Decoding the window's pictures from the embedded JPEGs: the five
+// drawings, as the window decodes each once (the pressed ones at their first
+// use), and the background at both scales.
+#include "qt/Pictures.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void DecodeTheSevenPictures(benchmark::State& state) {
-    const QString names[] = {"background", "calc-red",  "reset-red", "calc-gold",
-                             "calc-red",   "reset-red", "reset-gold"};
+using talvane::TPicture;
+
+void DecodeTheFivePictures(benchmark::State& state) {
+    const TPicture pictures[] = {TPicture::Background, TPicture::CalcRed, TPicture::ResetRed,
+                                 TPicture::CalcGold, TPicture::ResetGold};
     for (auto _ : state)
-        for (const QString& name : names)
-            benchmark::DoNotOptimize(LoadPicture(name));
+        for (const TPicture picture : pictures)
+            benchmark::DoNotOptimize(LoadPicture(picture));
 }
-BENCHMARK(DecodeTheSevenPictures)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodeTheFivePictures)->Unit(benchmark::kMicrosecond);
 
 void DecodeTheBackground(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(LoadPicture(QStringLiteral("background")));
+        benchmark::DoNotOptimize(LoadPicture(TPicture::Background));
 }
 BENCHMARK(DecodeTheBackground)->Unit(benchmark::kMicrosecond);
 
 void DecodeTheBackgroundAt2x(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(LoadPicture(QStringLiteral("background"), 2));
+        benchmark::DoNotOptimize(LoadPicture(TPicture::Background, 2));
 }
 BENCHMARK(DecodeTheBackgroundAt2x)->Unit(benchmark::kMicrosecond);
 

@@ -15,6 +15,7 @@ constexpr TFontSpec kSong15Blue{TFace::Song, -15, kBlue};
 constexpr TFontSpec kSong13White{TFace::Song, -13, kWhite};
 constexpr TFontSpec kSans16BoldLime{TFace::SansSerif, -16, kLime, true};
 
+// A picture the user never meets as such: the background, a hidden state.
 constexpr TComponent Image(TComponentId id, std::string_view name, TRect bounds, TPicture picture,
                            bool visible = true) {
     return {.Id = id,
@@ -25,21 +26,52 @@ constexpr TComponent Image(TComponentId id, std::string_view name, TRect bounds,
             .Picture = picture};
 }
 
+// A picture that works as a push button named by the text drawn in it.
+constexpr TComponent PictureButton(TComponentId id, std::string_view name, TRect bounds,
+                                   TPicture picture, std::string_view drawnText) {
+    TComponent button = Image(id, name, bounds, picture);
+    button.Role = TRole::PushButton;
+    button.AccessibleName = drawnText;
+    return button;
+}
+
 constexpr TComponent Label(TComponentId id, std::string_view name, TRect bounds,
-                           std::string_view caption, TFontSpec font,
-                           TCursor cursor = TCursor::Arrow, TSizing sizing = TSizing::Auto) {
+                           std::string_view caption, TFontSpec font) {
     return {.Id = id,
             .Name = name,
             .Kind = TKind::Label,
             .Bounds = bounds,
             .Caption = caption,
             .Font = font,
-            .Cursor = cursor,
-            .Sizing = sizing};
+            .Sizing = TSizing::Auto,
+            .Role = TRole::StaticText};
 }
 
+// A label that opens a web page: the hand pointer.
+constexpr TComponent Link(TComponentId id, std::string_view name, TRect bounds,
+                          std::string_view caption, TFontSpec font) {
+    TComponent link = Label(id, name, bounds, caption, font);
+    link.Cursor = TCursor::HandPoint;
+    link.Role = TRole::Link;
+    return link;
+}
+
+// A result: empty until a calculation fills it; its changes are announced,
+// under the heading drawn above it in the background picture.
+constexpr TComponent Result(TComponent label, std::string_view heading) {
+    label.Announced = true;
+    label.AccessibleDescription = heading;
+    return label;
+}
+
+constexpr TComponent FixedCentred(TComponent label) {
+    label.Sizing = TSizing::FixedCentred;
+    return label;
+}
+
+// A list or entry is named by the caption beside it.
 constexpr TComponent List(TComponentId id, std::string_view name, TRect bounds, int dropDownCount,
-                          int tabOrder) {
+                          int tabOrder, std::string_view accessibleName) {
     return {.Id = id,
             .Name = name,
             .Kind = TKind::ComboBox,
@@ -47,20 +79,26 @@ constexpr TComponent List(TComponentId id, std::string_view name, TRect bounds, 
             .Font = kSong16,
             .DropDownCount = dropDownCount,
             .ItemHeight = 16,
-            .TabOrder = tabOrder};
+            .TabOrder = tabOrder,
+            .Role = TRole::ComboBox,
+            .AccessibleName = accessibleName};
 }
 
-constexpr TComponent Entry(TComponentId id, std::string_view name, TRect bounds, int tabOrder) {
+constexpr TComponent Entry(TComponentId id, std::string_view name, TRect bounds, int tabOrder,
+                           std::string_view accessibleName, std::string_view unit) {
     return {.Id = id,
             .Name = name,
             .Kind = TKind::Edit,
             .Bounds = bounds,
             .Font = kSong16,
-            .TabOrder = tabOrder};
+            .TabOrder = tabOrder,
+            .Role = TRole::EditableText,
+            .AccessibleName = accessibleName,
+            .AccessibleDescription = unit};
 }
 
 constexpr std::string_view kSongNames[] = {
-    "SimSun", "宋体", "AR PL UMing CN", "AR PL SungtiL GB", "Songti SC", "STSong",
+    "宋体", "SimSun", "AR PL UMing CN", "AR PL SungtiL GB", "Songti SC", "STSong",
 };
 constexpr std::string_view kSansSerifNames[] = {
     "MS Sans Serif",
@@ -73,16 +111,16 @@ constexpr std::array<TComponent, kComponentCount> kTable = {{
     // The background picture is 713 × 504; the component reaches 4 pixels
     // past the client area.
     Image(imgMain, "imgMain", {4, 4, 721, 509}, TPicture::Background),
-    Image(imgBtnCalc, "imgBtnCalc", {90, 382, 82, 43}, TPicture::CalcRed),
-    List(cmbYear, "cmbYear", {90, 96, 57, 24}, 20, 0),
-    List(cmbMonth, "cmbMonth", {152, 96, 57, 24}, 12, 1),
-    List(cmbDay, "cmbDay", {211, 96, 57, 24}, 20, 2),
-    Entry(txtHeight, "txtHeight", {90, 144, 121, 24}, 3),
-    Entry(txtWeight, "txtWeight", {90, 190, 121, 24}, 4),
-    List(cmbMind, "cmbMind", {90, 282, 113, 24}, 8, 5),
+    PictureButton(imgBtnCalc, "imgBtnCalc", {90, 382, 82, 43}, TPicture::CalcRed, "计算"),
+    List(cmbYear, "cmbYear", {90, 96, 57, 24}, 20, 0, "生日 年"),
+    List(cmbMonth, "cmbMonth", {152, 96, 57, 24}, 12, 1, "生日 月"),
+    List(cmbDay, "cmbDay", {211, 96, 57, 24}, 20, 2, "生日 日"),
+    Entry(txtHeight, "txtHeight", {90, 144, 121, 24}, 3, "身高", "厘米"),
+    Entry(txtWeight, "txtWeight", {90, 190, 121, 24}, 4, "体重", "公斤"),
+    List(cmbMind, "cmbMind", {90, 282, 113, 24}, 8, 5, "心态"),
     // cmbSmoke comes before cmbSex in the tab order, although cmbSex stands above it.
-    List(cmbSmoke, "cmbSmoke", {90, 328, 113, 24}, 8, 6),
-    List(cmbSex, "cmbSex", {90, 236, 113, 24}, 8, 7),
+    List(cmbSmoke, "cmbSmoke", {90, 328, 113, 24}, 8, 6, "抽烟"),
+    List(cmbSex, "cmbSex", {90, 236, 113, 24}, 8, 7, "性别"),
     Label(Label1, "Label1", {40, 100, 48, 16}, "生日：", kSong16),
     Label(Label2, "Label2", {40, 146, 48, 16}, "身高：", kSong16),
     Label(Label3, "Label3", {40, 192, 48, 16}, "体重：", kSong16),
@@ -91,12 +129,12 @@ constexpr std::array<TComponent, kComponentCount> kTable = {{
     Label(Label6, "Label6", {40, 330, 48, 16}, "抽烟：", kSong16),
     Label(Label7, "Label7", {217, 147, 64, 16}, "cm(厘米)", kSong16),
     Label(Label8, "Label8", {217, 193, 72, 16}, "kg(公斤）", kSong16),
-    Label(lblDieDate, "lblDieDate", {432, 117, 210, 16}, "", kSong16Bold, TCursor::Arrow,
-          TSizing::FixedCentred),
-    Label(lblTimeLeft, "lblTimeLeft", {432, 239, 210, 16}, "", kSong16Bold, TCursor::Arrow,
-          TSizing::FixedCentred),
-    Image(imgBtnReset, "imgBtnReset", {185, 382, 82, 43}, TPicture::ResetRed),
-    Label(lblBmiMsg, "lblBmiMsg", {40, 453, 253, 15}, "", kSong15Blue, TCursor::HandPoint),
+    Result(FixedCentred(Label(lblDieDate, "lblDieDate", {432, 117, 210, 16}, "", kSong16Bold)),
+           "您的死亡时间是"),
+    Result(FixedCentred(Label(lblTimeLeft, "lblTimeLeft", {432, 239, 210, 16}, "", kSong16Bold)),
+           "您的生命仅剩"),
+    PictureButton(imgBtnReset, "imgBtnReset", {185, 382, 82, 43}, TPicture::ResetRed, "重置"),
+    Result(Link(lblBmiMsg, "lblBmiMsg", {40, 453, 253, 15}, "", kSong15Blue), "BMI"),
     Label(Label10, "Label10", {400, 360, 299, 13}, "这是一个可以预测死亡时间的神奇计算器，计算方法",
           kSong13White),
     Label(Label11, "Label11", {375, 385, 325, 13},
@@ -106,12 +144,9 @@ constexpr std::array<TComponent, kComponentCount> kTable = {{
     Label(Label13, "Label13", {375, 435, 325, 13},
           "计算器就会预测出你死亡的时间。声明：结果仅供测试参", kSong13White),
     Label(Label14, "Label14", {375, 460, 91, 13}, "考，切勿全信！", kSong13White),
-    Label(lblAd2, "lblAd2", {410, 301, 256, 16}, "长寿经典秘诀(简单却未必能做到)", kSans16BoldLime,
-          TCursor::HandPoint),
-    Label(lblAd1, "lblAd1", {410, 157, 137, 16}, "这11类人注定短命", kSans16BoldLime,
-          TCursor::HandPoint),
-    Label(lblHomePage, "lblHomePage", {96, 480, 128, 15}, kHomePageHost, kSong15Blue,
-          TCursor::HandPoint),
+    Link(lblAd2, "lblAd2", {410, 301, 256, 16}, "长寿经典秘诀(简单却未必能做到)", kSans16BoldLime),
+    Link(lblAd1, "lblAd1", {410, 157, 137, 16}, "这11类人注定短命", kSans16BoldLime),
+    Link(lblHomePage, "lblHomePage", {96, 480, 128, 15}, kHomePageHost, kSong15Blue),
     // The button states, never painted: the buttons copy them.
     Image(img001, "img001", {270, 237, 82, 43}, TPicture::CalcGold, false),
     Image(img002, "img002", {270, 286, 82, 43}, TPicture::CalcRed, false),
@@ -126,9 +161,22 @@ constexpr bool RowsInDeclarationOrder() {
 }
 static_assert(RowsInDeclarationOrder(), "row i describes the component of TComponentId i");
 
+// By TPicture, None first.
+constexpr std::string_view kPictureNames[] = {
+    "", "background", "calc-gold", "calc-red", "reset-red", "reset-gold",
+};
+static_assert(std::size(kPictureNames) == kPictureCount + 1);
+
 } // namespace
 
-const TFormSpec kForm{"Talvane - 你恐惧你的“死期”吗？", 721, 509, kWhite};
+const TFormSpec kForm{
+    .Name = "Form1",
+    .ClassName = "TForm1",
+    .Caption = "Talvane - 你恐惧你的“死期”吗？",
+    .ClientWidth = 721,
+    .ClientHeight = 509,
+    .Color = kWhite,
+};
 
 const std::array<TComponent, kComponentCount> kComponents = kTable;
 
@@ -142,15 +190,32 @@ const std::array<TComponentId, 8> kControlOrder = {
     cmbYear, cmbMonth, cmbDay, txtHeight, txtWeight, cmbMind, cmbSmoke, cmbSex,
 };
 
+std::string_view DesignFaceName(TFace face) {
+    return FaceNames(face).front();
+}
+
 std::span<const std::string_view> FaceNames(TFace face) {
     if (face == TFace::SansSerif) return kSansSerifNames;
     return kSongNames;
 }
 
+std::string PictureFile(TPicture picture, int scale) {
+    std::string file(kPictureNames[static_cast<std::size_t>(picture)]);
+    if (scale > 1) file += "@" + std::to_string(scale) + "x";
+    return file + ".jpg";
+}
+
 std::array<TComponentId, 8> TabOrder() {
     std::array<TComponentId, 8> order = kControlOrder;
-    std::ranges::sort(order, {}, [](TComponentId id) { return Component(id).TabOrder; });
+    std::sort(order.begin(), order.end(), [](TComponentId a, TComponentId b) {
+        return Component(a).TabOrder < Component(b).TabOrder;
+    });
     return order;
+}
+
+TPoint CentredIn(const TRect& screen, int width, int height) {
+    return {screen.Left + std::max(0, (screen.Width - width) / 2),
+            screen.Top + std::max(0, (screen.Height - height) / 2)};
 }
 
 } // namespace talvane

@@ -1,12 +1,14 @@
-// The window's layout as data: the window itself and its 34 components, one
-// row each in declaration order, with the order in which they are painted
-// and created. Every front end builds its controls from these tables, so
-// no position, text or font is written a second time in a front end.
+// The window as data: the window itself, its 34 components in declaration
+// order, the order in which they are painted and created, the pictures they
+// show, the boxes and the hints. Every front end builds its window from
+// these tables and reads each fact here: no place, text, font, colour,
+// accessible name or picture is written a second time in a front end.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace talvane {
@@ -29,14 +31,20 @@ enum class TKind { Image, Label, ComboBox, Edit };
 
 struct TRect {
     int Left, Top, Width, Height;
+
+    friend bool operator==(const TRect&, const TRect&) = default;
 };
 
 // The two faces of the design: "宋体" (a Song face) and "MS Sans Serif".
 enum class TFace { Song, SansSerif };
 
-// Face names in order of preference: the design's own first where the
-// platform knows it, then installed faces of the Simplified Chinese
-// character set that may stand in for it.
+// The face's name as the design gives it, which a Chinese Windows maps to
+// its own face.
+std::string_view DesignFaceName(TFace face);
+
+// Names to ask for, in order of preference: the design's own, then faces of
+// the Simplified Chinese character set that may stand in for it where the
+// platform lacks it.
 std::span<const std::string_view> FaceNames(TFace face);
 
 struct TColor {
@@ -50,6 +58,7 @@ inline constexpr TColor kWhite{0xFFFFFF};
 inline constexpr TColor kBlue{0x0000FF};
 inline constexpr TColor kLime{0x00FF00};
 
+// Every font of the window asks for the Simplified Chinese character set.
 struct TFontSpec {
     TFace Face = TFace::Song;
     int Height = 0; // Font.Height: -n is a character (em) height of n pixels
@@ -57,6 +66,7 @@ struct TFontSpec {
     bool Bold = false;
 
     int PixelHeight() const { return -Height; }
+    friend bool operator==(const TFontSpec&, const TFontSpec&) = default;
 };
 
 enum class TCursor { Arrow, HandPoint };
@@ -65,8 +75,22 @@ enum class TCursor { Arrow, HandPoint };
 // keeps its size and centres its text, cut at both edges when longer.
 enum class TSizing { None, Auto, FixedCentred };
 
-// The seven pictures: the background and the four button states.
+// The five drawings that the seven picture components show: the background
+// and the four button states (imgBtnCalc and imgBtnReset start with the
+// released ones).
 enum class TPicture { None, Background, CalcGold, CalcRed, ResetRed, ResetGold };
+inline constexpr std::size_t kPictureCount = 5;
+
+// The picture's file: "background.jpg", or its drawing at twice the size,
+// "background@2x.jpg", for screens of more than 96 pixels per inch.
+std::string PictureFile(TPicture picture, int scale = 1);
+
+// What a component is to assistive technology. A list is a combo box whose
+// value is its selected item, an entry editable text, a label static text
+// named by its caption, a picture a graphic; the picture buttons are push
+// buttons (pressed like a left click, still without keyboard focus) and the
+// hand-cursor labels links.
+enum class TRole { None, Graphic, StaticText, ComboBox, EditableText, PushButton, Link };
 
 struct TComponent {
     TComponentId Id;
@@ -82,15 +106,42 @@ struct TComponent {
     int ItemHeight = 0;    // lists only, pixels
     int TabOrder = -1;     // lists and entries only
     TPicture Picture = TPicture::None;
+    TRole Role = TRole::None;
+    // For assistive technology: the name where the caption does not give it
+    // (the caption beside a list or entry, the text drawn in a picture
+    // button) and what the eye reads around it (a unit, a heading drawn in
+    // the background picture).
+    std::string_view AccessibleName{};
+    std::string_view AccessibleDescription{};
+    bool Announced = false; // a result: changes of its caption are announced
 };
 
+// Where the window opens: centred on the screen, frame included, and
+// never off its top or left edge.
+enum class TPosition { ScreenCenter };
+
 struct TFormSpec {
-    std::string_view Caption{};
+    std::string_view Name, ClassName;
+    std::string_view Caption;
     int ClientWidth, ClientHeight;
     TColor Color; // the margins round the background picture
+    // A single fixed border with the window icon, the system menu, a
+    // minimize and a close button: never resized, never maximized.
+    bool Sizeable = false;
+    bool MinimizeButton = true;
+    bool MaximizeButton = false;
+    TPosition Position = TPosition::ScreenCenter;
 };
 
 extern const TFormSpec kForm;
+
+// The modal boxes: the warning box of a rejected entry carries this title;
+// the error box the application's title (ApplicationTexts.h). Both, and the
+// hints of the labels, in 宋体 at 12 pixels (9 points), the interface font
+// of a Simplified Chinese desktop.
+inline constexpr std::string_view kWarningBoxTitle = "Talvane";
+inline constexpr TFontSpec kBoxFont{TFace::Song, -12};
+inline constexpr TFontSpec kHintFont = kBoxFont;
 
 // Indexed by TComponentId.
 extern const std::array<TComponent, kComponentCount> kComponents;
@@ -107,5 +158,13 @@ inline const TComponent& Component(TComponentId id) {
 
 // The lists and entries in tab order.
 std::array<TComponentId, 8> TabOrder();
+
+// The top-left corner of a window whose frame is width × height, centred in
+// the screen area; never left of or above the area.
+struct TPoint {
+    int X, Y;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+TPoint CentredIn(const TRect& screen, int width, int height);
 
 } // namespace talvane

@@ -7,7 +7,7 @@
 #include "form/Settings.h"
 
 #include <exception>
-#include <span>
+#include <optional>
 #include <stdexcept>
 
 namespace talvane {
@@ -29,35 +29,107 @@ std::string Address(std::string_view host, std::string_view path) {
 
 } // namespace
 
-TForm1::TForm1(TView& view) : view_(view) {
+// Waits until the user has closed a box: not at all where the desktop's box
+// returned closed, otherwise until the closing resumes the waiting task. A
+// closing that comes after the form is gone resumes nothing.
+class TForm1::TBoxClosed {
+public:
+    using TShow = std::function<void(TDesktop::TClosed)>;
+
+    TBoxClosed(std::weak_ptr<bool> form, TShow show)
+        : form_(std::move(form)), show_(std::move(show)) {}
+
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(coro::coroutine_handle<> waiting) {
+        auto state = std::make_shared<TState>();
+        state->Waiting = waiting;
+        show_([state, form = form_] {
+            if (state->Closed) return;
+            state->Closed = true;
+            if (state->Waits && !form.expired()) state->Waiting.resume();
+        });
+        state->Waits = !state->Closed;
+        return state->Waits;
+    }
+    void await_resume() const noexcept {}
+
+private:
+    struct TState {
+        coro::coroutine_handle<> Waiting;
+        bool Closed = false, Waits = false;
+    };
+
+    std::weak_ptr<bool> form_;
+    TShow show_;
+};
+
+TForm1::TForm1(TView& view, TDesktop& desktop) : view_(view), desktop_(desktop) {
     for (const TComponent& component : kComponents)
         pictures_[static_cast<std::size_t>(component.Id)] = component.Picture;
+}
+
+TForm1::~TForm1() = default;
+
+// An event's task runs now; one that waits for a box is kept until it is
+// done. What escapes the safety net (the error box itself failing) reaches
+// the front end that forwarded the event.
+void TForm1::Start(TTask<> task) {
+    std::erase_if(waiting_, [](const TTask<>& waiting) { return waiting.Done(); });
+    task.Start();
+    if (task.Done())
+        task.Result();
+    else
+        waiting_.push_back(std::move(task));
 }
 
 // The one place that catches what a handler throws: the engine's conversion
 // error and overflow end the handler here and are shown in the error box.
 // Start-up failures, before any handler runs, are the front end's to show.
-template <class Action> void TForm1::Run(Action action) {
+TTask<> TForm1::Guarded(TTask<> action) {
+    std::optional<std::string> failure;
     try {
-        action();
+        co_await std::move(action);
     } catch (const std::exception& error) {
-        view_.ShowError(ErrorBoxText(error.what()));
+        failure = ErrorBoxText(error.what());
     }
+    if (failure) co_await Error(*failure);
+}
+
+TTask<> TForm1::Call(THandler handler) {
+    (this->*handler)();
+    co_return;
+}
+
+template <TForm1::THandler Handler> TTask<> TForm1::Request() {
+    (this->*Handler)();
+    co_return;
+}
+
+TForm1::TBoxClosed TForm1::Warning(const std::string& text) {
+    return {alive_, [this, &text](TDesktop::TClosed closed) {
+                desktop_.ShowWarning(text, std::move(closed));
+            }};
+}
+
+TForm1::TBoxClosed TForm1::Error(const std::string& text) {
+    return {alive_, [this, &text](TDesktop::TClosed closed) {
+                desktop_.ShowError(text, std::move(closed));
+            }};
 }
 
 void TForm1::Created() {
-    RunHandler(&TForm1::FormCreate);
+    Start(Guarded(Call(&TForm1::FormCreate)));
 }
 
 void TForm1::Showing() {
-    RunHandler(&TForm1::FormShow);
+    Start(Guarded(Call(&TForm1::FormShow)));
 }
 
 const TForm1::TButton* TForm1::ButtonOf(TComponentId component) {
     static constexpr TButton kCalc{&TForm1::imgBtnCalcMouseDown, &TForm1::imgBtnCalcMouseUp,
                                    &TForm1::imgBtnCalcClick};
     static constexpr TButton kReset{&TForm1::imgBtnResetMouseDown, &TForm1::imgBtnResetMouseUp,
-                                    &TForm1::imgBtnResetClick};
+                                    &TForm1::Request<&TForm1::imgBtnResetClick>};
     if (component == imgBtnCalc) return &kCalc;
     if (component == imgBtnReset) return &kReset;
     return nullptr;
@@ -77,41 +149,40 @@ TClickTracker& TForm1::Tracker(TComponentId component) {
     return clicks_[static_cast<std::size_t>(component)];
 }
 
-void TForm1::RunHandler(THandler handler) {
-    Run([this, handler] { (this->*handler)(); });
-}
-
-// While a click's handler runs (its boxes open) the window takes no other
+// While a click's request runs (its boxes open) the window takes no other
 // action: the boxes' modality stops the mouse, this stops what reaches the
 // form another way, such as an assistive technology's press.
 void TForm1::MouseDown(TComponentId component, TMouseButton button) {
     if (inClick_) return;
     Tracker(component).Press(button);
-    if (const TButton* handlers = ButtonOf(component)) RunHandler(handlers->Down);
+    if (const TButton* handlers = ButtonOf(component)) Start(Guarded(Call(handlers->Down)));
 }
 
 void TForm1::MouseDoubleClick(TComponentId component, TMouseButton) {
     if (inClick_) return;
     Tracker(component).DoubleClick();
-    if (const TButton* handlers = ButtonOf(component)) RunHandler(handlers->Down);
+    if (const TButton* handlers = ButtonOf(component)) Start(Guarded(Call(handlers->Down)));
 }
 
 void TForm1::MouseUp(TComponentId component, TMouseButton button, bool inside) {
     if (inClick_) return;
     const bool click = Tracker(component).Release(button, inside);
-    if (const TButton* handlers = ButtonOf(component)) {
-        // The request runs to its end, boxes included, while the button
-        // still shows its pressed picture.
-        if (click) RunClick(handlers->Click);
-        RunHandler(handlers->Up);
-    } else if (const THandler link = LinkOf(component); click && link) {
-        RunClick(link);
-    }
+    if (const TButton* handlers = ButtonOf(component))
+        Start(Released(*handlers, click));
+    else if (const THandler link = LinkOf(component); click && link)
+        Start(Clicked(Call(link)));
 }
 
-void TForm1::RunClick(THandler handler) {
+// The request runs to its end, boxes included, while the button still
+// shows its pressed picture.
+TTask<> TForm1::Released(TButton handlers, bool click) {
+    if (click) co_await Clicked((this->*handlers.Click)());
+    co_await Guarded(Call(handlers.Up));
+}
+
+TTask<> TForm1::Clicked(TTask<> request) {
     inClick_ = true;
-    RunHandler(handler); // catches every error, so the flag is always cleared
+    co_await Guarded(std::move(request)); // catches every error, so the flag is always cleared
     inClick_ = false;
 }
 
@@ -121,12 +192,15 @@ void TForm1::Press(TComponentId component) {
 }
 
 void TForm1::Picked(TComponentId list, int index) {
-    Run([&] {
-        TPickList* model = FindList(list);
-        if (!model) return;
+    Start(Guarded(Pick(list, index)));
+}
+
+TTask<> TForm1::Pick(TComponentId list, int index) {
+    if (TPickList* model = FindList(list)) {
         model->ItemIndex = index;
         if (list == cmbYear || list == cmbMonth) cmbYearChange();
-    });
+    }
+    co_return;
 }
 
 TPickList* TForm1::FindList(TComponentId list) {
@@ -188,7 +262,7 @@ void TForm1::ResetForm() {
     const TSelections defaults;
     mind_ = ListOf(kMindChoices, defaults.Mind);
     view_.SetItems(cmbMind, mind_.Items, mind_.ItemIndex);
-    birthDate_.ResetDates(view_.Now().Date);
+    birthDate_.ResetDates(desktop_.Now().Date);
     view_.SetItems(cmbYear, birthDate_.Year.Items, birthDate_.Year.ItemIndex);
     view_.SetItems(cmbMonth, birthDate_.Month.Items, birthDate_.Month.ItemIndex);
     view_.SetItems(cmbDay, birthDate_.Day.Items, birthDate_.Day.ItemIndex);
@@ -209,61 +283,61 @@ void TForm1::cmbYearChange() {
     view_.SetItems(cmbDay, birthDate_.Day.Items, birthDate_.Day.ItemIndex);
 }
 
-double TForm1::ReadMeasure(TComponentId entry,
-                           TMeasureResult (*check)(std::string_view, std::string_view)) {
-    const TMeasureResult result = check(view_.EntryText(entry), view_.DecimalSeparator());
-    if (result.Valid()) return result.Value;
-    view_.ShowWarning(result.Message);
+TTask<double> TForm1::ReadMeasure(TComponentId entry,
+                                  TMeasureResult (*check)(std::string_view, std::string_view)) {
+    const TMeasureResult result = check(view_.EntryText(entry), desktop_.DecimalSeparator());
+    if (result.Valid()) co_return result.Value;
+    co_await Warning(result.Message);
     view_.SelectAll(entry);
     view_.Focus(entry);
-    return 0;
+    co_return 0;
 }
 
-double TForm1::ReadHeight() {
+TTask<double> TForm1::ReadHeight() {
     return ReadMeasure(txtHeight, CheckHeight);
 }
-double TForm1::ReadWeight() {
+TTask<double> TForm1::ReadWeight() {
     return ReadMeasure(txtWeight, CheckWeight);
 }
 
-double TForm1::CalcBmi() {
-    const double height = ReadHeight();
-    if (height == 0) return 0;
-    const double weight = ReadWeight();
-    if (weight == 0) return 0;
-    return BmiFromMeasures(height, weight);
+TTask<double> TForm1::CalcBmi() {
+    const double height = co_await ReadHeight();
+    if (height == 0) co_return 0;
+    const double weight = co_await ReadWeight();
+    if (weight == 0) co_return 0;
+    co_return BmiFromMeasures(height, weight);
 }
 
 void TForm1::ShowBmiMessage(double bmi) {
-    view_.SetCaption(lblBmiMsg, BmiMessageText(bmi, view_.DecimalSeparator()));
+    view_.SetCaption(lblBmiMsg, BmiMessageText(bmi, desktop_.DecimalSeparator()));
 }
 
-void TForm1::imgBtnCalcClick() {
-    const double bmi = CalcBmi();
-    if (!(bmi > 0)) return;
+TTask<> TForm1::imgBtnCalcClick() {
+    const double bmi = co_await CalcBmi();
+    if (!(bmi > 0)) co_return;
     ShowBmiMessage(bmi);
     const TSelections selections{sex_.ItemIndex, mind_.ItemIndex, smoke_.ItemIndex};
     const TBirthDateTexts birthDate{birthDate_.Year.Text(), birthDate_.Month.Text(),
                                     birthDate_.Day.Text()};
     // Throws EConvertError for a day that the month lacks: the labels keep their texts.
     const TDeathEstimate estimate =
-        EstimateDeath(bmi, selections, birthDate, MomentValue(view_.Now()));
+        EstimateDeath(bmi, selections, birthDate, MomentValue(desktop_.Now()));
     view_.SetCaption(lblDieDate, estimate.DieDateText);
     view_.SetHint(lblDieDate, estimate.Explanation);
     view_.SetCaption(lblTimeLeft, estimate.TimeLeftText);
 }
 
 void TForm1::lblBmiMsgClick() {
-    view_.OpenAddress(Address(kBmiInfoHost, "/"));
+    desktop_.OpenAddress(Address(kBmiInfoHost, "/"));
 }
 void TForm1::lblHomePageClick() {
-    view_.OpenAddress(Address(kHomePageHost, "/"));
+    desktop_.OpenAddress(Address(kHomePageHost, "/"));
 }
 void TForm1::lblAd1Click() {
-    view_.OpenAddress(Address(kHomePageHost, "/15/280.html"));
+    desktop_.OpenAddress(Address(kHomePageHost, "/15/280.html"));
 }
 void TForm1::lblAd2Click() {
-    view_.OpenAddress(Address(kHomePageHost, "/15/281.html"));
+    desktop_.OpenAddress(Address(kHomePageHost, "/15/281.html"));
 }
 
 } // namespace talvane

@@ -1,24 +1,38 @@
 // TForm1: everything the window does, without a toolkit. It owns the items
 // and selections of the six lists, the picture buttons' pressed and released
-// state and the handlers; a front end (View.h) builds the controls from the
+// state and the handlers; a front end builds the controls from the
 // component table, forwards the user's actions to the event methods below,
-// and shows what it is told. Selections made here never count as picks.
+// shows what the view (View.h) is told and gives the desktop's services
+// (Desktop.h). Selections made here never count as picks.
+//
+// A handler that may open a box returns a TTask (Task.h): what follows the
+// box runs once the box is closed, which on a desktop is before the box call
+// returns and in a browser when its dialog closes.
 #pragma once
 
 #include "engine/Calendar.h"
 #include "engine/Measure.h"
 #include "form/ClickTracker.h"
 #include "form/Components.h"
+#include "form/Desktop.h"
+#include "form/Task.h"
 #include "form/View.h"
 
 #include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace talvane {
 
 class TForm1 {
 public:
-    // The view must outlive the form. Nothing is shown before FormCreate.
-    explicit TForm1(TView& view);
+    // The view and the desktop must outlive the form. Nothing is shown
+    // before FormCreate.
+    TForm1(TView& view, TDesktop& desktop);
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+    ~TForm1();
 
     // Events, as a front end forwards them. Each is one safety net: an error
     // that a handler does not catch ends that handler and goes to the error box.
@@ -37,6 +51,8 @@ public:
     // The model the front end shows.
     const TPickList& List(TComponentId list) const;
     TPicture PictureOf(TComponentId button) const;
+    // A click's request is running: it waits for a box to close, or runs.
+    bool Busy() const { return inClick_; }
 
     // The handlers, in their declaration order.
     void FormCreate();
@@ -47,7 +63,7 @@ public:
     void imgBtnResetClick();
     void FormShow();
     void lblBmiMsgClick();
-    void imgBtnCalcClick();
+    TTask<> imgBtnCalcClick();
     void cmbYearChange();
     void lblHomePageClick();
     void lblAd1Click();
@@ -58,37 +74,49 @@ public:
 
     // The entry's measurement; or its warning box, then its text selected and
     // the entry focused, and 0.
-    double ReadHeight();
-    double ReadWeight();
+    TTask<double> ReadHeight();
+    TTask<double> ReadWeight();
     // The height, then the weight only after a valid height, then the BMI
     // rounded to two decimals; 0 when an entry was rejected or the BMI rounds
     // to 0. Throws EOverflow.
-    double CalcBmi();
+    TTask<double> CalcBmi();
     void ShowBmiMessage(double bmi);
 
 private:
     using THandler = void (TForm1::*)();
+    using TRequest = TTask<> (TForm1::*)();
     struct TButton {
-        THandler Down, Up, Click;
+        THandler Down, Up;
+        TRequest Click;
     };
+    class TBoxClosed;
 
-    template <class Action> void Run(Action action);
-    void RunHandler(THandler handler);
-    void RunClick(THandler handler);
+    void Start(TTask<> task);
+    TTask<> Guarded(TTask<> action);
+    TTask<> Call(THandler handler);
+    template <THandler Handler> TTask<> Request();
+    TTask<> Clicked(TTask<> request);
+    TTask<> Released(TButton handlers, bool click);
+    TTask<> Pick(TComponentId list, int index);
+    TBoxClosed Warning(const std::string& text);
+    TBoxClosed Error(const std::string& text);
     void ShowPicture(TComponentId button, TComponentId source);
-    double ReadMeasure(TComponentId entry,
-                       TMeasureResult (*check)(std::string_view, std::string_view));
+    TTask<double> ReadMeasure(TComponentId entry,
+                              TMeasureResult (*check)(std::string_view, std::string_view));
     static const TButton* ButtonOf(TComponentId component);
     static THandler LinkOf(TComponentId component);
     TClickTracker& Tracker(TComponentId component);
     TPickList* FindList(TComponentId list); // nullptr for a component that is no list
 
     TView& view_;
+    TDesktop& desktop_;
     TBirthDateLists birthDate_;
     TPickList mind_, sex_, smoke_;
     std::array<TPicture, kComponentCount> pictures_{};
     std::array<TClickTracker, kComponentCount> clicks_{};
     bool inClick_ = false;
+    std::vector<TTask<>> waiting_; // events waiting for a box to close
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace talvane

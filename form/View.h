@@ -1,10 +1,9 @@
 // What a front end does for the window's logic (UFrmMain.h): it shows what
-// it is told on the controls it built from the component table, and asks
-// the platform for boxes, the browser, the clock and the locale. It decides
-// nothing: every call says what to show, never whether to.
+// it is told on the controls it built from the component table. It decides
+// nothing: every call says what to show, never whether to. The desktop's
+// services (boxes, browser, clock, locale) are Desktop.h's.
 #pragma once
 
-#include "engine/DateValue.h"
 #include "form/Components.h"
 
 #include <string>
@@ -36,24 +35,6 @@ public:
 
     // A picture button shows this picture from its next repaint on.
     virtual void ShowPicture(TComponentId button, TPicture picture) = 0;
-
-    // The modal warning box of a rejected entry: owned by the window, titled
-    // "Talvane", the warning icon and one OK button. Returns once closed.
-    virtual void ShowWarning(const std::string& text) = 0;
-
-    // The application's error box: the text as given, the application title,
-    // the error icon and one OK button; every window of the program disabled
-    // while it is open. Returns once closed.
-    virtual void ShowError(const std::string& text) = 0;
-
-    // Hands a web address to the desktop's browser; a failure stays silent.
-    virtual void OpenAddress(const std::string& address) = 0;
-
-    // The local date and time, to the millisecond.
-    virtual TLocalTime Now() const = 0;
-
-    // The user's decimal separator: one character, never empty.
-    virtual std::string DecimalSeparator() const = 0;
 };
 
 } // namespace talvane

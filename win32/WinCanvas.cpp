@@ -4,6 +4,7 @@
 #include "win32/WinText.h"
 
 #include <ranges>
+#include <stdexcept>
 
 namespace talvane::win32 {
 namespace {
@@ -21,11 +22,14 @@ RECT Union(const RECT& a, const RECT& b) {
 
 } // namespace
 
-TCanvas::TCanvas(const TPictures& pictures, TFonts& fonts)
+TCanvas::TCanvas(TPictures& pictures, TFonts& fonts)
     : pictures_(pictures), fonts_(fonts), measuring_(CreateCompatibleDC(nullptr)) {
+    if (!measuring_) throw std::runtime_error("no device context to measure the labels");
     for (const TComponent& component : kComponents) {
         const std::size_t i = static_cast<std::size_t>(component.Id);
         shown_[i] = component.Picture;
+        // Decoded now, so that a picture that does not decode stops the start.
+        if (component.Kind == TKind::Image && component.Visible) pictures_.Get(component.Picture);
         if (component.Kind == TKind::Label) {
             captions_[i] = Widen(component.Caption);
             rects_[i] = LabelRect(measuring_, fonts_.Of(component.Font), component, captions_[i]);
@@ -64,8 +68,14 @@ void TCanvas::Paint(HDC dc, const RECT& area) const {
     const int height = area.bottom - area.top;
     if (width <= 0 || height <= 0) return;
     // Everything is drawn off screen first, then copied at once: no flicker.
+    // Short of memory for that, straight on the screen.
     HDC buffer = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+    HBITMAP bitmap = buffer ? CreateCompatibleBitmap(dc, width, height) : nullptr;
+    if (!bitmap) {
+        if (buffer) DeleteDC(buffer);
+        PaintComponents(dc, area);
+        return;
+    }
     const HGDIOBJ previous = SelectObject(buffer, bitmap);
     SetViewportOrgEx(buffer, -area.left, -area.top, nullptr);
     PaintComponents(buffer, area);
@@ -90,7 +100,7 @@ void TCanvas::PaintComponents(HDC dc, const RECT& area) const {
         } else {
             const int saved = SaveDC(dc);
             IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
-            DrawDib(dc, rect.left, rect.top, pictures_[shown_[static_cast<std::size_t>(id)]]);
+            DrawDib(dc, rect.left, rect.top, pictures_.Get(shown_[static_cast<std::size_t>(id)]));
             RestoreDC(dc, saved);
         }
     }

@@ -18,8 +18,9 @@ namespace talvane::win32 {
 
 class TCanvas {
 public:
-    // Every picture and label as the table lists it, auto-sized labels measured.
-    TCanvas(const TPictures& pictures, TFonts& fonts);
+    // Every picture and label as the table lists it, auto-sized labels
+    // measured, the visible pictures decoded. Throws what that throws.
+    TCanvas(TPictures& pictures, TFonts& fonts);
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
     ~TCanvas();
@@ -42,7 +43,7 @@ public:
 private:
     void PaintComponents(HDC dc, const RECT& area) const;
 
-    const TPictures& pictures_;
+    TPictures& pictures_;
     TFonts& fonts_;
     HDC measuring_;
     std::array<RECT, kComponentCount> rects_{};

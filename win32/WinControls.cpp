@@ -3,6 +3,7 @@
 #include "win32/WinText.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace talvane::win32 {
 namespace {
@@ -14,13 +15,16 @@ HWND CreateChild(DWORD exStyle, const wchar_t* windowClass, DWORD style, HWND pa
                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, b.Left, b.Top, b.Width,
                                  height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                  GetModuleHandleW(nullptr), nullptr);
+    if (!child)
+        throw std::runtime_error("the control " + std::string(component.Name) +
+                                 " could not be created");
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return child;
 }
 
 int DropDownHeight(const TComponent& list, int items) {
     const int shown = std::clamp(items, 1, list.DropDownCount);
-    return kListFieldHeight + shown * list.ItemHeight + 2; // 2: the drop-down's frame
+    return list.Bounds.Height + shown * list.ItemHeight + 2; // 2: the drop-down's frame
 }
 
 } // namespace
@@ -31,11 +35,12 @@ HWND CreateList(HWND parent, const TComponent& component, HFONT font, int id) {
     SendMessageW(list, CB_SETITEMHEIGHT, 0, component.ItemHeight);
     // The field's height is set without the frame and padding the system
     // adds: one probe tells how much that is.
-    SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), kListFieldHeight);
+    const int field = component.Bounds.Height;
+    SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
     RECT probed;
     GetWindowRect(list, &probed);
-    const LONG extra = (probed.bottom - probed.top) - kListFieldHeight;
-    SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), kListFieldHeight - extra);
+    const LONG extra = (probed.bottom - probed.top) - field;
+    SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - extra);
     return list;
 }
 

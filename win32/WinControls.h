@@ -12,9 +12,8 @@
 
 namespace talvane::win32 {
 
-// Height in pixels of a closed list, field and frame.
-inline constexpr int kListFieldHeight = 24;
-
+// A closed list is as high as its bounds, field and frame. Both throw
+// std::runtime_error when the system makes no control.
 HWND CreateList(HWND parent, const TComponent& list, HFONT font, int id);
 HWND CreateEntry(HWND parent, const TComponent& entry, HFONT font, int id);
 

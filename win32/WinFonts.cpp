@@ -1,7 +1,10 @@
 #include "win32/WinFonts.h"
 
+#include "win32/WinText.h"
+
 #include <algorithm>
 #include <cwchar>
+#include <stdexcept>
 
 namespace talvane::win32 {
 
@@ -15,8 +18,8 @@ LOGFONTW LogFontOf(const TFontSpec& spec) {
     font.lfQuality = DEFAULT_QUALITY;
     font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
     // The design's own names; a Chinese system maps both to its 宋体.
-    const wchar_t* face = spec.Face == TFace::Song ? L"宋体" : L"MS Sans Serif";
-    std::wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
+    const std::wstring face = Widen(DesignFaceName(spec.Face));
+    std::wcsncpy(font.lfFaceName, face.c_str(), LF_FACESIZE - 1);
     return font;
 }
 
@@ -31,8 +34,12 @@ HFONT TFonts::Of(const TFontSpec& spec) {
     };
     if (const auto found = std::ranges::find_if(fonts_, same); found != fonts_.end())
         return found->Font;
-    const LOGFONTW font = LogFontOf(spec);
-    fonts_.push_back({spec.Face, spec.Height, spec.Bold, CreateFontIndirectW(&font)});
+    const LOGFONTW logical = LogFontOf(spec);
+    HFONT font = CreateFontIndirectW(&logical);
+    if (!font)
+        throw std::runtime_error("the font \"" + std::string(DesignFaceName(spec.Face)) +
+                                 "\" could not be created");
+    fonts_.push_back({spec.Face, spec.Height, spec.Bold, font});
     return fonts_.back().Font;
 }
 

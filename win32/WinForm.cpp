@@ -1,7 +1,7 @@
 #include "win32/WinForm.h"
 
+#include "win32/ScopedValue.h"
 #include "win32/WinControls.h"
-#include "win32/WinPlatform.h"
 #include "win32/WinText.h"
 
 #include <algorithm>
@@ -10,8 +10,20 @@
 namespace talvane::win32 {
 namespace {
 
-constexpr wchar_t kClassName[] = L"TForm1";
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// The frame the form asks for: a single fixed border, the caption with the
+// system menu and close button, and the other buttons it names.
+DWORD FrameStyle() {
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    if (kForm.Sizeable) style |= WS_THICKFRAME;
+    if (kForm.MinimizeButton) style |= WS_MINIMIZEBOX;
+    if (kForm.MaximizeButton) style |= WS_MAXIMIZEBOX;
+    return style;
+}
+
+const std::wstring& ClassName() {
+    static const std::wstring name = Widen(kForm.ClassName);
+    return name;
+}
 
 // The class once per process, with the icon from the resources: its own
 // 72 × 72 as the large one, scaled once to the system's small size.
@@ -28,28 +40,25 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
                                                             GetSystemMetrics(SM_CXSMICON),
                                                             GetSystemMetrics(SM_CYSMICON), 0));
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = kClassName;
+        windowClass.lpszClassName = ClassName().c_str();
         return RegisterClassExW(&windowClass);
     }();
-    (void)registered;
+    if (!registered) throw std::runtime_error("the window class could not be registered");
 }
-
-TFontSpec HintFont() {
-    return {TFace::Song, -12};
-} // the boxes' and hints' 宋体 9 points
 
 } // namespace
 
-TWinForm::TWinForm(HINSTANCE instance, const TPictures& pictures) : form_(*this) {
+TWinForm::TWinForm(HINSTANCE instance, TPictures& pictures, TDesktop& desktop)
+    : desktop_(desktop), form_(*this, desktop) {
     RegisterWindowClass(instance, &TWinForm::Procedure);
     canvas_ = std::make_unique<TCanvas>(pictures, fonts_);
     RECT frame{0, 0, kForm.ClientWidth, kForm.ClientHeight};
-    AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
-    window_ = CreateWindowExW(0, kClassName, Widen(kForm.Caption).c_str(), kStyle, CW_USEDEFAULT,
-                              CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
-                              nullptr, nullptr, instance, this);
+    AdjustWindowRectEx(&frame, FrameStyle(), FALSE, 0);
+    window_ = CreateWindowExW(0, ClassName().c_str(), Widen(kForm.Caption).c_str(), FrameStyle(),
+                              CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                              frame.bottom - frame.top, nullptr, nullptr, instance, this);
     if (!window_) throw std::runtime_error("the window could not be created");
-    hints_ = std::make_unique<THints>(window_, fonts_.Of(HintFont()));
+    hints_ = std::make_unique<THints>(window_, fonts_.Of(kHintFont));
     CreateControls();
     form_.Created();
 }
@@ -84,14 +93,14 @@ void TWinForm::Show(int command) {
     UpdateWindow(window_);
 }
 
-// The whole window, frame included, in the middle of the screen; never
-// off its top or left edge.
+// The whole window, frame included, in the middle of the screen.
 void TWinForm::CentreOnScreen() {
     RECT frame;
     GetWindowRect(window_, &frame);
-    const LONG x = std::max(0L, (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2);
-    const LONG y = std::max(0L, (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2);
-    SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const TPoint at =
+        CentredIn({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
+                  frame.right - frame.left, frame.bottom - frame.top);
+    SetWindowPos(window_, nullptr, at.X, at.Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TWinForm::SetCaption(TComponentId label, const std::string& caption) {
@@ -106,16 +115,10 @@ void TWinForm::SetHint(TComponentId label, const std::string& hint) {
     hints_->Set(label, Widen(hint), canvas_->RectOf(label));
 }
 
+// The list's notifications while the view fills it are no picks.
 void TWinForm::SetItems(TComponentId list, const std::vector<std::string>& items, int selected) {
-    const bool wasFilling = filling_;
-    filling_ = true;
-    try {
-        FillList(Control(list), items, selected);
-    } catch (...) {
-        filling_ = wasFilling;
-        throw;
-    }
-    filling_ = wasFilling;
+    const TScopedValue filling(filling_, true);
+    FillList(Control(list), items, selected);
 }
 
 std::string TWinForm::EntryText(TComponentId entry) const {
@@ -139,26 +142,6 @@ void TWinForm::Focus(TComponentId control) {
 void TWinForm::ShowPicture(TComponentId button, TPicture picture) {
     const RECT dirty = canvas_->SetPicture(button, picture);
     InvalidateRect(window_, &dirty, FALSE);
-}
-
-void TWinForm::ShowWarning(const std::string& text) {
-    ShowWarningBox(window_, text);
-}
-
-void TWinForm::ShowError(const std::string& text) {
-    ShowErrorBox(text);
-}
-
-void TWinForm::OpenAddress(const std::string& address) {
-    OpenInBrowser(window_, address);
-}
-
-TLocalTime TWinForm::Now() const {
-    return LocalNow();
-}
-
-std::string TWinForm::DecimalSeparator() const {
-    return UserDecimalSeparator();
 }
 
 } // namespace talvane::win32

@@ -1,10 +1,12 @@
 // The window on plain Win32: a view over the toolkit-free TForm1. It paints
 // the pictures and labels itself (the canvas), makes the lists and entries
 // child windows, forwards the user's mouse and list picks to the form and
-// shows what the form tells it. What the window does is the form's; the
-// message loop and start-up are main's.
+// shows what the form tells it; the desktop's services come from the
+// TDesktop it is given. What the window does is the form's; the message
+// loop and start-up are main's.
 #pragma once
 
+#include "form/Desktop.h"
 #include "form/UFrmMain.h"
 #include "form/View.h"
 #include "win32/WinCanvas.h"
@@ -27,8 +29,9 @@ inline constexpr int kFirstControlId = 100;
 class TWinForm final : public TView {
 public:
     // Creates the window hidden, with its lists and entries, then runs the
-    // form's FormCreate. The pictures must outlive the window.
-    TWinForm(HINSTANCE instance, const TPictures& pictures);
+    // form's FormCreate. The pictures and the desktop must outlive the
+    // window. Throws std::runtime_error, naming what the system refused.
+    TWinForm(HINSTANCE instance, TPictures& pictures, TDesktop& desktop);
     TWinForm(const TWinForm&) = delete;
     TWinForm& operator=(const TWinForm&) = delete;
     ~TWinForm() override;
@@ -50,11 +53,6 @@ public:
     void SelectAll(TComponentId entry) override;
     void Focus(TComponentId control) override;
     void ShowPicture(TComponentId button, TPicture picture) override;
-    void ShowWarning(const std::string& text) override;
-    void ShowError(const std::string& text) override;
-    void OpenAddress(const std::string& address) override;
-    TLocalTime Now() const override;
-    std::string DecimalSeparator() const override;
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -69,6 +67,7 @@ private:
     void ListNotification(TComponentId list, WORD code);
     void Activated(bool active);
 
+    TDesktop& desktop_;
     TFonts fonts_;
     TForm1 form_;
     HWND window_ = nullptr;

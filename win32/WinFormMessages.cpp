@@ -3,7 +3,6 @@
 #include "form/ApplicationTexts.h"
 #include "win32/WinControls.h"
 #include "win32/WinForm.h"
-#include "win32/WinPlatform.h"
 
 #include <exception>
 #include <windowsx.h>
@@ -39,7 +38,7 @@ LRESULT CALLBACK TWinForm::Procedure(HWND window, UINT message, WPARAM wParam, L
     try {
         return self->Handle(message, wParam, lParam);
     } catch (const std::exception& error) {
-        ShowErrorBox(ErrorBoxText(error.what()));
+        self->desktop_.ShowError(ErrorBoxText(error.what()), [] {});
         return 0;
     }
 }

@@ -1,14 +1,16 @@
-// The pictures as device-independent bitmaps: the JPEGs stored as raw data
-// in the executable, decoded once at start-up into 24-bit top-down DIBs
-// (blue, green, red, rows padded to four bytes) and drawn at natural size.
-// Where a picture goes and when it is shown is the window's to decide.
+// The pictures as device-independent bitmaps: the JPEG drawings stored as
+// raw data in the executable under their file names, decoded at their
+// first use straight into 32-bit top-down DIBs (blue, green, red, unused:
+// GDI's BI_RGB layout, no conversion pass) and drawn at natural size. Where
+// a picture goes and when it is shown is the window's to decide.
 #pragma once
 
 #include "form/Components.h"
-#include "jpeg/JpegDecoder.h"
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 #include <windows.h>
 
@@ -22,23 +24,29 @@ struct TDib {
     int Height() const { return -Info.bmiHeader.biHeight; }
 };
 
-TDib ToDib(const TBitmap24& bitmap);
+// Decodes a JPEG into a DIB. Throws EJpegError.
+TDib DecodeDib(std::span<const std::uint8_t> jpeg);
 
 // Draws the whole picture with its top-left corner at (x, y), unscaled.
 void DrawDib(HDC dc, int x, int y, const TDib& dib);
 
+// The resource name of a picture file: resource names cannot hold "@".
+std::wstring ResourceName(const std::string& file);
+
 class TPictures {
 public:
-    // Decodes every picture from the module's resources. Throws EJpegError
-    // for a picture that does not decode, std::runtime_error for a missing one.
-    static TPictures Load(HMODULE module);
+    explicit TPictures(HMODULE module) : module_(module) {}
+    TPictures(const TPictures&) = delete;
+    TPictures& operator=(const TPictures&) = delete;
 
-    const TDib& operator[](TPicture picture) const {
-        return dibs_[static_cast<std::size_t>(picture)];
-    }
+    // The drawing at 1× or 2×, decoded at its first use. Throws EJpegError
+    // for a picture that does not decode, std::runtime_error for one the
+    // module does not hold.
+    const TDib& Get(TPicture picture, int scale = 1);
 
 private:
-    std::array<TDib, 6> dibs_; // by TPicture; None stays empty
+    HMODULE module_;
+    std::array<std::array<TDib, 2>, kPictureCount + 1> dibs_; // by TPicture, then scale
 };
 
 } // namespace talvane::win32

@@ -1,11 +1,11 @@
-// Start-up of the Windows build: the pictures from the resources, the one
-// window, then the message loop with the dialog keys (Tab, Shift+Tab). The
-// form catches what its handlers throw; only a failure to start is shown
-// from here, and then the exit code is 1. No argument is read.
+// Start-up of the Windows build: the pictures from the resources, the
+// desktop's services, the one window, then the message loop with the dialog keys (Tab, Shift+Tab).
+// The form catches what its handlers throw; only a failure to start is shown from here, and then
+// the exit code is 1. No argument is read.
 #include "form/ApplicationTexts.h"
+#include "win32/WinDesktop.h"
 #include "win32/WinForm.h"
 #include "win32/WinPictures.h"
-#include "win32/WinPlatform.h"
 
 #include <exception>
 #include <windows.h>
@@ -26,12 +26,14 @@ int RunMessageLoop(HWND window) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     try {
-        const auto pictures = talvane::win32::TPictures::Load(instance);
-        talvane::win32::TWinForm window(instance, pictures);
+        talvane::win32::TPictures pictures(instance);
+        talvane::win32::TWinDesktop desktop;
+        talvane::win32::TWinForm window(instance, pictures, desktop);
+        desktop.SetOwner(window.Window());
         window.Show(show);
         return RunMessageLoop(window.Window());
-    } catch (const std::exception& error) {
-        talvane::win32::ShowErrorBox(talvane::ErrorBoxText(error.what()));
+    } catch (const std::exception& error) { // the window could not be made
+        talvane::win32::ShowStartupError(talvane::ErrorBoxText(error.what()));
         return 1;
     }
 }

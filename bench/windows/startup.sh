@@ -10,7 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 runs=${1:-11}
 # The program as the zip holds it, without debug information.
-talvane=$(ls "$root"/build/windows/package/Talvane-*-win64/Talvane.exe 2>/dev/null | head -n 1)
+talvane=$(ls "$root"/build/windows/talvane/package/Talvane-*-win64/Talvane.exe 2>/dev/null | head -n 1)
 out=$root/build/windows/bench
 empty=$out/empty_window.exe
 mkdir -p "$out"

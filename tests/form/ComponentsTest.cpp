@@ -99,10 +99,79 @@ TEST(Components, TheHiddenPicturesHoldTheButtonStates) {
 }
 
 TEST(Components, TheLinksAreTheHandCursorLabels) {
-    EXPECT_EQ(IdsWhere([](const TComponent& c) { return c.Cursor == TCursor::HandPoint; }),
-              (std::vector<TComponentId>{lblBmiMsg, lblAd2, lblAd1, lblHomePage}));
-    for (const TComponentId id : {lblBmiMsg, lblAd2, lblAd1, lblHomePage})
+    const std::vector<TComponentId> links = {lblBmiMsg, lblAd2, lblAd1, lblHomePage};
+    EXPECT_EQ(IdsWhere([](const TComponent& c) { return c.Cursor == TCursor::HandPoint; }), links);
+    EXPECT_EQ(IdsWhere([](const TComponent& c) { return c.Role == TRole::Link; }), links);
+    for (const TComponentId id : links)
         EXPECT_EQ(Component(id).Kind, TKind::Label);
+}
+
+// What a screen reader says of each control: the caption beside it, with
+// the unit of an entry; the buttons by the text drawn in them.
+TEST(Components, ListsEntriesAndButtonsAreNamedForAssistiveTechnology) {
+    std::set<std::string_view> names;
+    for (const TComponent& c : kComponents) {
+        SCOPED_TRACE(c.Name);
+        if (c.Kind == TKind::ComboBox) {
+            EXPECT_EQ(c.Role, TRole::ComboBox);
+        } else if (c.Kind == TKind::Edit) {
+            EXPECT_EQ(c.Role, TRole::EditableText);
+        }
+        const bool named = IsControl(c) || c.Role == TRole::PushButton;
+        EXPECT_EQ(!c.AccessibleName.empty(), named);
+        if (named) {
+            EXPECT_TRUE(names.insert(c.AccessibleName).second);
+        }
+    }
+    EXPECT_EQ(IdsWhere([](const TComponent& c) { return c.Role == TRole::PushButton; }),
+              (std::vector<TComponentId>{imgBtnCalc, imgBtnReset}));
+    EXPECT_EQ(Component(imgBtnCalc).AccessibleName, "计算");
+    EXPECT_EQ(Component(imgBtnReset).AccessibleName, "重置");
+    EXPECT_EQ(Component(cmbYear).AccessibleName, "生日 年");
+    EXPECT_EQ(Component(txtHeight).AccessibleDescription, "厘米");
+}
+
+TEST(Components, TheResultsAnnounceTheirChangesUnderTheirHeadings) {
+    EXPECT_EQ(IdsWhere([](const TComponent& c) { return c.Announced; }),
+              (std::vector<TComponentId>{lblDieDate, lblTimeLeft, lblBmiMsg}));
+    EXPECT_EQ(Component(lblDieDate).AccessibleDescription, "您的死亡时间是");
+    EXPECT_EQ(Component(lblTimeLeft).AccessibleDescription, "您的生命仅剩");
+}
+
+TEST(Components, EachDrawingHasAFileAtEachScale) {
+    EXPECT_EQ(PictureFile(TPicture::Background), "background.jpg");
+    EXPECT_EQ(PictureFile(TPicture::CalcGold, 2), "calc-gold@2x.jpg");
+    std::set<std::string> files;
+    for (int p = 1; p <= static_cast<int>(kPictureCount); ++p)
+        for (const int scale : {1, 2})
+            EXPECT_TRUE(files.insert(PictureFile(static_cast<TPicture>(p), scale)).second);
+}
+
+TEST(Components, TheDesignsFaceIsAskedForFirst) {
+    EXPECT_EQ(DesignFaceName(TFace::Song), "宋体");
+    EXPECT_EQ(DesignFaceName(TFace::SansSerif), "MS Sans Serif");
+    for (const TFace face : {TFace::Song, TFace::SansSerif}) {
+        EXPECT_EQ(FaceNames(face).front(), DesignFaceName(face));
+        EXPECT_GT(FaceNames(face).size(), 1u); // stand-ins where the platform lacks it
+    }
+}
+
+struct TCentreCase {
+    TRect Screen;
+    int Width, Height;
+    TPoint At;
+};
+
+TEST(Components, AWindowIsCentredButNeverOffTheScreensTopOrLeft) {
+    const TCentreCase cases[] = {
+        {{0, 0, 1280, 1024}, 727, 540, {276, 242}},
+        {{0, 0, 1280, 1024}, 728, 541, {276, 241}},     // halves round down
+        {{1280, 0, 1920, 1080}, 727, 540, {1876, 270}}, // a second screen
+        {{0, 0, 640, 480}, 727, 540, {0, 0}},           // larger than the screen
+    };
+    for (const TCentreCase& c : cases)
+        EXPECT_EQ(CentredIn(c.Screen, c.Width, c.Height), c.At)
+            << c.Screen.Left << "," << c.Screen.Top << " " << c.Width << "x" << c.Height;
 }
 
 } // namespace

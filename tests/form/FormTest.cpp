@@ -3,6 +3,7 @@
 #include "RecordingView.h"
 #include "engine/Calendar.h"
 #include "form/UFrmMain.h"
+#include "tests/support/RecordingDesktop.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -29,16 +30,25 @@ std::string Name(TComponentId id) {
     return std::string(Component(id).Name);
 }
 
-// A window on a recording view, and the user's actions on it.
+// A window on a recording view and desktop, logging in one log, and the
+// user's actions on it.
 struct TWindow {
-    TRecordingView view;
-    TForm1 form{view};
+    TCallLog log;
+    TRecordingView view{log};
+    TRecordingDesktop desktop{log};
+    TForm1 form{view, desktop};
+    // The calculate button's picture while each box was open.
+    std::vector<TPicture> calcWhileOpen;
+
+    TWindow() {
+        desktop.WhileBoxOpen = [this] { calcWhileOpen.push_back(view.Picture(imgBtnCalc)); };
+    }
 
     // The window as the user first sees it; the log starts after it.
     void Open() {
         form.Created();
         form.Showing();
-        view.Log.clear();
+        log.Calls.clear();
     }
 
     // The list shows the pick, then reports it, as a front end does.
@@ -100,7 +110,7 @@ class FormTest : public ::testing::Test, protected TWindow {};
 // --- Start-up and reset ----------------------------------------------------------------------
 
 TEST_F(FormTest, NothingIsShownBeforeFormCreate) {
-    EXPECT_TRUE(view.Log.empty());
+    EXPECT_TRUE(log.Calls.empty());
     EXPECT_EQ(form.PictureOf(imgBtnCalc), TPicture::CalcRed);
     EXPECT_EQ(form.PictureOf(imgBtnReset), TPicture::ResetRed);
 }
@@ -132,8 +142,8 @@ TEST_F(FormTest, FirstView) {
     EXPECT_EQ(view.List(cmbSmoke).Items, (std::vector<std::string>{"吸烟", "不吸烟"}));
     EXPECT_EQ(view.Picture(imgBtnCalc), TPicture::CalcRed);
     EXPECT_EQ(view.Picture(imgBtnReset), TPicture::ResetRed);
-    EXPECT_TRUE(view.Warnings.empty());
-    EXPECT_TRUE(view.Errors.empty());
+    EXPECT_TRUE(desktop.Warnings.empty());
+    EXPECT_TRUE(desktop.Errors.empty());
 }
 
 struct TTodayCase {
@@ -152,7 +162,7 @@ class ResetOnTodayTest : public FormTest, public ::testing::WithParamInterface<T
 
 TEST_P(ResetOnTodayTest, SelectsTodaysMonthAndADayOf2015) {
     const TTodayCase& c = GetParam();
-    view.Clock = {c.Today, hours{8}};
+    desktop.Clock = {c.Today, hours{8}};
     Open();
     ExpectDefaults(c.Month, c.Day);
     EXPECT_EQ(view.List(cmbDay).Items.size(), c.Days);
@@ -169,10 +179,10 @@ INSTANTIATE_TEST_SUITE_P(Today, ResetOnTodayTest,
                                            TTodayCase{2024y / February / 29, "02", 28, "01"}));
 
 TEST_F(FormTest, AResetOnALeapDayLeavesADateThatExists) {
-    view.Clock = {2024y / February / 29, hours{8}};
+    desktop.Clock = {2024y / February / 29, hours{8}};
     Open();
     Calculate("175", "70");
-    EXPECT_TRUE(view.Errors.empty());
+    EXPECT_TRUE(desktop.Errors.empty());
     EXPECT_EQ(view.Caption(lblDieDate), "2113年01月08日 享年98岁");
 }
 
@@ -186,7 +196,7 @@ TEST_F(FormTest, TheResetButtonUndoesPicksAndResults) {
     ASSERT_NE(view.Caption(lblDieDate), "");
     ASSERT_NE(view.Hint(lblDieDate), "");
 
-    view.Clock = {2026y / March / 15, hours{9}};
+    desktop.Clock = {2026y / March / 15, hours{9}};
     view.TakeFocus(txtHeight);
     Click(imgBtnReset);
     ExpectDefaults("03", "15");
@@ -203,10 +213,10 @@ TEST_F(FormTest, TheResetButtonUndoesPicksAndResults) {
 TEST_F(FormTest, AResetBuildsTheDayListOnceFromTodayNotFromThePickedDate) {
     Open();
     PickBirthDate(2016, 2, 29);
-    view.Clock = {2025y / July / 31, hours{8}};
-    view.Log.clear();
+    desktop.Clock = {2025y / July / 31, hours{8}};
+    log.Calls.clear();
     Click(imgBtnReset);
-    EXPECT_EQ(view.Count("SetItems(cmbDay)"), 1);
+    EXPECT_EQ(log.Count("SetItems(cmbDay)"), 1);
     EXPECT_EQ(view.List(cmbDay).Items.size(), 31u);
     ExpectDefaults("07", "31");
 }
@@ -231,9 +241,9 @@ TEST_P(DayListTest, AYearOrMonthPickRebuildsTheDays) {
     const TDayListCase& c = GetParam();
     Open();
     PickBirthDate(c.Year, c.Month, c.Day);
-    view.Log.clear();
+    log.Calls.clear();
     Pick(c.Then, c.Then == cmbYear ? c.Value - kFirstYear : c.Value - 1);
-    EXPECT_EQ(view.Log, std::vector<std::string>{"SetItems(cmbDay)"});
+    EXPECT_EQ(log.Calls, std::vector<std::string>{"SetItems(cmbDay)"});
     const auto& days = view.List(cmbDay).Items;
     ASSERT_EQ(days.size(), c.Days);
     EXPECT_EQ(days.back(), std::to_string(c.Days));
@@ -254,12 +264,12 @@ INSTANTIATE_TEST_SUITE_P(Picks, DayListTest,
 TEST_F(FormTest, OtherPicksChangeNothingElseButReachTheRequest) {
     Open();
     PickBirthDate(2016, 2, 29);
-    view.Log.clear();
+    log.Calls.clear();
     Pick(cmbDay, 9);
     Pick(cmbMind, 3);
     Pick(cmbSex, 1);
     Pick(cmbSmoke, 0);
-    EXPECT_TRUE(view.Log.empty());
+    EXPECT_TRUE(log.Calls.empty());
     EXPECT_EQ(view.List(cmbDay).Items.size(), 29u);
     ExpectListsShowTheModel();
 
@@ -311,22 +321,22 @@ TEST_F(FormTest, ValidPicksNeverLeaveADayTheMonthLacks) {
 TEST_F(FormTest, CalculateShowsTheResultsWhileTheButtonIsPressed) {
     Open();
     PickBirthDate(1990, 5, 20);
-    view.Log.clear();
+    log.Calls.clear();
     Calculate("175", "70");
     EXPECT_EQ(view.Caption(lblBmiMsg), "您的BMI值:22.86,体质:正常范围");
     EXPECT_EQ(view.Caption(lblDieDate), "2088年04月25日 享年98岁");
     EXPECT_EQ(view.Caption(lblTimeLeft), "759月,或者23124天");
     EXPECT_EQ(view.Hint(lblDieDate), kDefaultExplanation);
-    EXPECT_TRUE(view.Warnings.empty());
-    EXPECT_TRUE(view.Errors.empty());
+    EXPECT_TRUE(desktop.Warnings.empty());
+    EXPECT_TRUE(desktop.Errors.empty());
     EXPECT_EQ(view.Text(txtHeight), "175");
     EXPECT_EQ(view.Text(txtWeight), "70");
     EXPECT_EQ(view.Focused(), cmbYear);
 
-    const int pressed = view.Position("ShowPicture(imgBtnCalc, CalcGold)");
-    const int message = view.Position("SetCaption(lblBmiMsg, 您的BMI值:22.86,体质:正常范围)");
-    const int dieDate = view.Position("SetCaption(lblDieDate, 2088年04月25日 享年98岁)");
-    const int released = view.Position("ShowPicture(imgBtnCalc, CalcRed)");
+    const int pressed = log.Position("ShowPicture(imgBtnCalc, CalcGold)");
+    const int message = log.Position("SetCaption(lblBmiMsg, 您的BMI值:22.86,体质:正常范围)");
+    const int dieDate = log.Position("SetCaption(lblDieDate, 2088年04月25日 享年98岁)");
+    const int released = log.Position("ShowPicture(imgBtnCalc, CalcRed)");
     EXPECT_LE(0, pressed);
     EXPECT_LT(pressed, message);
     EXPECT_LT(message, dieDate);
@@ -393,12 +403,13 @@ TEST_P(RejectedEntryTest, WarnsThenSelectsAndFocusesTheEntry) {
     Calculate("175", "70");
     const std::string message = view.Caption(lblBmiMsg), dieDate = view.Caption(lblDieDate),
                       timeLeft = view.Caption(lblTimeLeft), hint = view.Hint(lblDieDate);
-    view.Log.clear();
+    log.Calls.clear();
     bool selectedWhileOpen = true;
     std::optional<TComponentId> focusWhileOpen;
-    view.WhileBoxOpen = [&] {
+    desktop.WhileBoxOpen = [&] {
         selectedWhileOpen = view.AllSelected(c.Rejected);
         focusWhileOpen = view.Focused();
+        calcWhileOpen.push_back(view.Picture(imgBtnCalc));
     };
 
     Calculate(c.Height, c.Weight);
@@ -410,9 +421,9 @@ TEST_P(RejectedEntryTest, WarnsThenSelectsAndFocusesTheEntry) {
     if (c.Rejected == txtWeight) expected.push_back("EntryText(txtWeight)");
     expected.insert(expected.end(), {"ShowWarning(" + c.Warning + ")", "SelectAll(" + entry + ")",
                                      "Focus(" + entry + ")", "ShowPicture(imgBtnCalc, CalcRed)"});
-    EXPECT_EQ(view.Log, expected);
-    ASSERT_EQ(view.Warnings.size(), 1u);
-    EXPECT_EQ(view.Warnings[0].CalcPicture, TPicture::CalcGold);
+    EXPECT_EQ(log.Calls, expected);
+    ASSERT_EQ(desktop.Warnings.size(), 1u);
+    EXPECT_EQ(calcWhileOpen, std::vector<TPicture>{TPicture::CalcGold});
     EXPECT_FALSE(selectedWhileOpen);
     EXPECT_EQ(focusWhileOpen, cmbYear);
 
@@ -425,7 +436,7 @@ TEST_P(RejectedEntryTest, WarnsThenSelectsAndFocusesTheEntry) {
     EXPECT_EQ(view.Caption(lblDieDate), dieDate);
     EXPECT_EQ(view.Caption(lblTimeLeft), timeLeft);
     EXPECT_EQ(view.Hint(lblDieDate), hint);
-    EXPECT_TRUE(view.Errors.empty());
+    EXPECT_TRUE(desktop.Errors.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -443,14 +454,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FormTest, ABmiThatRoundsToZeroChangesNothing) {
     Open();
     view.SetCaption(lblBmiMsg, "before");
-    view.Log.clear();
+    log.Calls.clear();
     Calculate("250", "0.01");
-    EXPECT_EQ(view.Log, (std::vector<std::string>{"ShowPicture(imgBtnCalc, CalcGold)",
-                                                  "EntryText(txtHeight)", "EntryText(txtWeight)",
-                                                  "ShowPicture(imgBtnCalc, CalcRed)"}));
+    EXPECT_EQ(log.Calls, (std::vector<std::string>{"ShowPicture(imgBtnCalc, CalcGold)",
+                                                   "EntryText(txtHeight)", "EntryText(txtWeight)",
+                                                   "ShowPicture(imgBtnCalc, CalcRed)"}));
     EXPECT_EQ(view.Caption(lblBmiMsg), "before");
-    EXPECT_TRUE(view.Warnings.empty());
-    EXPECT_TRUE(view.Errors.empty());
+    EXPECT_TRUE(desktop.Warnings.empty());
+    EXPECT_TRUE(desktop.Errors.empty());
 }
 
 // The lists never offer a day their month lacks; a reported index past the
@@ -463,26 +474,26 @@ TEST_F(FormTest, ABirthDateThatDoesNotExistEndsInTheErrorBox) {
                       hint = view.Hint(lblDieDate);
     PickBirthDate(2015, 2, 28);
     Pick(cmbDay, 28);
-    view.Log.clear();
+    log.Calls.clear();
 
     Calculate("175", "70");
-    ASSERT_EQ(view.Errors.size(), 1u);
-    EXPECT_EQ(view.Errors[0].Text, "'2015-02-' is not a valid date and time.");
-    EXPECT_EQ(view.Errors[0].CalcPicture, TPicture::CalcGold);
+    ASSERT_EQ(desktop.Errors.size(), 1u);
+    EXPECT_EQ(desktop.Errors[0], "'2015-02-' is not a valid date and time.");
+    EXPECT_EQ(calcWhileOpen, std::vector<TPicture>{TPicture::CalcGold});
     EXPECT_EQ(view.Caption(lblBmiMsg), "您的BMI值:22.86,体质:正常范围");
-    EXPECT_LT(view.Position("SetCaption(lblBmiMsg, 您的BMI值:22.86,体质:正常范围)"),
-              view.Position("ShowError('2015-02-' is not a valid date and time.)"));
+    EXPECT_LT(log.Position("SetCaption(lblBmiMsg, 您的BMI值:22.86,体质:正常范围)"),
+              log.Position("ShowError('2015-02-' is not a valid date and time.)"));
     EXPECT_EQ(view.Caption(lblDieDate), dieDate);
     EXPECT_EQ(view.Caption(lblTimeLeft), timeLeft);
     EXPECT_EQ(view.Hint(lblDieDate), hint);
-    EXPECT_EQ(view.Log.back(), "ShowPicture(imgBtnCalc, CalcRed)");
-    EXPECT_TRUE(view.Warnings.empty());
+    EXPECT_EQ(log.Calls.back(), "ShowPicture(imgBtnCalc, CalcRed)");
+    EXPECT_TRUE(desktop.Warnings.empty());
 
     // The program goes on.
     PickBirthDate(1990, 5, 20);
     Calculate("175", "70");
     EXPECT_EQ(view.Caption(lblDieDate), "2088年04月25日 享年98岁");
-    EXPECT_EQ(view.Errors.size(), 1u);
+    EXPECT_EQ(desktop.Errors.size(), 1u);
 }
 
 TEST_F(FormTest, AnAbsurdlySmallHeightOverflowsBeforeAnyResult) {
@@ -490,17 +501,17 @@ TEST_F(FormTest, AnAbsurdlySmallHeightOverflowsBeforeAnyResult) {
     PickBirthDate(1990, 5, 20);
     Calculate("175", "70");
     const std::string message = view.Caption(lblBmiMsg), dieDate = view.Caption(lblDieDate);
-    view.Log.clear();
+    log.Calls.clear();
 
     Calculate("1e-160", "250");
-    ASSERT_EQ(view.Errors.size(), 1u);
-    EXPECT_EQ(view.Errors[0].Text, "Floating point overflow.");
-    EXPECT_EQ(view.Errors[0].CalcPicture, TPicture::CalcGold);
+    ASSERT_EQ(desktop.Errors.size(), 1u);
+    EXPECT_EQ(desktop.Errors[0], "Floating point overflow.");
+    EXPECT_EQ(calcWhileOpen, std::vector<TPicture>{TPicture::CalcGold});
     EXPECT_EQ(view.Caption(lblBmiMsg), message);
     EXPECT_EQ(view.Caption(lblDieDate), dieDate);
-    EXPECT_EQ(view.Count("SetCaption(lblBmiMsg, " + message + ")"), 0);
+    EXPECT_EQ(log.Count("SetCaption(lblBmiMsg, " + message + ")"), 0);
     EXPECT_EQ(view.Picture(imgBtnCalc), TPicture::CalcRed);
-    EXPECT_TRUE(view.Warnings.empty());
+    EXPECT_TRUE(desktop.Warnings.empty());
 }
 
 struct TSeparatorCase {
@@ -517,16 +528,16 @@ class SeparatorTest : public FormTest, public ::testing::WithParamInterface<TSep
 
 TEST_P(SeparatorTest, TheEntriesAndTheMessageUseTheLocaleSeparator) {
     const TSeparatorCase& c = GetParam();
-    view.Separator = c.Separator;
+    desktop.Separator = c.Separator;
     Open();
     Calculate(c.Height, c.Weight);
     EXPECT_EQ(view.Caption(lblBmiMsg), c.BmiMessage);
     if (c.Warning.empty()) {
-        EXPECT_TRUE(view.Warnings.empty());
+        EXPECT_TRUE(desktop.Warnings.empty());
         EXPECT_NE(view.Caption(lblDieDate), "");
     } else {
-        ASSERT_EQ(view.Warnings.size(), 1u);
-        EXPECT_EQ(view.Warnings[0].Text, c.Warning);
+        ASSERT_EQ(desktop.Warnings.size(), 1u);
+        EXPECT_EQ(desktop.Warnings[0], c.Warning);
     }
 }
 
@@ -558,7 +569,7 @@ protected:
     std::string Shows(TPicture picture) const {
         return "ShowPicture(" + Name(c.Button) + ", " + PictureName(picture) + ")";
     }
-    int Runs() const { return view.Count(c.Action); }
+    int Runs() const { return log.Count(c.Action); }
     void ExpectShows(TPicture picture) const {
         EXPECT_EQ(view.Picture(c.Button), picture);
         EXPECT_EQ(form.PictureOf(c.Button), picture);
@@ -566,8 +577,8 @@ protected:
     // The action ran once, between the pressed and the released picture.
     void ExpectRanOnceWhilePressed() const {
         EXPECT_EQ(Runs(), 1);
-        EXPECT_LT(view.Position(Shows(c.Pressed)), view.Position(c.Action));
-        EXPECT_LT(view.Position(c.Action), view.Position(Shows(c.Released)));
+        EXPECT_LT(log.Position(Shows(c.Pressed)), log.Position(c.Action));
+        EXPECT_LT(log.Position(c.Action), log.Position(Shows(c.Released)));
         ExpectShows(c.Released);
     }
 };
@@ -648,12 +659,12 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PictureButtonTest,
 // A release reaching the button while its box is open starts no second request.
 TEST_F(FormTest, AStrayReleaseWhileTheBoxIsOpenRunsNoSecondRequest) {
     Open();
-    view.WhileBoxOpen = [&] {
-        if (view.Warnings.size() == 1) form.MouseUp(imgBtnCalc, Left, true);
+    desktop.WhileBoxOpen = [&] {
+        if (desktop.Warnings.size() == 1) form.MouseUp(imgBtnCalc, Left, true);
     };
     Click(imgBtnCalc);
-    EXPECT_EQ(view.Warnings.size(), 1u);
-    EXPECT_EQ(view.Count("EntryText(txtHeight)"), 1);
+    EXPECT_EQ(desktop.Warnings.size(), 1u);
+    EXPECT_EQ(log.Count("EntryText(txtHeight)"), 1);
     EXPECT_EQ(view.Picture(imgBtnCalc), TPicture::CalcRed);
 }
 
@@ -662,8 +673,8 @@ TEST_F(FormTest, AStrayReleaseWhileTheBoxIsOpenRunsNoSecondRequest) {
 TEST_F(FormTest, AssistivePressesWhileTheBoxIsOpenAreIgnored) {
     Open();
     view.Type(txtWeight, "70");
-    view.WhileBoxOpen = [&] {
-        if (view.Warnings.size() != 1) return;
+    desktop.WhileBoxOpen = [&] {
+        if (desktop.Warnings.size() != 1) return;
         view.Type(txtWeight, "80");
         form.Press(imgBtnCalc);
         form.Press(imgBtnCalc);
@@ -671,15 +682,99 @@ TEST_F(FormTest, AssistivePressesWhileTheBoxIsOpenAreIgnored) {
         form.Press(lblAd1);
     };
     form.Press(imgBtnCalc);
-    EXPECT_EQ(view.Warnings.size(), 1u);
-    EXPECT_EQ(view.Count("ClearEntry(txtWeight)"), 0);
+    EXPECT_EQ(desktop.Warnings.size(), 1u);
+    EXPECT_EQ(log.Count("ClearEntry(txtWeight)"), 0);
     EXPECT_EQ(view.Text(txtWeight), "80");
-    EXPECT_TRUE(view.Opened.empty());
+    EXPECT_TRUE(desktop.Addresses.empty());
     EXPECT_EQ(view.Picture(imgBtnCalc), TPicture::CalcRed);
     EXPECT_EQ(view.Picture(imgBtnReset), TPicture::ResetRed);
     // Once the box is closed the window answers again.
     form.Press(imgBtnReset);
     EXPECT_EQ(view.Text(txtWeight), "");
+}
+
+// --- Boxes that stay open --------------------------------------------------------------------
+
+// Where a box does not block (a browser's dialog), the request waits in it:
+// nothing it does after the box happens before the box is closed, and the
+// window takes no other click meanwhile.
+struct THeldBoxCase {
+    const char* Name;
+    std::string Height, Weight, Box;
+    std::vector<std::string> AfterClosing;
+};
+
+void PrintTo(const THeldBoxCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class HeldBoxTest : public FormTest, public ::testing::WithParamInterface<THeldBoxCase> {};
+
+TEST_P(HeldBoxTest, WhatFollowsABoxWaitsUntilItIsClosed) {
+    const THeldBoxCase& c = GetParam();
+    Open();
+    PickBirthDate(2015, 2, 28);
+    Pick(cmbDay, 28); // "2015-02-": no such date
+    desktop.HoldsBoxes = true;
+    view.Type(txtHeight, c.Height);
+    view.Type(txtWeight, c.Weight);
+    form.MouseDown(imgBtnCalc, Left);
+    form.MouseUp(imgBtnCalc, Left, true);
+    ASSERT_TRUE(desktop.BoxOpen());
+    EXPECT_EQ(log.Calls.back(), c.Box);
+    EXPECT_TRUE(form.Busy());
+    EXPECT_EQ(view.Picture(imgBtnCalc), TPicture::CalcGold);
+
+    // What reaches the window meanwhile starts nothing.
+    const std::size_t before = log.Calls.size();
+    form.Press(imgBtnCalc);
+    form.Press(imgBtnReset);
+    form.Press(lblAd1);
+    EXPECT_EQ(log.Calls.size(), before);
+
+    desktop.CloseBox();
+    std::vector<std::string> expected = {"CloseBox()"};
+    expected.insert(expected.end(), c.AfterClosing.begin(), c.AfterClosing.end());
+    expected.push_back("ShowPicture(imgBtnCalc, CalcRed)");
+    EXPECT_EQ(
+        std::vector<std::string>(log.Calls.begin() + static_cast<long>(before), log.Calls.end()),
+        expected);
+    EXPECT_FALSE(form.Busy());
+    EXPECT_FALSE(desktop.BoxOpen());
+
+    // The window answers again.
+    form.Press(imgBtnReset);
+    EXPECT_EQ(view.Text(txtHeight), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, HeldBoxTest,
+    ::testing::Values(
+        THeldBoxCase{"warning",
+                     "",
+                     "70",
+                     "ShowWarning(无效的数值)",
+                     {"SelectAll(txtHeight)", "Focus(txtHeight)"}},
+        THeldBoxCase{
+            "error", "175", "70", "ShowError('2015-02-' is not a valid date and time.)", {}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A form gone while its box is open (the page closed, say): the box's late
+// closing resumes nothing, and nothing of the waiting request is left over.
+TEST(FormHeldBox, AClosingAfterTheFormIsGoneResumesNothing) {
+    TCallLog log;
+    TRecordingView view(log);
+    TRecordingDesktop desktop(log);
+    desktop.HoldsBoxes = true;
+    {
+        TForm1 form(view, desktop);
+        form.Created();
+        form.Press(imgBtnCalc); // an empty height: the warning box stays open
+        ASSERT_TRUE(desktop.BoxOpen());
+    }
+    const std::size_t before = log.Calls.size();
+    desktop.CloseBox();
+    EXPECT_EQ(log.Calls.size(), before + 1); // the closing itself, nothing after it
 }
 
 // --- Links -----------------------------------------------------------------------------------
@@ -699,16 +794,16 @@ TEST_P(LinkTest, ALeftClickOpensItsAddressOnce) {
     const TLinkCase& c = GetParam();
     Open();
     Click(c.Label);
-    EXPECT_EQ(view.Log, std::vector<std::string>{"OpenAddress(" + c.Address + ")"});
+    EXPECT_EQ(log.Calls, std::vector<std::string>{"OpenAddress(" + c.Address + ")"});
     DoubleClick(c.Label);
-    EXPECT_EQ(view.Opened.size(), 2u);
+    EXPECT_EQ(desktop.Addresses.size(), 2u);
 
     Click(c.Label, Right);
     Click(c.Label, Middle);
     form.MouseDown(c.Label, Left);
     form.MouseUp(c.Label, Left, false);
     form.MouseUp(c.Label, Left, true);
-    EXPECT_EQ(view.Opened, std::vector<std::string>(2, c.Address));
+    EXPECT_EQ(desktop.Addresses, std::vector<std::string>(2, c.Address));
 }
 
 // lblBmiMsg is a link while still empty.
@@ -725,14 +820,14 @@ TEST_F(FormTest, OnlyTheHandCursorLabelsOpenAnAddress) {
     for (const TComponent& component : kComponents) {
         if (component.Id == imgBtnCalc || component.Id == imgBtnReset) continue;
         SCOPED_TRACE(Name(component.Id));
-        const std::size_t before = view.Opened.size();
-        view.Log.clear();
+        const std::size_t before = desktop.Addresses.size();
+        log.Calls.clear();
         Click(component.Id);
         form.Press(component.Id);
         if (component.Cursor == TCursor::HandPoint) {
-            EXPECT_EQ(view.Opened.size(), before + 2);
+            EXPECT_EQ(desktop.Addresses.size(), before + 2);
         } else {
-            EXPECT_TRUE(view.Log.empty());
+            EXPECT_TRUE(log.Calls.empty());
         }
     }
 }
@@ -749,42 +844,42 @@ TEST(FormSafetyNet, AnUncaughtErrorEndsItsHandlerInTheErrorBoxOnce) {
     const TCase cases[] = {
         {"FormCreate", "无法创建", "无法创建.",
          [](TWindow& w) {
-             w.view.FailOn = "SetItems(cmbDay)";
+             w.log.FailOn = "SetItems(cmbDay)";
              w.form.Created();
          }},
         {"FormShow", "focus lost", "focus lost.",
          [](TWindow& w) {
              w.form.Created();
-             w.view.FailOn = "Focus(cmbYear)";
+             w.log.FailOn = "Focus(cmbYear)";
              w.form.Showing();
          }},
         {"a link", "no browser", "no browser.",
          [](TWindow& w) {
              w.Open();
-             w.view.FailOn = "OpenAddress(http://talvane.example.org/)";
+             w.log.FailOn = "OpenAddress(http://talvane.example.org/)";
              w.Click(lblHomePage);
          }},
         {"a pick", "disk full.", "disk full.",
          [](TWindow& w) {
              w.Open();
-             w.view.FailOn = "SetItems(cmbDay)";
+             w.log.FailOn = "SetItems(cmbDay)";
              w.Pick(cmbMonth, 1);
          }},
         // The button's release still runs after its click failed.
         {"the reset", "reset failed", "reset failed.",
          [](TWindow& w) {
              w.Open();
-             w.view.FailOn = "ClearEntry(txtWeight)";
+             w.log.FailOn = "ClearEntry(txtWeight)";
              w.Click(imgBtnReset);
          }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         TWindow w;
-        w.view.FailureMessage = c.Message;
+        w.log.FailureMessage = c.Message;
         c.Action(w);
-        ASSERT_EQ(w.view.Errors.size(), 1u);
-        EXPECT_EQ(w.view.Errors[0].Text, c.Shown);
+        ASSERT_EQ(w.desktop.Errors.size(), 1u);
+        EXPECT_EQ(w.desktop.Errors[0], c.Shown);
         EXPECT_EQ(w.view.Picture(imgBtnCalc), TPicture::CalcRed);
         EXPECT_EQ(w.view.Picture(imgBtnReset), TPicture::ResetRed);
     }

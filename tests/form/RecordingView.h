@@ -4,12 +4,11 @@
 
 #include "form/Components.h"
 #include "form/View.h"
+#include "tests/support/CallLog.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,14 +52,8 @@ public:
         std::string Text;
         bool AllSelected = false;
     };
-    // A box as it was opened, with the calculate button's picture at that moment.
-    struct TBox {
-        std::string Text;
-        TPicture CalcPicture;
-    };
-
     // As a front end builds it: captions and pictures from the component table.
-    TRecordingView() {
+    explicit TRecordingView(TCallLog& log) : log_(log) {
         for (const TComponent& component : kComponents) {
             labels_[Index(component.Id)].Caption = std::string(component.Caption);
             pictures_[Index(component.Id)] = component.Picture;
@@ -101,22 +94,6 @@ public:
         Record("ShowPicture", button, PictureName(picture));
         pictures_[Index(button)] = picture;
     }
-    void ShowWarning(const std::string& text) override {
-        Record("ShowWarning", text);
-        Warnings.push_back({text, Picture(TComponentId::imgBtnCalc)});
-        if (WhileBoxOpen) WhileBoxOpen();
-    }
-    void ShowError(const std::string& text) override {
-        Record("ShowError", text);
-        Errors.push_back({text, Picture(TComponentId::imgBtnCalc)});
-        if (WhileBoxOpen) WhileBoxOpen();
-    }
-    void OpenAddress(const std::string& address) override {
-        Record("OpenAddress", address);
-        Opened.push_back(address);
-    }
-    TLocalTime Now() const override { return Clock; }
-    std::string DecimalSeparator() const override { return Separator; }
 
     // --- The user's side ---------------------------------------------------------------------
 
@@ -138,41 +115,15 @@ public:
     std::optional<TComponentId> Focused() const { return focused_; }
     TPicture Picture(TComponentId button) const { return pictures_[Index(button)]; }
 
-    // Calls as "Name(argument)" or "Name(component, argument)", in order.
-    mutable std::vector<std::string> Log;
-    // The position of a logged call, or -1.
-    int Position(const std::string& call) const {
-        for (std::size_t i = 0; i < Log.size(); ++i)
-            if (Log[i] == call) return static_cast<int>(i);
-        return -1;
-    }
-    int Count(const std::string& call) const {
-        int count = 0;
-        for (const std::string& logged : Log)
-            count += logged == call;
-        return count;
-    }
-
-    std::vector<TBox> Warnings, Errors;
-    std::vector<std::string> Opened;
-    std::function<void()> WhileBoxOpen; // runs as if the modal box were open
-    // A call that fails with std::runtime_error(FailureMessage) once logged.
-    std::string FailOn, FailureMessage = "the view failed";
-
-    TLocalTime Clock{std::chrono::year{2025} / std::chrono::January / 1, std::chrono::hours{12}};
-    std::string Separator = ".";
-
 private:
     static std::size_t Index(TComponentId id) { return static_cast<std::size_t>(id); }
 
-    void Record(const char* call, const std::string& argument) const {
-        Log.push_back(std::string(call) + "(" + argument + ")");
-        if (!FailOn.empty() && Log.back() == FailOn) throw std::runtime_error(FailureMessage);
-    }
     void Record(const char* call, TComponentId id, const std::string& argument = {}) const {
-        Record(call, std::string(Component(id).Name) + (argument.empty() ? "" : ", " + argument));
+        log_.Record(std::string(call) + "(" + std::string(Component(id).Name) +
+                    (argument.empty() ? "" : ", " + argument) + ")");
     }
 
+    TCallLog& log_;
     std::array<TList, kComponentCount> lists_{};
     std::array<TLabel, kComponentCount> labels_{};
     std::array<TEntry, kComponentCount> entries_{};

@@ -1,8 +1,7 @@
 // One full window session for the leak check: start, calculate, reset,
-// close, with the real clock and locale and recording boxes.
-#include "tests/support/QtFakes.h"
-#include "ui/ClassicStyle.h"
-#include "ui/QtPlatform.h"
+// close, on the recording desktop.
+#include "qt/ClassicStyle.h"
+#include "tests/support/QtWindowFixture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -12,13 +11,9 @@ using enum talvane::TComponentId;
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setStyle(new TClassicStyle);
-    TRecordingWarningBox warnings;
-    TRecordingErrorBox errors;
-    TRecordingBrowser browser;
-    const TQtClock clock;
-    const TQtLocale locale;
+    TFormFixture fixture;
     {
-        TFormWindow form({warnings, errors, browser, clock, locale});
+        TFormWindow& form = fixture.Create();
         form.show();
         if (!QTest::qWaitForWindowExposed(&form)) return 2;
         form.Entry(txtHeight)->setText(QStringLiteral("175"));
@@ -28,8 +23,10 @@ int main(int argc, char* argv[]) {
         QTest::mouseClick(form.Image(imgBtnReset), Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseClick(form.Label(lblAd1), Qt::LeftButton, {}, QPoint(2, 2));
         form.close();
+        fixture.Form.reset();
         QCoreApplication::processEvents();
     }
-    return warnings.Texts.isEmpty() && errors.Messages.isEmpty() && browser.Opened.size() == 1 ? 0
+    const talvane::TRecordingDesktop& desktop = fixture.Desktop;
+    return desktop.Warnings.empty() && desktop.Errors.empty() && desktop.Addresses.size() == 1 ? 0
                                                                                                : 4;
 }

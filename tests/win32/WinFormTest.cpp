@@ -1,5 +1,6 @@
 #include "win32/WinForm.h"
 
+#include "tests/support/RecordingDesktop.h"
 #include "win32/WinControls.h"
 #include "win32/WinText.h"
 
@@ -28,8 +29,7 @@ LPARAM At(int x, int y) {
 class WinFormTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        pictures_ =
-            std::make_unique<win32::TPictures>(win32::TPictures::Load(GetModuleHandleW(nullptr)));
+        pictures_ = std::make_unique<win32::TPictures>(GetModuleHandleW(nullptr));
     }
     static void TearDownTestSuite() { pictures_.reset(); }
 
@@ -65,28 +65,33 @@ protected:
                                      nullptr, nullptr);
         if (!probe) GTEST_SKIP() << "no window can be made here: no display driver";
         DestroyWindow(probe);
-        window_ = std::make_unique<TWinForm>(GetModuleHandleW(nullptr), *pictures_);
+        window_ = std::make_unique<TWinForm>(GetModuleHandleW(nullptr), *pictures_, desktop_);
     }
 
     static std::unique_ptr<win32::TPictures> pictures_;
+    TRecordingDesktop desktop_;
     std::unique_ptr<TWinForm> window_;
 };
 
 std::unique_ptr<win32::TPictures> WinFormTest::pictures_;
 
-TEST_F(WinFormTest, FixedWindowOfTheDesignsClientSizeHiddenUntilShown) {
+TEST_F(WinFormTest, FixedWindowOfTheTablesClientSizeHiddenUntilShown) {
     RECT client;
     GetClientRect(Window(), &client);
-    EXPECT_EQ(client.right, 721);
-    EXPECT_EQ(client.bottom, 509);
+    EXPECT_EQ(client.right, kForm.ClientWidth);
+    EXPECT_EQ(client.bottom, kForm.ClientHeight);
     const LONG_PTR style = GetWindowLongPtrW(Window(), GWL_STYLE);
-    EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
-              WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
-    EXPECT_EQ(style & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+    EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU), WS_CAPTION | WS_SYSMENU);
+    EXPECT_EQ((style & WS_MINIMIZEBOX) != 0, kForm.MinimizeButton);
+    EXPECT_EQ((style & WS_MAXIMIZEBOX) != 0, kForm.MaximizeButton);
+    EXPECT_EQ((style & WS_THICKFRAME) != 0, kForm.Sizeable);
     EXPECT_FALSE(IsWindowVisible(Window()));
     wchar_t caption[64]{};
     GetWindowTextW(Window(), caption, 64);
     EXPECT_EQ(caption, Widen(kForm.Caption));
+    wchar_t className[16]{};
+    GetClassNameW(Window(), className, 16);
+    EXPECT_EQ(className, Widen(kForm.ClassName));
 }
 
 TEST_F(WinFormTest, ShownCentredOnTheScreen) {
@@ -94,10 +99,9 @@ TEST_F(WinFormTest, ShownCentredOnTheScreen) {
     RECT frame;
     GetWindowRect(Window(), &frame);
     EXPECT_TRUE(IsWindowVisible(Window()));
-    EXPECT_EQ(frame.left,
-              std::max(0L, (GetSystemMetrics(SM_CXSCREEN) - (frame.right - frame.left)) / 2));
-    EXPECT_EQ(frame.top,
-              std::max(0L, (GetSystemMetrics(SM_CYSCREEN) - (frame.bottom - frame.top)) / 2));
+    EXPECT_EQ((TPoint{frame.left, frame.top}),
+              CentredIn({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
+                        frame.right - frame.left, frame.bottom - frame.top));
 }
 
 TEST_F(WinFormTest, ActivationGivesTheFocusBackToTheControlFocusedLast) {
@@ -109,7 +113,7 @@ TEST_F(WinFormTest, ActivationGivesTheFocusBackToTheControlFocusedLast) {
     EXPECT_EQ(GetFocus(), Control(txtWeight));
 }
 
-TEST_F(WinFormTest, ListsAndEntriesSitOnTheirBoundsInTheDesignsFont) {
+TEST_F(WinFormTest, ListsAndEntriesSitOnTheirBoundsInTheirFont) {
     for (const TComponentId id : kControlOrder) {
         SCOPED_TRACE(std::string(Component(id).Name));
         const TRect& b = Component(id).Bounds;
@@ -117,26 +121,33 @@ TEST_F(WinFormTest, ListsAndEntriesSitOnTheirBoundsInTheDesignsFont) {
         EXPECT_EQ(rect.left, b.Left);
         EXPECT_EQ(rect.top, b.Top);
         EXPECT_EQ(rect.right - rect.left, b.Width);
-        EXPECT_EQ(rect.bottom - rect.top, b.Height); // a closed list too: 24
+        EXPECT_EQ(rect.bottom - rect.top, b.Height); // a closed list too
         EXPECT_TRUE(GetWindowLongPtrW(Control(id), GWL_STYLE) & WS_TABSTOP);
         LOGFONTW font{};
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control(id), WM_GETFONT, 0, 0)),
                    sizeof font, &font);
-        EXPECT_EQ(font.lfHeight, -16);
+        const TFontSpec& spec = Component(id).Font;
+        EXPECT_EQ(font.lfHeight, spec.Height);
         EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
-        EXPECT_EQ(font.lfWeight, FW_NORMAL);
-        EXPECT_STREQ(font.lfFaceName, L"宋体");
+        EXPECT_EQ(font.lfWeight, spec.Bold ? FW_BOLD : FW_NORMAL);
+        EXPECT_EQ(font.lfFaceName, Widen(DesignFaceName(spec.Face)));
     }
     EXPECT_GE(SendMessageW(Control(txtHeight), EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);
     EXPECT_TRUE(GetWindowLongPtrW(Control(txtWeight), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
 }
 
-TEST(WinFonts, BoldSansSerifLabels) {
-    const LOGFONTW font = win32::LogFontOf(Component(lblAd1).Font);
-    EXPECT_EQ(font.lfHeight, -16);
-    EXPECT_EQ(font.lfWeight, FW_BOLD);
-    EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
-    EXPECT_STREQ(font.lfFaceName, L"MS Sans Serif");
+// What GDI is asked for each font of the table: the design's face name,
+// its height, its weight, the Simplified Chinese character set.
+TEST(WinFonts, EachFontOfTheTable) {
+    for (const TComponent& c : kComponents) {
+        if (c.Kind == TKind::Image) continue;
+        SCOPED_TRACE(std::string(c.Name));
+        const LOGFONTW font = win32::LogFontOf(c.Font);
+        EXPECT_EQ(font.lfHeight, c.Font.Height);
+        EXPECT_EQ(font.lfWeight, c.Font.Bold ? FW_BOLD : FW_NORMAL);
+        EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
+        EXPECT_EQ(font.lfFaceName, Widen(DesignFaceName(c.Font.Face)));
+    }
 }
 
 TEST_F(WinFormTest, DialogKeysWalkTheTabOrder) {
@@ -180,6 +191,21 @@ TEST_F(WinFormTest, EntriesCarryUtf8BothWays) {
     EXPECT_EQ(Win().EntryText(txtHeight), "");
 }
 
+// Every picture and label where the table puts it; an auto-sized label
+// grows from its left and top, the others keep their bounds.
+TEST_F(WinFormTest, PicturesAndLabelsWhereTheTablePutsThem) {
+    for (const TComponentId id : kPaintOrder) {
+        const TComponent& c = Component(id);
+        SCOPED_TRACE(std::string(c.Name));
+        const RECT rect = RectOf(id);
+        EXPECT_EQ(rect.left, c.Bounds.Left);
+        EXPECT_EQ(rect.top, c.Bounds.Top);
+        if (c.Sizing == TSizing::Auto) continue;
+        EXPECT_EQ(rect.right - rect.left, c.Bounds.Width);
+        EXPECT_EQ(rect.bottom - rect.top, c.Bounds.Height);
+    }
+}
+
 struct THitCase {
     int X, Y;
     std::optional<TComponentId> Hit;
@@ -215,8 +241,8 @@ TEST_F(WinFormTest, TheHandOverLinksTheArrowElsewhere) {
 
 TEST_F(WinFormTest, AutoSizedLabelsFollowTheirCaptionFixedOnesKeepTheirBounds) {
     const RECT empty = RectOf(lblBmiMsg);
-    EXPECT_EQ(empty.left, 40);
-    EXPECT_EQ(empty.top, 453);
+    EXPECT_EQ(empty.left, Component(lblBmiMsg).Bounds.Left);
+    EXPECT_EQ(empty.top, Component(lblBmiMsg).Bounds.Top);
     EXPECT_GT(empty.right - empty.left, 0); // one blank wide
     Win().SetCaption(lblBmiMsg, "您的BMI值:22.86,体质:正常范围");
     const RECT full = RectOf(lblBmiMsg);
@@ -226,9 +252,10 @@ TEST_F(WinFormTest, AutoSizedLabelsFollowTheirCaptionFixedOnesKeepTheirBounds) {
 
     Win().SetCaption(lblDieDate, std::string(200, 'x'));
     const RECT fixed = RectOf(lblDieDate);
-    EXPECT_EQ(fixed.left, 432);
-    EXPECT_EQ(fixed.right, 642);
-    EXPECT_EQ(fixed.bottom - fixed.top, 16);
+    const TRect& bounds = Component(lblDieDate).Bounds;
+    EXPECT_EQ(fixed.left, bounds.Left);
+    EXPECT_EQ(fixed.right, bounds.Left + bounds.Width);
+    EXPECT_EQ(fixed.bottom - fixed.top, bounds.Height);
 }
 
 TEST_F(WinFormTest, PressShowsGoldAndAReleaseOutsideRunsNothing) {

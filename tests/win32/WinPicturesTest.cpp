@@ -1,32 +1,45 @@
 #include "win32/WinPictures.h"
 
+#include "jpeg/JpegDecoder.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-using talvane::TBitmap24;
+using talvane::DecodeJpeg;
+using talvane::PictureFile;
 using talvane::TPicture;
+using talvane::win32::DecodeDib;
 using talvane::win32::DrawDib;
+using talvane::win32::ResourceName;
 using talvane::win32::TDib;
-using talvane::win32::ToDib;
 using talvane::win32::TPictures;
 
-// Three pixels a row: nine bytes, padded to twelve.
-TBitmap24 Small() {
-    return {3, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}};
+std::span<const std::uint8_t> Resource(const std::string& file) {
+    HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC found = FindResourceW(module, ResourceName(file).c_str(), RT_RCDATA);
+    return {static_cast<const std::uint8_t*>(LockResource(LoadResource(module, found))),
+            SizeofResource(module, found)};
 }
 
-TEST(WinPictures, DibIsTopDownBgrWithRowsPaddedToFourBytes) {
-    const TDib dib = ToDib(Small());
+// Decoded straight into GDI's 32-bit layout: the same colours as the
+// 24-bit decoding, blue first, top row first.
+TEST(WinPictures, DibIsTopDownBgrxOfTheDecodedColours) {
+    const auto jpeg = Resource(PictureFile(TPicture::CalcGold));
+    const TDib dib = DecodeDib(jpeg);
     const BITMAPINFOHEADER& header = dib.Info.bmiHeader;
     EXPECT_EQ(header.biSize, sizeof(BITMAPINFOHEADER));
-    EXPECT_EQ(header.biWidth, 3);
-    EXPECT_EQ(header.biHeight, -2);
-    EXPECT_EQ(header.biBitCount, 24);
+    EXPECT_EQ(header.biWidth, 82);
+    EXPECT_EQ(header.biHeight, -43);
+    EXPECT_EQ(header.biBitCount, 32);
     EXPECT_EQ(header.biCompression, static_cast<DWORD>(BI_RGB));
-    const std::vector<std::uint8_t> expected = {3,  2,  1,  6,  5,  4,  9,  8,  7,  0, 0, 0,
-                                                12, 11, 10, 15, 14, 13, 18, 17, 16, 0, 0, 0};
-    EXPECT_EQ(dib.Bits, expected);
+    const talvane::TBitmap24 rgb = DecodeJpeg(jpeg);
+    ASSERT_EQ(dib.Bits.size(), rgb.Rgb.size() / 3 * 4);
+    for (std::size_t pixel = 0; pixel < rgb.Rgb.size() / 3; ++pixel) {
+        ASSERT_EQ(dib.Bits[pixel * 4 + 0], rgb.Rgb[pixel * 3 + 2]) << pixel;
+        ASSERT_EQ(dib.Bits[pixel * 4 + 1], rgb.Rgb[pixel * 3 + 1]) << pixel;
+        ASSERT_EQ(dib.Bits[pixel * 4 + 2], rgb.Rgb[pixel * 3 + 0]) << pixel;
+    }
 }
 
 // What GDI draws from the DIB, read back from a 24-bit DIB section.
@@ -60,36 +73,49 @@ private:
     int width_;
 };
 
+// Two pixels a row, blue first: 0x0A0B0C, 0x0D0E0F; then 0x101112, 0x131415.
+TDib Small() {
+    TDib dib;
+    dib.Info.bmiHeader = {sizeof(BITMAPINFOHEADER), 2, -2, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    dib.Bits = {0x0C, 0x0B, 0x0A, 0, 0x0F, 0x0E, 0x0D, 0, 0x12, 0x11, 0x10, 0, 0x15, 0x14, 0x13, 0};
+    return dib;
+}
+
 TEST(WinPictures, DrawnUnscaledTheRightWayUpInTheRightColours) {
-    TReadBack screen(5, 4);
-    DrawDib(screen.Dc(), 1, 1, ToDib(Small()));
-    EXPECT_EQ(screen.At(1, 1), 0x010203u);
-    EXPECT_EQ(screen.At(3, 1), 0x070809u);
-    EXPECT_EQ(screen.At(1, 2), 0x0A0B0Cu);
-    EXPECT_EQ(screen.At(3, 2), 0x101112u);
-    EXPECT_EQ(screen.At(4, 2), 0u); // nothing past its natural size
+    TReadBack screen(4, 4);
+    DrawDib(screen.Dc(), 1, 1, Small());
+    EXPECT_EQ(screen.At(1, 1), 0x0A0B0Cu);
+    EXPECT_EQ(screen.At(2, 1), 0x0D0E0Fu);
+    EXPECT_EQ(screen.At(1, 2), 0x101112u);
+    EXPECT_EQ(screen.At(2, 2), 0x131415u);
+    EXPECT_EQ(screen.At(3, 2), 0u); // nothing past its natural size
     EXPECT_EQ(screen.At(1, 3), 0u);
 }
 
+// Every drawing the table names, at both scales, is in the resources.
 TEST(WinPictures, EveryPictureDecodesFromTheResources) {
-    const TPictures pictures = TPictures::Load(GetModuleHandleW(nullptr));
-    EXPECT_EQ(pictures[TPicture::Background].Width(), 713);
-    EXPECT_EQ(pictures[TPicture::Background].Height(), 504);
-    for (const TPicture button :
-         {TPicture::CalcGold, TPicture::CalcRed, TPicture::ResetRed, TPicture::ResetGold}) {
-        EXPECT_EQ(pictures[button].Width(), 82);
-        EXPECT_EQ(pictures[button].Height(), 43);
+    TPictures pictures(GetModuleHandleW(nullptr));
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        EXPECT_EQ(pictures.Get(TPicture::Background, scale).Width(), 713 * scale);
+        EXPECT_EQ(pictures.Get(TPicture::Background, scale).Height(), 504 * scale);
+        for (const TPicture button :
+             {TPicture::CalcGold, TPicture::CalcRed, TPicture::ResetRed, TPicture::ResetGold}) {
+            EXPECT_EQ(pictures.Get(button, scale).Width(), 82 * scale);
+            EXPECT_EQ(pictures.Get(button, scale).Height(), 43 * scale);
+        }
     }
-    EXPECT_TRUE(pictures[TPicture::None].Bits.empty());
+    EXPECT_TRUE(pictures.Get(TPicture::None).Bits.empty());
 }
 
 TEST(WinPictures, AMissingPictureIsNamed) {
     // A module without the pictures: the system's own kernel32.
+    TPictures pictures(GetModuleHandleW(L"kernel32.dll"));
     try {
-        TPictures::Load(GetModuleHandleW(L"kernel32.dll"));
+        pictures.Get(TPicture::Background);
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "picture \"background\" is not embedded");
+        EXPECT_STREQ(error.what(), "picture \"background.jpg\" is not embedded");
     }
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Packages the cross-built Talvane.exe (build/windows/talvane) into
-# build/windows/package:
+# Packages the cross-built Talvane.exe into OUT-DIR:
+#   package.sh [BUILD-DIR [OUT-DIR]]   (build/windows/talvane, BUILD-DIR/package;
+#                                       the build's target windows_package runs it)
 #   Talvane-VERSION-win64.zip  a folder to unpack and run: Talvane.exe,
 #                              README.txt, LICENSE.txt and licenses/ with the
 #                              notices of the code linked into the program
@@ -8,8 +9,8 @@
 #                              entry and an uninstaller (where makensis is)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=$root/build/windows/talvane
-out=$root/build/windows/package
+build=${1:-$root/build/windows/talvane}
+out=${2:-$build/package}
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "package: no version in $build/CMakeCache.txt" >&2; exit 1; }
 name=Talvane-$version-win64

@@ -1,0 +1,24 @@
+// The program's rule for what its single-line entries take in: of a text
+// pasted or dropped into an entry, only what comes before its first line
+// break (CR or LF) is kept, as a classic single-line entry does: a
+// spreadsheet cell copied as «175⏎» pastes as «175». Typed text never holds
+// a line break. For any code unit type: UTF-8, UTF-16, wchar_t.
+#pragma once
+
+#include <string_view>
+
+namespace talvane {
+
+// The length of what a paste of text keeps, in code units.
+template <class Char> constexpr std::size_t PastedLength(std::basic_string_view<Char> text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == Char('\r') || text[i] == Char('\n')) return i;
+    return text.size();
+}
+
+template <class Char>
+constexpr std::basic_string_view<Char> PastedText(std::basic_string_view<Char> text) {
+    return text.substr(0, PastedLength(text));
+}
+
+} // namespace talvane

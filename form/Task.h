@@ -1,0 +1,112 @@
+// TTask<T>: what a handler returns when it may wait for the user to close a
+// box. A task starts when it is awaited (the outermost one by Start), runs
+// on its caller's stack up to its first wait, and hands its value or its
+// exception to whoever awaits it. Where the desktop's boxes block, nothing
+// ever waits and a task runs to its end at once; in a browser a task sleeps
+// while its box is open and the box's closing resumes it, so nothing the
+// form does after a box happens before the box is closed.
+#pragma once
+
+#include "form/Coroutine.h"
+
+#include <exception>
+#include <optional>
+#include <utility>
+
+namespace talvane {
+
+template <class T = void> class [[nodiscard]] TTask;
+
+namespace task_detail {
+
+struct TPromiseBase {
+    coro::coroutine_handle<> Continuation = coro::noop_coroutine();
+    std::exception_ptr Error;
+
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+
+    // Done: on to whoever awaited the task (nobody, for the outermost).
+    struct TFinal {
+        bool await_ready() noexcept { return false; }
+        template <class Promise>
+        coro::coroutine_handle<> await_suspend(coro::coroutine_handle<Promise> done) noexcept {
+            return done.promise().Continuation;
+        }
+        void await_resume() noexcept {}
+    };
+    TFinal final_suspend() noexcept { return {}; }
+
+    void unhandled_exception() noexcept { Error = std::current_exception(); }
+    void RethrowError() const {
+        if (Error) std::rethrow_exception(Error);
+    }
+};
+
+template <class T> struct TPromise : TPromiseBase {
+    std::optional<T> Value;
+
+    TTask<T> get_return_object() noexcept;
+    void return_value(T value) { Value.emplace(std::move(value)); }
+    T Result() {
+        RethrowError();
+        return std::move(*Value);
+    }
+};
+
+template <> struct TPromise<void> : TPromiseBase {
+    TTask<void> get_return_object() noexcept;
+    void return_void() noexcept {}
+    void Result() const { RethrowError(); }
+};
+
+} // namespace task_detail
+
+template <class T> class [[nodiscard]] TTask {
+public:
+    using promise_type = task_detail::TPromise<T>;
+
+    TTask(TTask&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    TTask& operator=(TTask&& other) noexcept {
+        if (this != &other) {
+            Destroy();
+            handle_ = std::exchange(other.handle_, {});
+        }
+        return *this;
+    }
+    ~TTask() { Destroy(); }
+
+    // Awaiting starts the task; the awaiter goes on once it is done.
+    bool await_ready() const noexcept { return false; }
+    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> awaiter) noexcept {
+        handle_.promise().Continuation = awaiter;
+        return handle_;
+    }
+    T await_resume() { return handle_.promise().Result(); }
+
+    // The outermost task: runs it up to its first wait, or to its end.
+    void Start() { handle_.resume(); }
+    bool Done() const { return handle_.done(); }
+    // Once done: the value, or the exception that ended the task.
+    T Result() { return handle_.promise().Result(); }
+
+private:
+    friend promise_type;
+    explicit TTask(coro::coroutine_handle<promise_type> handle) noexcept : handle_(handle) {}
+    void Destroy() noexcept {
+        if (handle_) handle_.destroy();
+    }
+
+    coro::coroutine_handle<promise_type> handle_;
+};
+
+namespace task_detail {
+
+template <class T> TTask<T> TPromise<T>::get_return_object() noexcept {
+    return TTask<T>(coro::coroutine_handle<TPromise<T>>::from_promise(*this));
+}
+inline TTask<void> TPromise<void>::get_return_object() noexcept {
+    return TTask<void>(coro::coroutine_handle<TPromise<void>>::from_promise(*this));
+}
+
+} // namespace task_detail
+} // namespace talvane

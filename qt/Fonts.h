@@ -1,0 +1,16 @@
+// The window's fonts as Qt fonts: a face of the component table at its
+// character height in pixels (the em height). "宋体" asks for SimSun where it
+// exists and otherwise for an installed Ming face of the Simplified Chinese
+// character set; "MS Sans Serif" for a Simplified Chinese sans face.
+#pragma once
+
+#include "form/Components.h"
+
+#include <QFont>
+
+// For the program's own texts: captions, results, list items, the boxes.
+QFont ProgramFont(const talvane::TFontSpec& spec);
+
+// An entry's font, with other faces drawing the characters it lacks in
+// what the user types.
+QFont EntryFont(const talvane::TFontSpec& spec);

@@ -1,0 +1,248 @@
+#include "qt/FormWindow.h"
+
+#include "qt/Accessibility.h"
+#include "qt/Fonts.h"
+#include "qt/MouseForwarder.h"
+#include "qt/Pictures.h"
+#include "qt/TComboBox.h"
+#include "qt/TEdit.h"
+
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
+#include <limits>
+
+namespace {
+
+using talvane::TComponent;
+using talvane::TComponentId;
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect RectOf(const TComponent& component) {
+    const talvane::TRect& r = component.Bounds;
+    return {r.Left, r.Top, r.Width, r.Height};
+}
+
+void SetTextColor(QWidget* widget, const talvane::TColor& color) {
+    if (color.System) return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(color.Rgb));
+    widget->setPalette(palette);
+}
+
+// The frame the form asks for: a fixed size, and only the buttons it names.
+Qt::WindowFlags FrameFlags() {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (talvane::kForm.MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+    if (talvane::kForm.MaximizeButton) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+} // namespace
+
+TFormWindow::TFormWindow(talvane::TDesktop& desktop, QWidget* parent)
+    : QWidget(parent, FrameFlags()), form_(*this, desktop) {
+    // Made here, not above: a child's arrival is an event, which reads the members.
+    mouse_ = new TMouseForwarder(
+        {[this](TComponentId id, talvane::TMouseButton b) { form_.MouseDown(id, b); },
+         [this](TComponentId id, talvane::TMouseButton b) { form_.MouseDoubleClick(id, b); },
+         [this](TComponentId id, talvane::TMouseButton b, bool inside) {
+             form_.MouseUp(id, b, inside);
+         }},
+        this);
+    setWindowTitle(FromUtf8(talvane::kForm.Caption));
+    setWindowIcon(ProgramIcon(devicePixelRatioF()));
+    setFixedSize(talvane::kForm.ClientWidth, talvane::kForm.ClientHeight);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(talvane::kForm.Color.Rgb));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    InstallAccessibility();
+    // Pictures and labels in their paint order, each later one over the
+    // earlier; then the lists and entries, above every picture and label.
+    for (const TComponentId id : talvane::kPaintOrder)
+        CreateComponent(talvane::Component(id));
+    for (const TComponentId id : talvane::kControlOrder)
+        CreateComponent(talvane::Component(id));
+    const auto tabOrder = talvane::TabOrder();
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(Control(tabOrder[i - 1]), Control(tabOrder[i]));
+    form_.Created();
+}
+
+const QImage& TFormWindow::Picture(talvane::TPicture picture) {
+    QImage& image = pictures_[static_cast<std::size_t>(picture)];
+    if (image.isNull() && picture != talvane::TPicture::None)
+        image = LoadPicture(picture, devicePixelRatioF());
+    return image;
+}
+
+void TFormWindow::CreateComponent(const TComponent& component) {
+    const TComponentId id = component.Id;
+    QWidget* widget = nullptr;
+    switch (component.Kind) {
+    case talvane::TKind::Image: {
+        auto* image = new TImage(this);
+        image->setGeometry(RectOf(component));
+        // A hidden picture is never painted: the form copies its picture by name.
+        if (component.Visible) image->SetPicture(Picture(component.Picture));
+        mouse_->Watch(image, id);
+        connect(image, &TImage::Pressed, this, [this, id] { form_.Press(id); });
+        widget = image;
+        break;
+    }
+    case talvane::TKind::Label: {
+        const bool fixed = component.Sizing == talvane::TSizing::FixedCentred;
+        auto* label = new TLabel(this, fixed ? TLabel::TSizing::Fixed : TLabel::TSizing::Auto);
+        label->setFont(ProgramFont(component.Font));
+        label->move(component.Bounds.Left, component.Bounds.Top);
+        label->SetCaption(FromUtf8(component.Caption));
+        if (fixed) label->resize(component.Bounds.Width, component.Bounds.Height);
+        SetTextColor(label, component.Font.Color);
+        if (component.Cursor == talvane::TCursor::HandPoint)
+            label->setCursor(Qt::PointingHandCursor);
+        mouse_->Watch(label, id);
+        widget = label;
+        break;
+    }
+    case talvane::TKind::ComboBox: {
+        auto* list = new TComboBox(this, component.ItemHeight);
+        list->setGeometry(RectOf(component));
+        list->setFont(ProgramFont(component.Font));
+        list->setMaxVisibleItems(component.DropDownCount);
+        // activated: only a pick by the user, never a selection made by the form.
+        connect(list, &QComboBox::activated, this,
+                [this, id](int index) { form_.Picked(id, index); });
+        widget = list;
+        break;
+    }
+    case talvane::TKind::Edit: {
+        auto* entry = new TEdit(this);
+        entry->setGeometry(RectOf(component));
+        entry->setFont(EntryFont(component.Font));
+        entry->setMaxLength(std::numeric_limits<int>::max());
+        widget = entry;
+        break;
+    }
+    }
+    widget->setObjectName(FromUtf8(component.Name));
+    if (!component.Visible) widget->hide();
+    controls_[static_cast<std::size_t>(id)] = widget;
+    DescribeForAssistiveTechnology(component);
+}
+
+// A label is named by its caption (the toolkit's default); the others by
+// the table, with what the eye reads around them as the description.
+void TFormWindow::DescribeForAssistiveTechnology(const TComponent& component) {
+    QWidget* widget = Control(component.Id);
+    if (!component.AccessibleName.empty())
+        widget->setAccessibleName(FromUtf8(component.AccessibleName));
+    if (!component.AccessibleDescription.empty())
+        widget->setAccessibleDescription(FromUtf8(component.AccessibleDescription));
+}
+
+void TFormWindow::SetCaption(TComponentId label, const std::string& caption) {
+    Label(label)->SetCaption(QString::fromStdString(caption));
+}
+
+void TFormWindow::SetHint(TComponentId label, const std::string& hint) {
+    Label(label)->setToolTip(QString::fromStdString(hint));
+}
+
+void TFormWindow::SetItems(TComponentId id, const std::vector<std::string>& items, int selected) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items)
+        texts.append(QString::fromStdString(item));
+    QComboBox* list = List(id);
+    list->clear();
+    list->addItems(texts);
+    list->setCurrentIndex(selected);
+}
+
+std::string TFormWindow::EntryText(TComponentId entry) const {
+    return Entry(entry)->text().toStdString();
+}
+
+// setText, not clear(): it drops the text at once, not character by character.
+void TFormWindow::ClearEntry(TComponentId entry) {
+    Entry(entry)->setText(QString());
+}
+
+void TFormWindow::SelectAll(TComponentId entry) {
+    Entry(entry)->selectAll();
+}
+
+void TFormWindow::Focus(TComponentId control) {
+    Control(control)->setFocus();
+}
+
+void TFormWindow::ShowPicture(TComponentId button, talvane::TPicture picture) {
+    Image(button)->SetPicture(Picture(picture));
+}
+
+void TFormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous() || shown_) return;
+    shown_ = true;
+    form_.Showing();
+    CenterOnScreen();
+    WatchPlacement(40);
+}
+
+// The frame's size is known only once the window manager has framed the
+// window; it may grow in steps while the frame is made, the manager may
+// still apply its own first placement after ours, and a frame that changes
+// alone sends the window no event. So for two seconds after the first
+// showing, and at each event, a window that is not centred, frame and all,
+// yet stands where it was put is centred again. Once the user has moved it
+// elsewhere, it stays.
+bool TFormWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    KeepCentred();
+    return handled;
+}
+
+void TFormWindow::KeepCentred() {
+    if (!shown_ || userPlaced_) return;
+    const QRect frame = FrameGeometry();
+    const QRect client = geometry();
+    if (!frame.contains(client) || frame.topLeft() == CentredFor(frame.size())) return;
+    // Depending on the window manager the frame or the client keeps the place asked for.
+    const auto ours = [this](QPoint at) { return placements_.contains(at); };
+    if ((ours(frame.topLeft()) || ours(client.topLeft())) && placements_.size() < 16)
+        CenterOnScreen();
+    else
+        userPlaced_ = true;
+}
+
+void TFormWindow::WatchPlacement(int checksLeft) {
+    KeepCentred();
+    if (checksLeft > 0 && !userPlaced_)
+        QTimer::singleShot(50, this, [this, checksLeft] { WatchPlacement(checksLeft - 1); });
+}
+
+// The platform window's own frame: QWidget::frameGeometry() keeps the margins
+// it first read, before the window manager had framed the window.
+QRect TFormWindow::FrameGeometry() const {
+    return windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
+}
+
+QPoint TFormWindow::CentredFor(QSize frame) const {
+    const QRect area = screen()->geometry();
+    const talvane::TPoint at = talvane::CentredIn({area.x(), area.y(), area.width(), area.height()},
+                                                  frame.width(), frame.height());
+    return {at.X, at.Y};
+}
+
+void TFormWindow::CenterOnScreen() {
+    const QPoint at = CentredFor(FrameGeometry().size());
+    placements_.append(at);
+    move(at);
+}

@@ -1,0 +1,22 @@
+// A pick-only drop-down list whose unfolded list, like the classic
+// toolkit's, has items of a fixed height and is never narrower than its
+// widest item needs: it opens at the field's left edge, at least as wide as
+// the field, wider where an item would otherwise be cut. The unfolded list
+// is set up at the first unfolding, not before: most lists never unfold.
+#pragma once
+
+#include <QComboBox>
+
+class TComboBox final : public QComboBox {
+    Q_OBJECT
+
+public:
+    TComboBox(QWidget* parent, int itemHeight) : QComboBox(parent), itemHeight_(itemHeight) {}
+
+    int ItemHeight() const { return itemHeight_; }
+    void showPopup() override;
+
+private:
+    int itemHeight_;
+    bool unfolded_ = false;
+};

@@ -1,0 +1,34 @@
+#include "qt/TLabel.h"
+
+#include <QAccessible>
+#include <QEvent>
+
+TLabel::TLabel(QWidget* parent, TSizing sizing) : QLabel(parent), sizing_(sizing) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(sizing == TSizing::Fixed ? Qt::AlignHCenter | Qt::AlignTop
+                                          : Qt::AlignLeft | Qt::AlignTop);
+    // Sized once it has its font: measuring now would load the default face for nothing.
+}
+
+void TLabel::SetCaption(const QString& caption) {
+    if (caption == text()) return;
+    setText(caption);
+    FitToText();
+    // The caption is the label's accessible name: tell assistive technology,
+    // where one listens (the window's start-up sets 19 captions).
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) FitToText();
+}
+
+void TLabel::FitToText() {
+    if (sizing_ == TSizing::Auto)
+        resize(fontMetrics().size(Qt::TextSingleLine,
+                                  text().isEmpty() ? QStringLiteral(" ") : text()));
+}

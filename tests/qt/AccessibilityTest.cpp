@@ -1,0 +1,116 @@
+// What assistive technology sees of the window, in process. The same, and
+// the change announcements (which need a platform bridge, absent offscreen),
+// are checked from outside over AT-SPI by tests/accessibility.
+#include "qt/ClassicStyle.h"
+#include "tests/support/QtWindowFixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+#include <map>
+
+namespace {
+
+using namespace talvane;
+using enum TComponentId;
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TFormFixture> fixture_;
+    TFormWindow* form_ = nullptr;
+
+    static QString FromUtf8(std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+
+    static QAccessibleInterface* Of(QObject* object) {
+        return QAccessible::queryAccessibleInterface(object);
+    }
+
+private slots:
+    void initTestCase() { QApplication::setStyle(new TClassicStyle); }
+
+    void init() {
+        fixture_ = std::make_unique<TFormFixture>();
+        form_ = &fixture_->Create();
+    }
+
+    void cleanup() { fixture_.reset(); }
+
+    // Every component the table names or describes, as the table says.
+    void namedAsTheTableSays_data() {
+        QTest::addColumn<int>("id");
+        for (const TComponent& c : kComponents)
+            if (!c.AccessibleName.empty() || !c.AccessibleDescription.empty())
+                QTest::newRow(c.Name.data()) << static_cast<int>(c.Id);
+    }
+
+    void namedAsTheTableSays() {
+        QFETCH(int, id);
+        const TComponent& c = Component(static_cast<TComponentId>(id));
+        QAccessibleInterface* accessible = Of(form_->Control(c.Id));
+        if (!c.AccessibleName.empty())
+            QCOMPARE(accessible->text(QAccessible::Name), FromUtf8(c.AccessibleName));
+        QCOMPARE(accessible->text(QAccessible::Description), FromUtf8(c.AccessibleDescription));
+        const std::map<TRole, QAccessible::Role> roles = {
+            {TRole::ComboBox, QAccessible::ComboBox},
+            {TRole::EditableText, QAccessible::EditableText},
+            {TRole::PushButton, QAccessible::Button},
+        };
+        if (roles.contains(c.Role)) QCOMPARE(accessible->role(), roles.at(c.Role));
+    }
+
+    void pictureButtonsArePushButtons_data() {
+        QTest::addColumn<int>("id");
+        for (const TComponent& c : kComponents)
+            if (c.Role == TRole::PushButton) QTest::newRow(c.Name.data()) << static_cast<int>(c.Id);
+    }
+
+    void pictureButtonsArePushButtons() {
+        QFETCH(int, id);
+        QWidget* widget = form_->Control(static_cast<TComponentId>(id));
+        QAccessibleInterface* button = Of(widget);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QVERIFY(!button->state().focusable);
+        QCOMPARE(button->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+        QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Pressed through the accessibility interface, "计算" runs the request,
+    // from the event loop, and the results are read back as names.
+    void pressingCalculateShowsTheResults() {
+        form_->Entry(txtHeight)->setText(QStringLiteral("175"));
+        form_->Entry(txtWeight)->setText(QStringLiteral("70"));
+        Of(form_->Image(imgBtnCalc))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(form_->Label(lblBmiMsg)->Caption(), QString()); // not yet: queued
+        QTRY_VERIFY(!form_->Label(lblDieDate)->Caption().isEmpty());
+        QCOMPARE(Of(form_->Label(lblBmiMsg))->text(QAccessible::Name),
+                 QStringLiteral("您的BMI值:22.86,体质:正常范围"));
+        QCOMPARE(Of(form_->Label(lblDieDate))->text(QAccessible::Name),
+                 form_->Label(lblDieDate)->Caption());
+        QCOMPARE(Of(form_->Label(lblTimeLeft))->text(QAccessible::Name),
+                 form_->Label(lblTimeLeft)->Caption());
+        QCOMPARE(form_->Image(imgBtnCalc)->Picture(), form_->Picture(TPicture::CalcRed));
+    }
+
+    void pressingResetResets() {
+        form_->Entry(txtHeight)->setText(QStringLiteral("175"));
+        Of(form_->Image(imgBtnReset))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(form_->Entry(txtHeight)->text(), QString());
+    }
+
+    void theBackgroundIsNotAButton() {
+        QVERIFY(Of(form_->Image(imgMain))->role() != QAccessible::Button);
+    }
+};
+
+} // namespace
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"

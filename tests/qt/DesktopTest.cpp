@@ -1,0 +1,156 @@
+// The desktop's services on Qt: the two boxes as the user sees them, the
+// clock and the locale.
+#include "qt/QtDesktop.h"
+#include "qt/Translations.h"
+#include "tests/support/QtWindowFixture.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using enum talvane::TComponentId;
+
+struct TBoxSeen {
+    QString Title, Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    int Buttons = 0;
+    Qt::WindowModality Modality = Qt::NonModal;
+    QWidget* Owner = nullptr;
+    QString OkText;
+    int Width = 0;
+    bool ClosedAfterwards = false; // told it was closed, and only once it was
+};
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+    // Opens a box with open(), reads it while it is open and closes it;
+    // the box says it was closed only once it was.
+    template <class Open> TBoxSeen Seen(Open open) {
+        TBoxSeen seen;
+        QTimer::singleShot(0, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            seen = {box->windowTitle(),
+                    box->text(),
+                    box->icon(),
+                    static_cast<int>(box->buttons().size()),
+                    box->windowModality(),
+                    box->parentWidget(),
+                    box->button(QMessageBox::Ok)->text(),
+                    box->width()};
+            box->button(QMessageBox::Ok)->click();
+        });
+        open([&seen] { seen.ClosedAfterwards = !QApplication::activeModalWidget(); });
+        return seen;
+    }
+
+private slots:
+    void warningBox() {
+        QWidget owner;
+        TQtDesktop desktop(QStringLiteral("talvane"));
+        desktop.SetOwner(&owner);
+        const TBoxSeen seen = Seen([&](auto closed) { desktop.ShowWarning("无效的数值", closed); });
+        QCOMPARE(seen.Title, QString::fromUtf8(talvane::kWarningBoxTitle.data()));
+        QCOMPARE(seen.Text, QStringLiteral("无效的数值"));
+        QCOMPARE(seen.Icon, QMessageBox::Warning);
+        QCOMPARE(seen.Buttons, 1);
+        QCOMPARE(seen.Modality, Qt::ApplicationModal);
+        QCOMPARE(seen.Owner, &owner);
+        QVERIFY(seen.ClosedAfterwards);
+    }
+
+    void errorBox() {
+        QWidget owner;
+        TQtDesktop desktop(QStringLiteral("talvane"));
+        desktop.SetOwner(&owner);
+        const TBoxSeen seen = Seen([&](auto closed) {
+            desktop.ShowError("'2015-02-29' is not a valid date and time.", closed);
+        });
+        QCOMPARE(seen.Title, QStringLiteral("talvane"));
+        QCOMPARE(seen.Text, QStringLiteral("'2015-02-29' is not a valid date and time."));
+        QCOMPARE(seen.Icon, QMessageBox::Critical);
+        QCOMPARE(seen.Buttons, 1);
+        QCOMPARE(seen.Modality, Qt::ApplicationModal);
+        QCOMPARE(seen.Owner, &owner);
+        QVERIFY(seen.ClosedAfterwards);
+    }
+
+    // Never narrower than the caption needs, however short the message.
+    void boxesFitTheirCaption() {
+        TQtDesktop desktop(QStringLiteral("Talvane"));
+        const TBoxSeen warning =
+            Seen([&](auto closed) { desktop.ShowWarning("无效的数值", closed); });
+        const TBoxSeen error = Seen([&](auto closed) { desktop.ShowError("x.", closed); });
+        const QFontMetrics metrics(QApplication::font());
+        for (const TBoxSeen& seen : {warning, error})
+            QVERIFY(seen.Width >= metrics.horizontalAdvance(seen.Title) + 100);
+    }
+
+    // Run by CTest under LC_ALL=C.UTF-8 and zh_CN.UTF-8: Qt's own texts
+    // (the OK button, the entries' context menu) are in the user's language.
+    void toolkitTextsInTheUsersLanguage() {
+        if (!qEnvironmentVariableIsSet("LC_ALL")) QSKIP("runs under a set LC_ALL");
+        const bool chinese = qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("zh_CN"));
+        InstallToolkitTranslations(QCoreApplication::instance());
+        TQtDesktop desktop(QStringLiteral("talvane"));
+        const TBoxSeen seen = Seen([&](auto closed) { desktop.ShowWarning("无效的数值", closed); });
+        QCOMPARE(seen.OkText, chinese ? QStringLiteral("确定") : QStringLiteral("OK"));
+        QLineEdit entry;
+        std::unique_ptr<QMenu> menu(entry.createStandardContextMenu());
+        QStringList actions;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator()) actions << action->text();
+        QVERIFY(actions.size() >= 6);
+        QCOMPARE(actions.last().contains(chinese ? QStringLiteral("全选")
+                                                 : QStringLiteral("Select All")),
+                 true);
+        // The program's own texts do not change.
+        QCOMPARE(seen.Title, QStringLiteral("Talvane"));
+        QCOMPARE(seen.Text, QStringLiteral("无效的数值"));
+    }
+
+    // Run by CTest under faketime, at dates beyond a nanosecond clock's
+    // range (1677-09-21 to 2262-04-11): the reset shows today's month and day.
+    void clockReadsTheSystemDate() {
+        const QString expected = qEnvironmentVariable("TALVANE_EXPECTED_DATE");
+        if (expected.isEmpty()) QSKIP("runs under faketime");
+        TQtDesktop desktop(QStringLiteral("talvane"));
+        const talvane::TLocalTime now = desktop.Now();
+        QCOMPARE(QString::asprintf("%04d-%02u-%02u", static_cast<int>(now.Date.year()),
+                                   static_cast<unsigned>(now.Date.month()),
+                                   static_cast<unsigned>(now.Date.day())),
+                 expected);
+
+        TFormWindow form(desktop);
+        QCOMPARE(form.List(cmbMonth)->currentText(), expected.mid(5, 2));
+        QCOMPARE(form.List(cmbDay)->currentText(), expected.mid(8, 2));
+    }
+
+    // Run by CTest under LC_ALL=C.UTF-8, de_DE.UTF-8 and ar_EG.UTF-8: the
+    // separator is the C library's, also where Qt's own data says U+066B.
+    void localeSeparator() {
+        if (!qEnvironmentVariableIsSet("LC_ALL")) QSKIP("runs under a set LC_ALL");
+        const bool comma = qEnvironmentVariable("LC_ALL") == QLatin1String("de_DE.UTF-8");
+        TQtDesktop desktop(QStringLiteral("talvane"));
+        QCOMPARE(desktop.DecimalSeparator(), comma ? "," : ".");
+
+        TFormWindow form(desktop);
+        form.Entry(txtHeight)->setText(comma ? "1,755e2" : "1.755e2");
+        form.Entry(txtWeight)->setText(QStringLiteral("70"));
+        QTest::mouseClick(form.Image(imgBtnCalc), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(form.Label(lblBmiMsg)->Caption(),
+                 comma ? QStringLiteral("您的BMI值:22,73,体质:正常范围")
+                       : QStringLiteral("您的BMI值:22.73,体质:正常范围"));
+    }
+};
+
+} // namespace
+
+QTEST_MAIN(DesktopTest)
+#include "DesktopTest.moc"

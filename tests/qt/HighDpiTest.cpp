@@ -1,0 +1,72 @@
+// The window at the device pixel ratio it runs under (CTest runs this at
+// QT_SCALE_FACTOR 1 and 2): the pictures are drawn pixel for pixel from the
+// drawing made for that ratio, never scaled up from the 1× one.
+#include "jpeg/JpegDecoder.h"
+#include "qt/ClassicStyle.h"
+#include "qt/Pictures.h"
+#include "tests/support/QtWindowFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+using namespace talvane;
+using enum TComponentId;
+
+QImage Decoded(const QString& file) {
+    QFile input(QStringLiteral(TALVANE_ASSETS_DIR "/") + file);
+    if (!input.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(file));
+    const QByteArray bytes = input.readAll();
+    return ToImage(talvane::DecodeJpeg({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                        static_cast<std::size_t>(bytes.size())}));
+}
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+
+    TFormFixture fixture_;
+    TFormWindow* form_ = nullptr;
+    int scale_ = 1;
+
+    // The region of the window's grab that shows picture rect of a component at at.
+    void VerifyShownAsDrawn(QPoint at, const QRect& rect, TPicture picture) {
+        const QImage window = form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = Decoded(QString::fromStdString(PictureFile(picture, scale_)));
+        const QRect device(rect.topLeft() * scale_, rect.size() * scale_);
+        QImage shown = window.copy(QRect((at + rect.topLeft()) * scale_, device.size()));
+        shown.setDevicePixelRatio(1); // compare device pixels
+        QCOMPARE(shown, drawn.copy(device));
+    }
+
+private slots:
+    void initTestCase() {
+        QApplication::setStyle(new TClassicStyle);
+        form_ = &fixture_.Create();
+        scale_ = qRound(form_->devicePixelRatioF());
+        QVERIFY(scale_ == 1 || scale_ == 2);
+    }
+
+    void windowKeepsItsLogicalSize() {
+        QCOMPARE(form_->size(), QSize(721, 509));
+        QCOMPARE(form_->grab().size(), QSize(721, 509) * scale_);
+    }
+
+    void picturesMatchTheRatio() {
+        QCOMPARE(form_->Image(imgMain)->Picture().size(), QSize(713, 504) * scale_);
+        QCOMPARE(form_->Image(imgMain)->Picture().devicePixelRatio(), qreal(scale_));
+        QCOMPARE(form_->Picture(TPicture::CalcGold).size(), QSize(82, 43) * scale_);
+        // The ribbon with the product name, and the whole released buttons.
+        for (const TComponentId id : {imgMain, imgBtnCalc, imgBtnReset}) {
+            const TComponent& c = Component(id);
+            const QRect rect = id == imgMain ? QRect(90, 0, 182, 60) : QRect(0, 0, 82, 43);
+            VerifyShownAsDrawn({c.Bounds.Left, c.Bounds.Top}, rect, c.Picture);
+        }
+    }
+};
+
+} // namespace
+
+QTEST_MAIN(HighDpiTest)
+#include "HighDpiTest.moc"

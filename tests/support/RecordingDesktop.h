@@ -1,0 +1,71 @@
+// The desktop of every test, for the form and each front end: it logs the
+// calls, keeps the boxes' texts and the addresses opened, and gives a
+// clock and a decimal separator the test sets. A box closes at once, as a
+// desktop's does, or, holding boxes, stays open until the test closes it,
+// as a browser's dialog does.
+#pragma once
+
+#include "form/Desktop.h"
+#include "tests/support/CallLog.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace talvane {
+
+class TRecordingDesktop final : public TDesktop {
+public:
+    TRecordingDesktop() : log_(own_) {}
+    explicit TRecordingDesktop(TCallLog& log) : log_(log) {}
+    TRecordingDesktop(const TRecordingDesktop&) = delete;
+    TRecordingDesktop& operator=(const TRecordingDesktop&) = delete;
+
+    void ShowWarning(const std::string& text, TClosed closed) override {
+        log_.Record("ShowWarning(" + text + ")");
+        Warnings.push_back(text);
+        Opened(std::move(closed));
+    }
+    void ShowError(const std::string& text, TClosed closed) override {
+        log_.Record("ShowError(" + text + ")");
+        Errors.push_back(text);
+        Opened(std::move(closed));
+    }
+    void OpenAddress(const std::string& address) override {
+        log_.Record("OpenAddress(" + address + ")");
+        Addresses.push_back(address);
+    }
+    TLocalTime Now() const override { return Clock; }
+    std::string DecimalSeparator() const override { return Separator; }
+
+    // Held boxes: whether one is open, and closing it as the user would.
+    bool BoxOpen() const { return static_cast<bool>(open_); }
+    void CloseBox() {
+        log_.Record("CloseBox()");
+        std::exchange(open_, {})();
+    }
+
+    const TCallLog& Log() const { return log_; }
+
+    std::vector<std::string> Warnings, Errors, Addresses;
+    std::function<void()> WhileBoxOpen; // runs as if the modal box were open
+    bool HoldsBoxes = false;            // boxes stay open until CloseBox()
+    TLocalTime Clock{std::chrono::year{2025} / std::chrono::January / 1, std::chrono::hours{12}};
+    std::string Separator = ".";
+
+private:
+    void Opened(TClosed closed) {
+        if (WhileBoxOpen) WhileBoxOpen();
+        if (HoldsBoxes)
+            open_ = std::move(closed);
+        else
+            closed();
+    }
+
+    TCallLog own_;
+    TCallLog& log_;
+    TClosed open_;
+};
+
+} // namespace talvane

@@ -1,0 +1,81 @@
+#include "win32/WinDesktop.h"
+
+#include "form/ApplicationTexts.h"
+#include "form/Components.h"
+#include "win32/WinText.h"
+
+#include <chrono>
+#include <shellapi.h>
+
+namespace talvane::win32 {
+namespace {
+
+const std::wstring& ApplicationTitleW() {
+    static const std::wstring title = Widen(ApplicationTitle(Narrow(ExecutablePath())));
+    return title;
+}
+
+// Owned by the window, which stays disabled until the box is closed, and
+// kept above it whatever the user activates; every other window of the
+// program is disabled too where there is no owner yet.
+void ShowBox(HWND owner, const std::string& text, const std::wstring& title, UINT icon) {
+    MessageBoxW(owner, Widen(text).c_str(), title.c_str(),
+                MB_OK | icon | (owner ? MB_APPLMODAL : MB_TASKMODAL));
+}
+
+} // namespace
+
+TLocalTime ToLocalTime(const SYSTEMTIME& time) {
+    using namespace std::chrono;
+    const year_month_day date{year{time.wYear}, month{time.wMonth}, day{time.wDay}};
+    return {date, hours{time.wHour} + minutes{time.wMinute} + seconds{time.wSecond} +
+                      milliseconds{time.wMilliseconds}};
+}
+
+std::wstring ExecutablePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2); // cut short: a longer path than MAX_PATH
+    }
+}
+
+void TWinDesktop::ShowWarning(const std::string& text, TClosed closed) {
+    ShowBox(owner_, text, Widen(kWarningBoxTitle), MB_ICONWARNING);
+    closed();
+}
+
+void TWinDesktop::ShowError(const std::string& text, TClosed closed) {
+    ShowBox(owner_, text, ApplicationTitleW(), MB_ICONERROR);
+    closed();
+}
+
+void ShowStartupError(const std::string& text) {
+    ShowBox(nullptr, text, ApplicationTitleW(), MB_ICONERROR);
+}
+
+// No verb: the shell's default action for the address, which opens it in
+// the default browser. The result is not looked at.
+void TWinDesktop::OpenAddress(const std::string& address) {
+    ShellExecuteW(owner_, nullptr, Widen(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+TLocalTime TWinDesktop::Now() const {
+    SYSTEMTIME time;
+    GetLocalTime(&time);
+    return ToLocalTime(time);
+}
+
+std::string TWinDesktop::DecimalSeparator() const {
+    wchar_t separator[8]{}; // the locale allows up to three characters
+    const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
+    if (length <= 1) return ".";
+    return Narrow(std::wstring_view(separator, static_cast<std::size_t>(length - 1)));
+}
+
+} // namespace talvane::win32
