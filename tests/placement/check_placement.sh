@@ -7,26 +7,24 @@ set -uo pipefail
 program=$1
 launches=${2:-10}
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../tools/virtual-display.sh"
 work=$(mktemp -d)
-pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
+app=
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    virtual_display_stop
+    rm -rf "$work"
+}
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
+virtual_display_start "$work" || exit 1
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 failures=0
 
 # start_wm [focusNew]: openbox with the given focusNew setting (yes by default).
-wm=""
 start_wm() {
-    [ -n "$wm" ] && { kill "$wm" 2>/dev/null; wait "$wm" 2>/dev/null; }
     sed "s|<focusNew>yes</focusNew>|<focusNew>${1:-yes}</focusNew>|" /etc/xdg/openbox/rc.xml >"$work/rc.xml"
-    openbox --config-file "$work/rc.xml" >/dev/null 2>&1 &
-    wm=$!
-    pids+=("$wm")
-    sleep 0.5
+    virtual_display_window_manager "$work/rc.xml" || exit 1
 }
 
 # frame WINDOW: prints "x y width height" of the window with its frame.
@@ -65,7 +63,11 @@ launch() {
     placed=$last
 }
 
-quit() { kill "$app" 2>/dev/null; wait "$app" 2>/dev/null; }
+quit() {
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+    app=
+}
 
 start_wm yes
 for i in $(seq "$launches"); do

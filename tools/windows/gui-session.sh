@@ -1,17 +1,17 @@
 # shellcheck shell=bash
-# Sourced by the end-to-end check and the start-up benchmark: a private
-# Xvfb (1280x1024x24) with openbox, and the GUI wine prefix's server on it.
+# Sourced by the end-to-end check, the installer check and the start-up
+# benchmark: the virtual display with openbox (tools/virtual-display.sh),
+# and the GUI wine prefix's server on it.
 #   gui_session_start WORKDIR   start them; exports DISPLAY and WINEPREFIX
 #   gui_session_stop            end them (also on exit)
 # One session at a time holds the prefix: its server belongs to one display.
 # Needs Xvfb, openbox, xdotool, x11-utils; wine-prefix.sh made the prefix.
 
 gui_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+. "$gui_root/tools/virtual-display.sh"
 export WINEPREFIX=$gui_root/build/windows/wineprefix-gui
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-gui_xvfb=
-gui_openbox=
 
 gui_session_start() {
     local work=$1
@@ -24,22 +24,9 @@ gui_session_start() {
     flock 8
     trap gui_session_stop EXIT
 
-    rm -f "$work/display"
-    Xvfb -displayfd 7 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-        7>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 8>&- &
-    gui_xvfb=$!
-    for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-    [ -s "$work/display" ] || { echo "gui-session: Xvfb did not start" >&2; return 1; }
-    DISPLAY=:$(cat "$work/display")
-    export DISPLAY
-
-    openbox --config-file /etc/xdg/openbox/rc.xml </dev/null >"$work/openbox.log" 2>&1 8>&- &
-    gui_openbox=$!
+    virtual_display_start "$work" || return 1
     # Wine decorates its windows itself until a window manager is there.
-    for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
+    virtual_display_window_manager || return 1
 
     # A server of our own that outlives each program, and its services, on
     # /dev/null: whatever starts them would otherwise keep its output open.
@@ -53,9 +40,6 @@ gui_session_stop() {
     trap - EXIT
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
-    [ -n "$gui_openbox" ] && kill "$gui_openbox" 2>/dev/null && wait "$gui_openbox" 2>/dev/null
-    [ -n "$gui_xvfb" ] && kill "$gui_xvfb" 2>/dev/null && wait "$gui_xvfb" 2>/dev/null
-    gui_openbox=
-    gui_xvfb=
+    virtual_display_stop
     exec 8>&-
 }
