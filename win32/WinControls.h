@@ -23,6 +23,4 @@ void FillList(HWND list, const std::vector<std::string>& items, int selected);
 // one, at most its drop-down count) at their item height.
 void FitDropDown(HWND list, const TComponent& component);
 
-std::string TextOf(HWND control);
-
 } // namespace talvane::win32

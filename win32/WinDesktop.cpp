@@ -2,6 +2,7 @@
 
 #include "form/ApplicationTexts.h"
 #include "form/Components.h"
+#include "win32/WinLibraries.h"
 #include "win32/WinText.h"
 
 #include <chrono>
@@ -60,9 +61,12 @@ void ShowStartupError(const std::string& text) {
 }
 
 // No verb: the shell's default action for the address, which opens it in
-// the default browser. The result is not looked at.
+// the default browser. The result is not looked at. The shell loads with
+// the first link.
 void TWinDesktop::OpenAddress(const std::string& address) {
-    ShellExecuteW(owner_, nullptr, Widen(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    using TExecute = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+    static const auto execute = SystemFunction<TExecute>(L"shell32.dll", "ShellExecuteW");
+    if (execute) execute(owner_, nullptr, Widen(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 TLocalTime TWinDesktop::Now() const {

@@ -58,7 +58,6 @@ TWinForm::TWinForm(HINSTANCE instance, TPictures& pictures, TDesktop& desktop)
                               CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                               frame.bottom - frame.top, nullptr, nullptr, instance, this);
     if (!window_) throw std::runtime_error("the window could not be created");
-    hints_ = std::make_unique<THints>(window_, fonts_.Of(kHintFont));
     CreateControls();
     form_.Created();
 }
@@ -74,9 +73,13 @@ void TWinForm::CreateControls() {
         const TComponent& component = talvane::Component(id);
         const int controlId = kFirstControlId + static_cast<int>(id);
         HFONT font = fonts_.Of(component.Font);
-        controls_[static_cast<std::size_t>(id)] =
-            component.Kind == TKind::ComboBox ? CreateList(window_, component, font, controlId)
-                                              : CreateEntry(window_, component, font, controlId);
+        HWND& control = controls_[static_cast<std::size_t>(id)];
+        if (component.Kind == TKind::ComboBox) {
+            control = CreateList(window_, component, font, controlId);
+        } else {
+            control = CreateEntry(window_, component, font, controlId);
+            Entry(id).Attach(control);
+        }
     }
     // The dialog keys walk the children from the top of the z-order down.
     HWND previous = HWND_TOP;
@@ -108,11 +111,18 @@ void TWinForm::SetCaption(TComponentId label, const std::string& caption) {
     if (text == canvas_->CaptionOf(label)) return;
     const RECT dirty = canvas_->SetCaption(label, std::move(text));
     InvalidateRect(window_, &dirty, FALSE);
-    hints_->Move(label, canvas_->RectOf(label));
+    if (hints_) hints_->Move(label, canvas_->RectOf(label));
 }
 
+// The tooltip control, and the common controls with it, come with the first hint.
 void TWinForm::SetHint(TComponentId label, const std::string& hint) {
+    if (!hints_ && hint.empty()) return;
+    if (!hints_) hints_ = std::make_unique<THints>(window_, fonts_.Of(kHintFont));
     hints_->Set(label, Widen(hint), canvas_->RectOf(label));
+}
+
+std::wstring TWinForm::HintOf(TComponentId label) const {
+    return hints_ ? hints_->HintOf(label) : std::wstring();
 }
 
 // The list's notifications while the view fills it are no picks.
@@ -122,15 +132,15 @@ void TWinForm::SetItems(TComponentId list, const std::vector<std::string>& items
 }
 
 std::string TWinForm::EntryText(TComponentId entry) const {
-    return TextOf(Control(entry));
+    return Narrow(entries_[static_cast<std::size_t>(entry)].Text());
 }
 
 void TWinForm::ClearEntry(TComponentId entry) {
-    SetWindowTextW(Control(entry), L"");
+    Entry(entry).SetText({});
 }
 
 void TWinForm::SelectAll(TComponentId entry) {
-    SendMessageW(Control(entry), EM_SETSEL, 0, -1);
+    Entry(entry).SelectAll();
 }
 
 // Focus moves now in the active window; otherwise when it next becomes active.

@@ -10,6 +10,7 @@
 #include "form/UFrmMain.h"
 #include "form/View.h"
 #include "win32/WinCanvas.h"
+#include "win32/WinEntry.h"
 #include "win32/WinFonts.h"
 #include "win32/WinHints.h"
 #include "win32/WinListPicks.h"
@@ -42,8 +43,10 @@ public:
     HWND Window() const { return window_; }
     HWND Control(TComponentId id) const { return controls_[static_cast<std::size_t>(id)]; }
     TForm1& Form() { return form_; }
+    TEntry& Entry(TComponentId entry) { return entries_[static_cast<std::size_t>(entry)]; }
     const TCanvas& Canvas() const { return *canvas_; }
-    const THints& Hints() const { return *hints_; }
+    // The hint the label shows, empty for none.
+    std::wstring HintOf(TComponentId label) const;
 
     void SetCaption(TComponentId label, const std::string& caption) override;
     void SetHint(TComponentId label, const std::string& hint) override;
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<TCanvas> canvas_;
     std::unique_ptr<THints> hints_;
     std::array<HWND, kComponentCount> controls_{};
+    std::array<TEntry, kComponentCount> entries_; // the entries' own messages
     HWND focus_ = nullptr;                   // the control to focus when the window is next active
     std::optional<TComponentId> mouseOwner_; // the component pressed, until every button is up
     TListPicks picks_;

@@ -1,6 +1,9 @@
 #include "win32/WinHints.h"
 
+#include "win32/WinLibraries.h"
+
 #include <commctrl.h>
+#include <stdexcept>
 
 namespace talvane::win32 {
 namespace {
@@ -18,12 +21,15 @@ TOOLINFOW ToolOf(HWND window, TComponentId label) {
 } // namespace
 
 THints::THints(HWND window, HFONT font) : window_(window) {
+    using TInit = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    const auto init = SystemFunction<TInit>(L"comctl32.dll", "InitCommonControlsEx");
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&classes);
+    if (!init || !init(&classes)) throw std::runtime_error("no tooltip control");
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
+    if (!tooltip_) throw std::runtime_error("no tooltip control");
     SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     // Any width: a line of the hint is never wrapped, only broken at "\n".
     SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 4096);

@@ -1,7 +1,9 @@
 // The labels' hints: one tooltip control over the window and one tool for
 // each label that has a hint, covering the label's current rectangle; lines
 // break at "\n". An empty hint shows nothing. Which hint, and when it
-// changes, is the form's; the label's rectangle is the canvas's.
+// changes, is the form's; the label's rectangle is the canvas's. The window
+// makes it with the first hint (the common controls load then); it throws
+// std::runtime_error where the system has no tooltip control.
 #pragma once
 
 #include "form/Components.h"

@@ -275,14 +275,34 @@ TEST_F(WinFormTest, AClickOnCalculateShowsTheEstimate) {
     EXPECT_EQ(Caption(lblBmiMsg), L"您的BMI值:22.86,体质:正常范围");
     EXPECT_NE(Caption(lblDieDate), L"");
     EXPECT_NE(Caption(lblTimeLeft), L"");
-    EXPECT_NE(Win().Hints().HintOf(lblDieDate), L"");
+    EXPECT_NE(Win().HintOf(lblDieDate), L"");
     EXPECT_EQ(Form().PictureOf(imgBtnCalc), TPicture::CalcRed);
 
     Click(225, 403); // reset
     EXPECT_EQ(Caption(lblBmiMsg), L"");
     EXPECT_EQ(Caption(lblDieDate), L"");
-    EXPECT_EQ(Win().Hints().HintOf(lblDieDate), L"");
+    EXPECT_EQ(Win().HintOf(lblDieDate), L"");
     EXPECT_EQ(Win().EntryText(txtHeight), "");
+}
+
+// A pasted 10 MB is checked in full, like the short text of the same meaning.
+TEST_F(WinFormTest, ATenMegabyteEntryIsCheckedInFull) {
+    std::wstring spaced(10'000'000, L' ');
+    spaced.replace(5'000'000, 3, L"175");
+    Win().Entry(txtHeight).SetText(spaced);
+    Type(txtWeight, L"70");
+    Click(130, 403);
+    EXPECT_EQ(Caption(lblBmiMsg), L"您的BMI值:22.86,体质:正常范围");
+
+    Win().Entry(txtHeight).SetText(std::wstring(10'000'000, L'7'));
+    Click(130, 403);
+    EXPECT_EQ(desktop_.Warnings, std::vector<std::string>{"无效的数值"});
+    EXPECT_EQ(Win().EntryText(txtHeight).size(), 10'000'000u);
+    DWORD start = 0, end = 0;
+    SendMessageW(Control(txtHeight), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, static_cast<DWORD>(GetWindowTextLengthW(Control(txtHeight))));
 }
 
 TEST_F(WinFormTest, TheSecondPressOfADoubleClickRunsNoClick) {

@@ -1,0 +1,163 @@
+// The entry on the classic EDIT control: pastes keep their first line,
+// Ctrl+A selects all, and a pasted 10 MB is held in full but shown only
+// around the cursor, so the control never lays it out whole.
+#include "win32/WinEntry.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using talvane::win32::TEntry;
+
+void SetClipboard(const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto* chars = static_cast<wchar_t*>(GlobalLock(block));
+    std::copy(text.begin(), text.end(), chars);
+    chars[text.size()] = L'\0';
+    GlobalUnlock(block);
+    SetClipboardData(CF_UNICODETEXT, block);
+    CloseClipboard();
+}
+
+std::wstring Clipboard() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+class WinEntryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        edit_ = CreateWindowExW(0, L"EDIT", L"", WS_POPUP | ES_AUTOHSCROLL, 0, 0, 121, 24, nullptr,
+                                nullptr, nullptr, nullptr);
+        if (!edit_) GTEST_SKIP() << "no window can be made here: no display driver";
+        SendMessageW(edit_, EM_SETLIMITTEXT, 0, 0);
+        entry_.Attach(edit_);
+    }
+    void TearDown() override {
+        if (edit_) DestroyWindow(edit_);
+    }
+
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+        return SendMessageW(edit_, message, wParam, lParam);
+    }
+    void Type(wchar_t c) { Send(WM_CHAR, c); }
+    std::pair<DWORD, DWORD> Selection() {
+        DWORD start = 0, end = 0;
+        Send(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        return {start, end};
+    }
+    int Shown() const { return GetWindowTextLengthW(edit_); }
+
+    HWND edit_ = nullptr;
+    TEntry entry_;
+};
+
+TEST_F(WinEntryTest, APasteKeepsWhatComesBeforeItsFirstLineBreak) {
+    SetClipboard(L"175\r\n80");
+    Send(WM_PASTE);
+    EXPECT_EQ(entry_.Text(), L"175");
+    EXPECT_TRUE(Send(EM_CANUNDO)); // a short paste is the control's own, with its undo
+    SetClipboard(L"\n2");
+    Type(0x16); // Ctrl+V
+    EXPECT_EQ(entry_.Text(), L"175");
+}
+
+TEST_F(WinEntryTest, CtrlASelectsTheWholeText) {
+    entry_.SetText(L"abc");
+    Type(0x01);
+    EXPECT_EQ(Selection(), (std::pair<DWORD, DWORD>{0, 3}));
+    EXPECT_EQ(entry_.Text(), L"abc");
+}
+
+struct TLongCase {
+    const char* Name;
+    std::wstring Pasted, Kept;
+};
+
+class WinLongEntryTest : public WinEntryTest, public testing::WithParamInterface<TLongCase> {};
+
+// Held in full, shown in part: the control never holds more than the part
+// around the cursor, however long the text.
+TEST_P(WinLongEntryTest, IsHeldInFullAndShownInPart) {
+    const TLongCase& c = GetParam();
+    SetClipboard(c.Pasted);
+    Send(WM_PASTE);
+    EXPECT_EQ(entry_.Text(), c.Kept);
+    EXPECT_TRUE(entry_.ShowsPart());
+    EXPECT_LE(Shown(), static_cast<int>(2 * TEntry::kShownAround + 2));
+    EXPECT_FALSE(Send(EM_CANUNDO));
+
+    // Selected whole (as a rejected entry is), typing replaces all of it.
+    entry_.SelectAll();
+    Type(L'1');
+    EXPECT_EQ(entry_.Text(), L"1");
+    EXPECT_FALSE(entry_.ShowsPart());
+    EXPECT_EQ(Shown(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastes, WinLongEntryTest,
+                         testing::Values(TLongCase{"digits", std::wstring(10'000'000, L'7'),
+                                                   std::wstring(10'000'000, L'7')},
+                                         TLongCase{"a cell with a line break",
+                                                   std::wstring(40'000, L'1') + L"\n2",
+                                                   std::wstring(40'000, L'1')}),
+                         [](const auto& info) {
+                             std::string name = info.param.Name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST_F(WinEntryTest, ALongTextIsEditedWhereTheCursorIs) {
+    const std::wstring digits(50'000, L'7');
+    entry_.SetText(digits);
+    ASSERT_TRUE(entry_.ShowsPart());
+    EXPECT_EQ(Selection().first, static_cast<DWORD>(Shown())); // the cursor after the text
+
+    Type(VK_BACK);
+    EXPECT_EQ(entry_.Text(), std::wstring(49'999, L'7'));
+    Send(WM_KEYDOWN, VK_HOME);
+    Type(L'+');
+    EXPECT_EQ(entry_.Text(), L"+" + std::wstring(49'999, L'7'));
+    Send(WM_KEYDOWN, VK_DELETE); // the character after the cursor
+    EXPECT_EQ(entry_.Text(), L"+" + std::wstring(49'998, L'7'));
+
+    // Erasing enough makes it short again: the control holds all of it.
+    entry_.SetText(std::wstring(TEntry::kLongText + 1, L'8'));
+    Type(VK_BACK);
+    EXPECT_FALSE(entry_.ShowsPart());
+    EXPECT_EQ(Shown(), static_cast<int>(TEntry::kLongText));
+}
+
+TEST_F(WinEntryTest, AWholeLongTextIsCopiedAndCut) {
+    const std::wstring text = L"175" + std::wstring(40'000, L' ');
+    entry_.SetText(text);
+    Type(0x01); // Ctrl+A
+    Type(0x03); // Ctrl+C
+    EXPECT_EQ(Clipboard(), text);
+    Type(0x18); // Ctrl+X
+    EXPECT_EQ(entry_.Text(), L"");
+    EXPECT_EQ(Clipboard(), text);
+}
+
+// The text an assistive technology or a test sets goes through the entry.
+TEST_F(WinEntryTest, TheControlsOwnTextMessageSetsTheWholeText) {
+    const std::wstring text(40'000, L'5');
+    SetWindowTextW(edit_, text.c_str());
+    EXPECT_EQ(entry_.Text(), text);
+    EXPECT_TRUE(entry_.ShowsPart());
+    SetWindowTextW(edit_, L"70");
+    EXPECT_EQ(entry_.Text(), L"70");
+    EXPECT_FALSE(entry_.ShowsPart());
+}
+
+} // namespace
