@@ -9,11 +9,6 @@
 namespace talvane::win32 {
 namespace {
 
-RECT BoundsOf(const TComponent& component) {
-    const TRect& b = component.Bounds;
-    return {b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};
-}
-
 RECT Union(const RECT& a, const RECT& b) {
     RECT both;
     UnionRect(&both, &a, &b);
@@ -22,21 +17,33 @@ RECT Union(const RECT& a, const RECT& b) {
 
 } // namespace
 
-TCanvas::TCanvas(TPictures& pictures, TFonts& fonts)
-    : pictures_(pictures), fonts_(fonts), measuring_(CreateCompatibleDC(nullptr)) {
+TCanvas::TCanvas(TPictures& pictures, TFonts& fonts, TScale scale)
+    : pictures_(pictures), fonts_(fonts), scale_(scale), measuring_(CreateCompatibleDC(nullptr)) {
     if (!measuring_) throw std::runtime_error("no device context to measure the labels");
     for (const TComponent& component : kComponents) {
         const std::size_t i = static_cast<std::size_t>(component.Id);
         shown_[i] = component.Picture;
-        // Decoded now, so that a picture that does not decode stops the start.
-        if (component.Kind == TKind::Image && component.Visible) pictures_.Get(component.Picture);
-        if (component.Kind == TKind::Label) {
-            captions_[i] = Widen(component.Caption);
-            rects_[i] = LabelRect(measuring_, fonts_.Of(component.Font), component, captions_[i]);
-        } else {
-            rects_[i] = BoundsOf(component);
-        }
+        if (component.Kind == TKind::Label) captions_[i] = Widen(component.Caption);
+        Place(component);
     }
+}
+
+void TCanvas::Place(const TComponent& component) {
+    const std::size_t i = static_cast<std::size_t>(component.Id);
+    if (component.Kind == TKind::Label) {
+        rects_[i] = LabelRect(measuring_, fonts_.Of(component.Font, scale_), component,
+                              captions_[i], scale_);
+    } else {
+        rects_[i] = scale_(component.Bounds);
+        // Decoded now, so that a picture that does not decode stops the start.
+        if (component.Visible) pictures_.Get(shown_[i], scale_.Dpi);
+    }
+}
+
+void TCanvas::SetScale(TScale scale) {
+    scale_ = scale;
+    for (const TComponent& component : kComponents)
+        Place(component);
 }
 
 TCanvas::~TCanvas() {
@@ -48,7 +55,8 @@ RECT TCanvas::SetCaption(TComponentId label, std::wstring caption) {
     const TComponent& component = Component(label);
     const RECT old = rects_[i];
     captions_[i] = std::move(caption);
-    rects_[i] = LabelRect(measuring_, fonts_.Of(component.Font), component, captions_[i]);
+    rects_[i] =
+        LabelRect(measuring_, fonts_.Of(component.Font, scale_), component, captions_[i], scale_);
     return Union(old, rects_[i]);
 }
 
@@ -96,11 +104,12 @@ void TCanvas::PaintComponents(HDC dc, const RECT& area) const {
         RECT visible;
         if (!component.Visible || !IntersectRect(&visible, &rect, &area)) continue;
         if (component.Kind == TKind::Label) {
-            DrawLabel(dc, fonts_.Of(component.Font), component, CaptionOf(id), rect);
+            DrawLabel(dc, fonts_.Of(component.Font, scale_), component, CaptionOf(id), rect);
         } else {
             const int saved = SaveDC(dc);
             IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
-            DrawDib(dc, rect.left, rect.top, pictures_.Get(shown_[static_cast<std::size_t>(id)]));
+            DrawDib(dc, rect.left, rect.top,
+                    pictures_.Get(shown_[static_cast<std::size_t>(id)], scale_.Dpi));
             RestoreDC(dc, saved);
         }
     }

@@ -1,13 +1,14 @@
 // What the window paints on itself: the pictures and labels of the
-// component table, each with its current picture, caption and rectangle,
-// painted in paint order through a back buffer and found under the pointer
-// topmost first. The lists and entries are child windows, not painted here;
-// when to repaint is the window's business.
+// component table, each with its current picture, caption and rectangle at
+// the screen's density, painted in paint order through a back buffer and
+// found under the pointer topmost first. The lists and entries are child
+// windows, not painted here; when to repaint is the window's business.
 #pragma once
 
 #include "form/Components.h"
 #include "win32/WinFonts.h"
 #include "win32/WinPictures.h"
+#include "win32/WinScale.h"
 
 #include <array>
 #include <optional>
@@ -20,7 +21,7 @@ class TCanvas {
 public:
     // Every picture and label as the table lists it, auto-sized labels
     // measured, the visible pictures decoded. Throws what that throws.
-    TCanvas(TPictures& pictures, TFonts& fonts);
+    TCanvas(TPictures& pictures, TFonts& fonts, TScale scale);
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
     ~TCanvas();
@@ -33,6 +34,8 @@ public:
     // A change returns the area to repaint: the old and the new rectangle.
     RECT SetCaption(TComponentId label, std::wstring caption);
     RECT SetPicture(TComponentId image, TPicture picture);
+    // Another density: every rectangle anew, the pictures for it decoded.
+    void SetScale(TScale scale);
 
     // The visible picture or label under the point (client coordinates).
     std::optional<TComponentId> HitTest(POINT point) const;
@@ -42,9 +45,11 @@ public:
 
 private:
     void PaintComponents(HDC dc, const RECT& area) const;
+    void Place(const TComponent& component);
 
     TPictures& pictures_;
     TFonts& fonts_;
+    TScale scale_;
     HDC measuring_;
     std::array<RECT, kComponentCount> rects_{};
     std::array<std::wstring, kComponentCount> captions_;

@@ -8,9 +8,9 @@
 
 namespace talvane::win32 {
 
-LOGFONTW LogFontOf(const TFontSpec& spec) {
+LOGFONTW LogFontOf(const TFontSpec& spec, TScale scale) {
     LOGFONTW font{};
-    font.lfHeight = spec.Height; // negative: the character height, as Font.Height means it
+    font.lfHeight = scale(spec.Height); // negative: the character height, as Font.Height means it
     font.lfWeight = spec.Bold ? FW_BOLD : FW_NORMAL;
     font.lfCharSet = GB2312_CHARSET;
     font.lfOutPrecision = OUT_DEFAULT_PRECIS;
@@ -28,18 +28,20 @@ TFonts::~TFonts() {
         DeleteObject(entry.Font);
 }
 
-HFONT TFonts::Of(const TFontSpec& spec) {
+HFONT TFonts::Of(const TFontSpec& spec, TScale scale) {
+    // The colour makes no other font.
     const auto same = [&](const TEntry& e) {
-        return e.Face == spec.Face && e.Height == spec.Height && e.Bold == spec.Bold;
+        return e.Spec.Face == spec.Face && e.Spec.Height == spec.Height &&
+               e.Spec.Bold == spec.Bold && e.Dpi == scale.Dpi;
     };
     if (const auto found = std::ranges::find_if(fonts_, same); found != fonts_.end())
         return found->Font;
-    const LOGFONTW logical = LogFontOf(spec);
+    const LOGFONTW logical = LogFontOf(spec, scale);
     HFONT font = CreateFontIndirectW(&logical);
     if (!font)
         throw std::runtime_error("the font \"" + std::string(DesignFaceName(spec.Face)) +
                                  "\" could not be created");
-    fonts_.push_back({spec.Face, spec.Height, spec.Bold, font});
+    fonts_.push_back({spec, scale.Dpi, font});
     return fonts_.back().Font;
 }
 

@@ -1,10 +1,11 @@
 // GDI fonts for the component table's font specs: the design's face, its
-// character height, its weight and the Simplified Chinese character set.
-// One font per distinct spec, made on first use and deleted with the set;
-// the colour is the painter's business, not the font's.
+// character height at the screen's density, its weight and the Simplified
+// Chinese character set. One font per distinct spec and density, made on
+// first use and deleted with the set; the colour is the painter's business.
 #pragma once
 
 #include "form/Components.h"
+#include "win32/WinScale.h"
 
 #include <vector>
 #include <windows.h>
@@ -12,7 +13,7 @@
 namespace talvane::win32 {
 
 // The logical font asked of GDI for a spec (the system maps the face).
-LOGFONTW LogFontOf(const TFontSpec& spec);
+LOGFONTW LogFontOf(const TFontSpec& spec, TScale scale = {});
 
 class TFonts {
 public:
@@ -21,13 +22,13 @@ public:
     TFonts& operator=(const TFonts&) = delete;
     ~TFonts();
 
-    HFONT Of(const TFontSpec& spec);
+    // Throws std::runtime_error when GDI makes no font.
+    HFONT Of(const TFontSpec& spec, TScale scale);
 
 private:
     struct TEntry {
-        TFace Face;
-        int Height;
-        bool Bold;
+        TFontSpec Spec;
+        int Dpi;
         HFONT Font;
     };
     std::vector<TEntry> fonts_;

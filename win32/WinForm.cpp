@@ -2,6 +2,7 @@
 
 #include "win32/ScopedValue.h"
 #include "win32/WinControls.h"
+#include "win32/WinLibraries.h"
 #include "win32/WinText.h"
 
 #include <algorithm>
@@ -25,8 +26,7 @@ const std::wstring& ClassName() {
     return name;
 }
 
-// The class once per process, with the icon from the resources: its own
-// 72 × 72 as the large one, scaled once to the system's small size.
+// The class once per process; the window sets its icons for its density.
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
     static const ATOM registered = [&] {
         WNDCLASSEXW windowClass{};
@@ -34,11 +34,6 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
         windowClass.style = CS_DBLCLKS;
         windowClass.lpfnWndProc = procedure;
         windowClass.hInstance = instance;
-        windowClass.hIcon =
-            static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON, 72, 72, 0));
-        windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON,
-                                                            GetSystemMetrics(SM_CXSMICON),
-                                                            GetSystemMetrics(SM_CYSMICON), 0));
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.lpszClassName = ClassName().c_str();
         return RegisterClassExW(&windowClass);
@@ -46,38 +41,108 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
     if (!registered) throw std::runtime_error("the window class could not be registered");
 }
 
+// The whole window for a client area at a density: the frame as the
+// system draws it there.
+RECT FrameFor(int width, int height, int dpi) {
+    RECT frame{0, 0, width, height};
+    using TAdjust = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static const auto adjust = SystemFunction<TAdjust>(L"user32.dll", "AdjustWindowRectExForDpi");
+    if (!adjust || !adjust(&frame, FrameStyle(), FALSE, 0, static_cast<UINT>(dpi)))
+        AdjustWindowRectEx(&frame, FrameStyle(), FALSE, 0);
+    return frame;
+}
+
 } // namespace
 
 TWinForm::TWinForm(HINSTANCE instance, TPictures& pictures, TDesktop& desktop)
-    : desktop_(desktop), form_(*this, desktop) {
+    : desktop_(desktop), form_(*this, desktop), instance_(instance) {
     RegisterWindowClass(instance, &TWinForm::Procedure);
-    canvas_ = std::make_unique<TCanvas>(pictures, fonts_);
-    RECT frame{0, 0, kForm.ClientWidth, kForm.ClientHeight};
-    AdjustWindowRectEx(&frame, FrameStyle(), FALSE, 0);
+    // Sized once it knows the density of the screen it is on.
     window_ = CreateWindowExW(0, ClassName().c_str(), Widen(kForm.Caption).c_str(), FrameStyle(),
-                              CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                              frame.bottom - frame.top, nullptr, nullptr, instance, this);
+                              CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
     if (!window_) throw std::runtime_error("the window could not be created");
+    scale_ = {DpiOf(window_)};
+    canvas_ = std::make_unique<TCanvas>(pictures, fonts_, scale_);
+    FitFrame(std::nullopt);
+    SetIcons();
     CreateControls();
     form_.Created();
 }
 
 TWinForm::~TWinForm() {
-    if (!window_) return;
-    destroying_ = true;
-    DestroyWindow(window_);
+    if (window_) {
+        destroying_ = true;
+        DestroyWindow(window_);
+    }
+    for (HICON icon : icons_)
+        if (icon) DestroyIcon(icon);
+}
+
+// The client area the table gives, at the density; where the system
+// suggests a place (a move to another screen), there.
+void TWinForm::FitFrame(std::optional<POINT> at) {
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    if (!at) flags |= SWP_NOMOVE;
+    frame_ = FrameSize();
+    SetWindowPos(window_, nullptr, at ? at->x : 0, at ? at->y : 0, frame_.x, frame_.y, flags);
+    // The frame as drawn may differ from the system's sum (a caption font
+    // of its own): what the client area lacks, the window grows by.
+    RECT client;
+    GetClientRect(window_, &client);
+    const LONG dx = scale_(kForm.ClientWidth) - client.right;
+    const LONG dy = scale_(kForm.ClientHeight) - client.bottom;
+    if (dx == 0 && dy == 0) return;
+    frame_ = {frame_.x + dx, frame_.y + dy};
+    SetWindowPos(window_, nullptr, 0, 0, frame_.x, frame_.y, flags | SWP_NOMOVE);
+}
+
+POINT TWinForm::FrameSize() const {
+    const RECT frame = FrameFor(scale_(kForm.ClientWidth), scale_(kForm.ClientHeight), scale_.Dpi);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// The icon's images nearest the sizes the density asks for.
+void TWinForm::SetIcons() {
+    const int sizes[] = {scale_(32), scale_(16)};
+    const WPARAM kinds[] = {ICON_BIG, ICON_SMALL};
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto* icon = static_cast<HICON>(
+            LoadImageW(instance_, L"IDI_ICON1", IMAGE_ICON, sizes[i], sizes[i], 0));
+        if (!icon) continue;
+        SendMessageW(window_, WM_SETICON, kinds[i], reinterpret_cast<LPARAM>(icon));
+        if (icons_[i]) DestroyIcon(icons_[i]);
+        icons_[i] = icon;
+    }
+}
+
+// Moved to a screen of another density: everything anew at its scale.
+void TWinForm::DpiChanged(int dpi, const RECT& suggested) {
+    scale_ = {dpi};
+    canvas_->SetScale(scale_);
+    for (const TComponentId id : kControlOrder)
+        PlaceControl(Control(id), talvane::Component(id),
+                     fonts_.Of(talvane::Component(id).Font, scale_), scale_);
+    if (hints_) {
+        hints_->SetFont(fonts_.Of(kHintFont, scale_));
+        for (const TComponent& component : kComponents)
+            if (component.Kind == TKind::Label)
+                hints_->Move(component.Id, canvas_->RectOf(component.Id));
+    }
+    SetIcons();
+    FitFrame(POINT{suggested.left, suggested.top});
+    InvalidateRect(window_, nullptr, FALSE);
 }
 
 void TWinForm::CreateControls() {
     for (const TComponentId id : kControlOrder) {
         const TComponent& component = talvane::Component(id);
         const int controlId = kFirstControlId + static_cast<int>(id);
-        HFONT font = fonts_.Of(component.Font);
+        HFONT font = fonts_.Of(component.Font, scale_);
         HWND& control = controls_[static_cast<std::size_t>(id)];
         if (component.Kind == TKind::ComboBox) {
-            control = CreateList(window_, component, font, controlId);
+            control = CreateList(window_, component, font, controlId, scale_);
         } else {
-            control = CreateEntry(window_, component, font, controlId);
+            control = CreateEntry(window_, component, font, controlId, scale_);
             Entry(id).Attach(control);
         }
     }
@@ -117,7 +182,7 @@ void TWinForm::SetCaption(TComponentId label, const std::string& caption) {
 // The tooltip control, and the common controls with it, come with the first hint.
 void TWinForm::SetHint(TComponentId label, const std::string& hint) {
     if (!hints_ && hint.empty()) return;
-    if (!hints_) hints_ = std::make_unique<THints>(window_, fonts_.Of(kHintFont));
+    if (!hints_) hints_ = std::make_unique<THints>(window_, fonts_.Of(kHintFont, scale_));
     hints_->Set(label, Widen(hint), canvas_->RectOf(label));
 }
 

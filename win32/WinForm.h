@@ -15,6 +15,7 @@
 #include "win32/WinHints.h"
 #include "win32/WinListPicks.h"
 #include "win32/WinPictures.h"
+#include "win32/WinScale.h"
 
 #include <array>
 #include <memory>
@@ -41,6 +42,7 @@ public:
     void Show(int command);
 
     HWND Window() const { return window_; }
+    TScale Scale() const { return scale_; }
     HWND Control(TComponentId id) const { return controls_[static_cast<std::size_t>(id)]; }
     TForm1& Form() { return form_; }
     TEntry& Entry(TComponentId entry) { return entries_[static_cast<std::size_t>(entry)]; }
@@ -61,6 +63,10 @@ private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
+    void FitFrame(std::optional<POINT> at);
+    POINT FrameSize() const;
+    void SetIcons();
+    void DpiChanged(int dpi, const RECT& suggested);
     void CentreOnScreen();
     void Paint();
     void ButtonDown(TMouseButton button, LPARAM where, bool doubleClick);
@@ -73,7 +79,11 @@ private:
     TDesktop& desktop_;
     TFonts fonts_;
     TForm1 form_;
+    HINSTANCE instance_;
     HWND window_ = nullptr;
+    TScale scale_;
+    std::array<HICON, 2> icons_{}; // big and small, for the density
+    POINT frame_{};                // the window's size, frame included
     std::unique_ptr<TCanvas> canvas_;
     std::unique_ptr<THints> hints_;
     std::array<HWND, kComponentCount> controls_{};

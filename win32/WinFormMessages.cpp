@@ -46,6 +46,19 @@ LRESULT CALLBACK TWinForm::Procedure(HWND window, UINT message, WPARAM wParam, L
 LRESULT TWinForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND: return 1; // the paint covers everything
+    case WM_GETMINMAXINFO: {
+        // The size the table gives at the density, even where it exceeds the
+        // screen: never the system's default cap.
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        if (frame_.x > 0) {
+            limits->ptMaxTrackSize = frame_;
+            limits->ptMinTrackSize = frame_;
+        }
+        return 0;
+    }
+    case WM_DPICHANGED:
+        DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_PAINT: Paint(); return 0;
     case WM_LBUTTONDOWN: ButtonDown(TMouseButton::Left, lParam, false); return 0;
     case WM_RBUTTONDOWN: ButtonDown(TMouseButton::Right, lParam, false); return 0;
@@ -95,7 +108,7 @@ LRESULT TWinForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void TWinForm::Paint() {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window_, &paint);
-    canvas_->Paint(dc, paint.rcPaint);
+    if (canvas_) canvas_->Paint(dc, paint.rcPaint);
     EndPaint(window_, &paint);
 }
 
@@ -127,7 +140,7 @@ void TWinForm::ButtonUp(TMouseButton button, LPARAM where, WPARAM keys) {
 }
 
 void TWinForm::SetCursorFor(POINT point) const {
-    const auto hit = canvas_->HitTest(point);
+    const auto hit = canvas_ ? canvas_->HitTest(point) : std::nullopt;
     const bool hand = hit && talvane::Component(*hit).Cursor == TCursor::HandPoint;
     SetCursor(LoadCursorW(nullptr, hand ? IDC_HAND : IDC_ARROW));
 }
@@ -150,7 +163,7 @@ void TWinForm::ListNotification(TComponentId list, WORD code) {
     if (filling_) return;
     HWND control = Control(list);
     if (code == CBN_DROPDOWN) {
-        FitDropDown(control, talvane::Component(list));
+        FitDropDown(control, talvane::Component(list), scale_);
         return;
     }
     TListNote note;

@@ -46,6 +46,10 @@ void THints::Set(TComponentId label, std::wstring hint, const RECT& rect) {
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+void THints::SetFont(HFONT font) {
+    SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
 void THints::Move(TComponentId label, const RECT& rect) {
     if (HintOf(label).empty()) return;
     TOOLINFOW tool = ToolOf(window_, label);

@@ -21,8 +21,9 @@ public:
     THints& operator=(const THints&) = delete;
 
     void Set(TComponentId label, std::wstring hint, const RECT& rect);
-    // The label's rectangle changed with its caption.
+    // The label's rectangle changed with its caption or the density.
     void Move(TComponentId label, const RECT& rect);
+    void SetFont(HFONT font);
 
     const std::wstring& HintOf(TComponentId label) const {
         return texts_[static_cast<std::size_t>(label)];

@@ -7,16 +7,16 @@ COLORREF ColorRefOf(const TColor& color) {
     return RGB((color.Rgb >> 16) & 0xFF, (color.Rgb >> 8) & 0xFF, color.Rgb & 0xFF);
 }
 
-RECT LabelRect(HDC dc, HFONT font, const TComponent& label, std::wstring_view caption) {
-    const TRect& b = label.Bounds;
-    if (label.Sizing == TSizing::FixedCentred)
-        return {b.Left, b.Top, b.Left + b.Width, b.Top + b.Height};
+RECT LabelRect(HDC dc, HFONT font, const TComponent& label, std::wstring_view caption,
+               TScale scale) {
+    if (label.Sizing == TSizing::FixedCentred) return scale(label.Bounds);
+    const LONG left = scale(label.Bounds.Left), top = scale(label.Bounds.Top);
     if (caption.empty()) caption = L" ";
     const HGDIOBJ previous = SelectObject(dc, font);
     SIZE size{};
     GetTextExtentPoint32W(dc, caption.data(), static_cast<int>(caption.size()), &size);
     SelectObject(dc, previous);
-    return {b.Left, b.Top, b.Left + size.cx, b.Top + size.cy};
+    return {left, top, left + size.cx, top + size.cy};
 }
 
 void DrawLabel(HDC dc, HFONT font, const TComponent& label, std::wstring_view caption,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "form/Components.h"
+#include "win32/WinScale.h"
 
 #include <string_view>
 #include <windows.h>
@@ -14,8 +15,10 @@ namespace talvane::win32 {
 
 COLORREF ColorRefOf(const TColor& color);
 
-// The label's rectangle for this caption, measured on dc in the label's font.
-RECT LabelRect(HDC dc, HFONT font, const TComponent& label, std::wstring_view caption);
+// The label's rectangle for this caption, measured on dc in the label's
+// font (at the scale's density): an auto-sized one from its scaled corner.
+RECT LabelRect(HDC dc, HFONT font, const TComponent& label, std::wstring_view caption,
+               TScale scale);
 
 // Draws the caption in rect, transparently, clipped to rect.
 void DrawLabel(HDC dc, HFONT font, const TComponent& label, std::wstring_view caption,

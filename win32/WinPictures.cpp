@@ -3,6 +3,8 @@
 #include "jpeg/JpegDecoder.h"
 #include "win32/WinText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace talvane::win32 {
@@ -50,11 +52,96 @@ void DrawDib(HDC dc, int x, int y, const TDib& dib) {
                   dib.Bits.data(), &dib.Info, DIB_RGB_COLORS, SRCCOPY);
 }
 
-const TDib& TPictures::Get(TPicture picture, int scale) {
-    TDib& dib = dibs_[static_cast<std::size_t>(picture)][scale > 1 ? 1 : 0];
+const TDib& TPictures::Drawing(TPicture picture, int scale) {
+    TDib& dib = drawings_[static_cast<std::size_t>(picture)][scale > 1 ? 1 : 0];
     if (dib.Bits.empty() && picture != TPicture::None)
         dib = DecodeDib(ResourceBytes(module_, PictureFile(picture, scale > 1 ? 2 : 1)));
     return dib;
+}
+
+const TDib& TPictures::Get(TPicture picture, int dpi) {
+    const int scale = dpi > kDesignDpi ? 2 : 1;
+    const TDib& drawing = Drawing(picture, scale);
+    const int designDpi = kDesignDpi * scale;
+    if (dpi == designDpi || drawing.Bits.empty()) return drawing;
+    TScaled& scaled = scaled_[static_cast<std::size_t>(picture)];
+    if (scaled.Dpi != dpi)
+        scaled = {dpi, ScaleDib(drawing, MulDiv(drawing.Width(), dpi, designDpi),
+                                MulDiv(drawing.Height(), dpi, designDpi))};
+    return scaled.Dib;
+}
+
+namespace {
+
+// The source pixels [From, To) each target pixel covers along one axis, and
+// how much of each: the first and last in part.
+struct TSpan {
+    int From, To;
+    double FirstPart, LastPart, Width;
+};
+
+std::vector<TSpan> Spans(int source, int target) {
+    std::vector<TSpan> spans(static_cast<std::size_t>(target));
+    const double step = static_cast<double>(source) / target;
+    for (int i = 0; i < target; ++i) {
+        const double start = i * step, end = (i + 1) * step;
+        TSpan& span = spans[static_cast<std::size_t>(i)];
+        span.From = static_cast<int>(start);
+        span.To = std::min(source, static_cast<int>(std::ceil(end)));
+        span.FirstPart = std::min(end, span.From + 1.0) - start;
+        span.LastPart = end - (span.To - 1);
+        if (span.To - 1 == span.From) span.LastPart = span.FirstPart;
+        span.Width = end - start;
+    }
+    return spans;
+}
+
+double Part(const TSpan& span, int at) {
+    if (at == span.From) return span.FirstPart;
+    if (at == span.To - 1) return span.LastPart;
+    return 1.0;
+}
+
+} // namespace
+
+TDib ScaleDib(const TDib& source, int width, int height) {
+    TDib target;
+    target.Info = source.Info;
+    target.Info.bmiHeader.biWidth = width;
+    target.Info.bmiHeader.biHeight = -height;
+    target.Bits.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    const int sourceWidth = source.Width(), sourceHeight = source.Height();
+    const std::vector<TSpan> across = Spans(sourceWidth, width), down = Spans(sourceHeight, height);
+    // Across first, into a row of sums per source row; then down.
+    std::vector<double> rows(static_cast<std::size_t>(width) * sourceHeight * 3);
+    for (int y = 0; y < sourceHeight; ++y)
+        for (int x = 0; x < width; ++x) {
+            const TSpan& span = across[static_cast<std::size_t>(x)];
+            double sum[3] = {};
+            for (int from = span.From; from < span.To; ++from) {
+                const std::uint8_t* pixel =
+                    &source.Bits[(static_cast<std::size_t>(y) * sourceWidth + from) * 4];
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += pixel[c] * Part(span, from);
+            }
+            for (int c = 0; c < 3; ++c)
+                rows[(static_cast<std::size_t>(y) * width + x) * 3 + c] = sum[c] / span.Width;
+        }
+    for (int y = 0; y < height; ++y) {
+        const TSpan& span = down[static_cast<std::size_t>(y)];
+        for (int x = 0; x < width; ++x) {
+            double sum[3] = {};
+            for (int from = span.From; from < span.To; ++from)
+                for (int c = 0; c < 3; ++c)
+                    sum[c] += rows[(static_cast<std::size_t>(from) * width + x) * 3 + c] *
+                              Part(span, from);
+            std::uint8_t* pixel = &target.Bits[(static_cast<std::size_t>(y) * width + x) * 4];
+            for (int c = 0; c < 3; ++c)
+                pixel[c] =
+                    static_cast<std::uint8_t>(std::clamp(sum[c] / span.Width + 0.5, 0.0, 255.0));
+        }
+    }
+    return target;
 }
 
 } // namespace talvane::win32

@@ -4,6 +4,7 @@
 #include "win32/WinControls.h"
 #include "win32/WinText.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -204,6 +205,72 @@ TEST_F(WinFormTest, PicturesAndLabelsWhereTheTablePutsThem) {
         EXPECT_EQ(rect.right - rect.left, c.Bounds.Width);
         EXPECT_EQ(rect.bottom - rect.top, c.Bounds.Height);
     }
+}
+
+// At each density the window is the table scaled: the client area, each
+// list and entry, each picture and label, the fonts; and the year list
+// shows «2015» whole.
+class WinFormDpiTest : public WinFormTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WinFormDpiTest, TheWindowIsTheTableScaled) {
+    const int dpi = GetParam();
+    const win32::TScale scale{dpi};
+    RECT frame;
+    GetWindowRect(Window(), &frame);
+    Send(WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
+    ASSERT_EQ(Win().Scale().Dpi, dpi);
+
+    RECT client;
+    GetClientRect(Window(), &client);
+    EXPECT_EQ(client.right, scale(kForm.ClientWidth));
+    EXPECT_EQ(client.bottom, scale(kForm.ClientHeight));
+    for (const TComponentId id : kControlOrder) {
+        const TComponent& c = Component(id);
+        SCOPED_TRACE(std::string(c.Name));
+        const RECT rect = ClientRectOf(Control(id));
+        const RECT expected = scale(c.Bounds);
+        EXPECT_EQ(rect.left, expected.left);
+        EXPECT_EQ(rect.top, expected.top);
+        EXPECT_EQ(rect.right, expected.right);
+        EXPECT_EQ(rect.bottom, expected.bottom);
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control(id), WM_GETFONT, 0, 0)),
+                   sizeof font, &font);
+        EXPECT_EQ(font.lfHeight, scale(c.Font.Height));
+    }
+    for (const TComponentId id : kPaintOrder) {
+        const TComponent& c = Component(id);
+        SCOPED_TRACE(std::string(c.Name));
+        const RECT rect = RectOf(id);
+        const RECT expected = scale(c.Bounds);
+        EXPECT_EQ(rect.left, expected.left);
+        EXPECT_EQ(rect.top, expected.top);
+        if (c.Sizing == TSizing::Auto) continue;
+        EXPECT_EQ(rect.right, expected.right);
+        EXPECT_EQ(rect.bottom, expected.bottom);
+    }
+
+    // The year's field is wide enough for the widest year in the list's font.
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(Control(cmbYear), &info));
+    HDC dc = GetDC(Control(cmbYear));
+    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Control(cmbYear), WM_GETFONT, 0, 0)));
+    SIZE text{};
+    GetTextExtentPoint32W(dc, L"2015", 4, &text);
+    ReleaseDC(Control(cmbYear), dc);
+    EXPECT_LE(text.cx, info.rcItem.right - info.rcItem.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, WinFormDpiTest, testing::Values(96, 144, 192));
+
+TEST(WinPictures, AboveTheDesignsDensityTheLargeDrawingScaledDown) {
+    win32::TPictures pictures(GetModuleHandleW(nullptr));
+    const win32::TDib& at150 = pictures.Get(TPicture::Background, 144);
+    EXPECT_EQ(at150.Width(), 1070); // 1426 × 0.75, rounded
+    EXPECT_EQ(at150.Height(), 756);
+    EXPECT_EQ(&pictures.Get(TPicture::Background, 192), &pictures.Get(TPicture::Background, 192));
+    EXPECT_EQ(pictures.Get(TPicture::Background, 192).Width(), 1426);
 }
 
 struct THitCase {

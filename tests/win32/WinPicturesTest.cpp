@@ -92,20 +92,35 @@ TEST(WinPictures, DrawnUnscaledTheRightWayUpInTheRightColours) {
     EXPECT_EQ(screen.At(1, 3), 0u);
 }
 
-// Every drawing the table names, at both scales, is in the resources.
+// Every drawing the table names, at both scales, is in the resources: at
+// 96 dpi the drawing, at 192 the 2× drawing.
 TEST(WinPictures, EveryPictureDecodesFromTheResources) {
     TPictures pictures(GetModuleHandleW(nullptr));
     for (const int scale : {1, 2}) {
         SCOPED_TRACE(scale);
-        EXPECT_EQ(pictures.Get(TPicture::Background, scale).Width(), 713 * scale);
-        EXPECT_EQ(pictures.Get(TPicture::Background, scale).Height(), 504 * scale);
+        const int dpi = 96 * scale;
+        EXPECT_EQ(pictures.Get(TPicture::Background, dpi).Width(), 713 * scale);
+        EXPECT_EQ(pictures.Get(TPicture::Background, dpi).Height(), 504 * scale);
         for (const TPicture button :
              {TPicture::CalcGold, TPicture::CalcRed, TPicture::ResetRed, TPicture::ResetGold}) {
-            EXPECT_EQ(pictures.Get(button, scale).Width(), 82 * scale);
-            EXPECT_EQ(pictures.Get(button, scale).Height(), 43 * scale);
+            EXPECT_EQ(pictures.Get(button, dpi).Width(), 82 * scale);
+            EXPECT_EQ(pictures.Get(button, dpi).Height(), 43 * scale);
         }
     }
     EXPECT_TRUE(pictures.Get(TPicture::None).Bits.empty());
+}
+
+// Shrunk, each pixel is the average of the area it covers: a 4 × 1
+// picture of two colours in halves becomes 3 × 1 with the middle mixed.
+TEST(WinPictures, ScaledDownByAreaAverage) {
+    TDib source;
+    source.Info.bmiHeader = {sizeof(BITMAPINFOHEADER), 4, -1, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    source.Bits = {0, 0, 0, 0, 0, 0, 0, 0, 240, 120, 60, 0, 240, 120, 60, 0};
+    const TDib scaled = talvane::win32::ScaleDib(source, 3, 1);
+    ASSERT_EQ(scaled.Width(), 3);
+    ASSERT_EQ(scaled.Height(), 1);
+    const std::vector<std::uint8_t> expected = {0, 0, 0, 0, 120, 60, 30, 0, 240, 120, 60, 0};
+    EXPECT_EQ(scaled.Bits, expected);
 }
 
 TEST(WinPictures, AMissingPictureIsNamed) {

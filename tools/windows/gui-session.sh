@@ -2,7 +2,7 @@
 # Sourced by the end-to-end check, the installer check and the start-up
 # benchmark: the virtual display with openbox (tools/virtual-display.sh),
 # and the GUI wine prefix's server on it.
-#   gui_session_start WORKDIR   start them; exports DISPLAY and WINEPREFIX
+#   gui_session_start WORKDIR [SCREEN]   start them (SCREEN 1280x1024x24); exports DISPLAY and WINEPREFIX
 #   gui_session_stop            end them (also on exit)
 # One session at a time holds the prefix: its server belongs to one display.
 # Needs Xvfb, openbox, xdotool, x11-utils; wine-prefix.sh made the prefix.
@@ -14,7 +14,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 gui_session_start() {
-    local work=$1
+    local work=$1 screen=${2:-1280x1024x24}
     mkdir -p "$work"
     if [ ! -f "$WINEPREFIX/.talvane-ready" ]; then
         echo "gui-session: no prefix $WINEPREFIX; run tools/windows/wine-prefix.sh (./dev windows does)" >&2
@@ -24,7 +24,7 @@ gui_session_start() {
     flock 8
     trap gui_session_stop EXIT
 
-    virtual_display_start "$work" || return 1
+    virtual_display_start "$work" "$screen" || return 1
     # Wine decorates its windows itself until a window manager is there.
     virtual_display_window_manager || return 1
 
