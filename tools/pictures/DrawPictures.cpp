@@ -2,6 +2,7 @@
 // The results are committed under assets/, so the program builds without
 // these fonts; run `./dev pictures` after changing a drawing.
 #include "Drawing.h"
+#include "IcoWriter.h"
 #include "JpegWriter.h"
 
 #include <QDir>
@@ -34,6 +35,18 @@ bool SaveIcon(const QDir& dir, int size, const char* format, const QString& name
     return ok;
 }
 
+// The Windows icon: every size the title bar, the taskbar and the
+// Explorer ask for at 100 to 200 %, and the design's own 72.
+bool SaveWindowsIcon(const QDir& dir, const QString& name) {
+    QList<QImage> images;
+    for (const int size : {16, 24, 32, 48, 72, 256})
+        images.append(DrawIcon(size));
+    const bool ok = WriteIcon(images, dir.filePath(name));
+    if (!ok)
+        std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(dir.filePath(name)));
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -51,6 +64,6 @@ int main(int argc, char* argv[]) {
         SavePicture(dir, "reset-gold", [](int s) { return DrawButton(kGoldButton, "重置", s); }) &&
         SaveIcon(dir, 72, "png", "talvane-72.png") &&
         SaveIcon(dir, 144, "png", "talvane-144.png") &&
-        SaveIcon(dir, 256, "png", "talvane-256.png") && SaveIcon(dir, 72, "ico", "talvane.ico");
+        SaveIcon(dir, 256, "png", "talvane-256.png") && SaveWindowsIcon(dir, "talvane.ico");
     return ok ? 0 : 1;
 }
