@@ -190,6 +190,13 @@ const std::array<TComponentId, 8> kControlOrder = {
     cmbYear, cmbMonth, cmbDay, txtHeight, txtWeight, cmbMind, cmbSmoke, cmbSex,
 };
 
+const std::array<TComponentId, 29> kReadingOrder = {
+    Label1,     cmbYear,     cmbMonth,  cmbDay,      Label2,     txtHeight, Label7,      Label3,
+    txtWeight,  Label8,      Label4,    cmbSex,      Label5,     cmbMind,   Label6,      cmbSmoke,
+    imgBtnCalc, imgBtnReset, lblBmiMsg, lblHomePage, lblDieDate, lblAd1,    lblTimeLeft, lblAd2,
+    Label10,    Label11,     Label12,   Label13,     Label14,
+};
+
 std::string_view DesignFaceName(TFace face) {
     return FaceNames(face).front();
 }

@@ -90,7 +90,7 @@ std::string PictureFile(TPicture picture, int scale = 1);
 // named by its caption, a picture a graphic; the picture buttons are push
 // buttons (pressed like a left click, still without keyboard focus) and the
 // hand-cursor labels links.
-enum class TRole { None, Graphic, StaticText, ComboBox, EditableText, PushButton, Link };
+enum class TRole { None, StaticText, ComboBox, EditableText, PushButton, Link };
 
 struct TComponent {
     TComponentId Id;
@@ -158,6 +158,12 @@ inline const TComponent& Component(TComponentId id) {
 
 // The lists and entries in tab order.
 std::array<TComponentId, 8> TabOrder();
+
+// What assistive technology reads, in the order a reader walks the window:
+// the left panel top to bottom, each caption before its control and unit,
+// then the right panel with each result after its heading. Every component
+// with a role, once; the background and the hidden pictures are not read.
+extern const std::array<TComponentId, 29> kReadingOrder;
 
 // The top-left corner of a window whose frame is width × height, centred in
 // the screen area; never left of or above the area.

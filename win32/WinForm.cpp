@@ -54,6 +54,9 @@ RECT FrameFor(int width, int height, int dpi) {
 
 } // namespace
 
+// The window procedure a list or entry had before the form's.
+const wchar_t TWinForm::kPreviousProcedure[] = L"Talvane.PreviousProcedure";
+
 TWinForm::TWinForm(HINSTANCE instance, TPictures& pictures, TDesktop& desktop)
     : desktop_(desktop), form_(*this, desktop), instance_(instance) {
     RegisterWindowClass(instance, &TWinForm::Procedure);
@@ -62,6 +65,7 @@ TWinForm::TWinForm(HINSTANCE instance, TPictures& pictures, TDesktop& desktop)
                               CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
     if (!window_) throw std::runtime_error("the window could not be created");
     scale_ = {DpiOf(window_)};
+    accessibility_ = std::make_unique<TAccessibility>(*this);
     canvas_ = std::make_unique<TCanvas>(pictures, fonts_, scale_);
     FitFrame(std::nullopt);
     SetIcons();
@@ -145,6 +149,11 @@ void TWinForm::CreateControls() {
             control = CreateEntry(window_, component, font, controlId, scale_);
             Entry(id).Attach(control);
         }
+        // Over whatever handles it already: the questions of assistive technology.
+        SetPropW(
+            control, kPreviousProcedure,
+            reinterpret_cast<HANDLE>(SetWindowLongPtrW(
+                control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWinForm::ControlProcedure))));
     }
     // The dialog keys walk the children from the top of the z-order down.
     HWND previous = HWND_TOP;
@@ -177,6 +186,10 @@ void TWinForm::SetCaption(TComponentId label, const std::string& caption) {
     const RECT dirty = canvas_->SetCaption(label, std::move(text));
     InvalidateRect(window_, &dirty, FALSE);
     if (hints_) hints_->Move(label, canvas_->RectOf(label));
+    // A result's caption is its name: a screen reader says the new one.
+    if (talvane::Component(label).Announced)
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT,
+                       TAccessibility::ChildIdOf(label));
 }
 
 // The tooltip control, and the common controls with it, come with the first hint.
@@ -194,6 +207,7 @@ std::wstring TWinForm::HintOf(TComponentId label) const {
 void TWinForm::SetItems(TComponentId list, const std::vector<std::string>& items, int selected) {
     const TScopedValue filling(filling_, true);
     FillList(Control(list), items, selected);
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Control(list), OBJID_CLIENT, CHILDID_SELF);
 }
 
 std::string TWinForm::EntryText(TComponentId entry) const {
@@ -202,6 +216,11 @@ std::string TWinForm::EntryText(TComponentId entry) const {
 
 void TWinForm::ClearEntry(TComponentId entry) {
     Entry(entry).SetText({});
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Control(entry), OBJID_CLIENT, CHILDID_SELF);
+}
+
+void TWinForm::PressLater(TComponentId component) {
+    PostMessageW(window_, kAccessiblePress, static_cast<WPARAM>(component), 0);
 }
 
 void TWinForm::SelectAll(TComponentId entry) {

@@ -9,6 +9,7 @@
 #include "form/Desktop.h"
 #include "form/UFrmMain.h"
 #include "form/View.h"
+#include "win32/WinAccessible.h"
 #include "win32/WinCanvas.h"
 #include "win32/WinEntry.h"
 #include "win32/WinFonts.h"
@@ -27,6 +28,9 @@ namespace talvane::win32 {
 // Child window identifiers: this plus the component's number, clear of
 // IDOK and IDCANCEL, which the dialog keys send.
 inline constexpr int kFirstControlId = 100;
+
+// Posted by an assistive technology's press: wParam, the component.
+inline constexpr UINT kAccessiblePress = WM_APP + 2;
 
 class TWinForm final : public TView {
 public:
@@ -49,6 +53,8 @@ public:
     const TCanvas& Canvas() const { return *canvas_; }
     // The hint the label shows, empty for none.
     std::wstring HintOf(TComponentId label) const;
+    // An assistive technology's press, run from the message loop.
+    void PressLater(TComponentId component);
 
     void SetCaption(TComponentId label, const std::string& caption) override;
     void SetHint(TComponentId label, const std::string& hint) override;
@@ -61,6 +67,8 @@ public:
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ControlProcedure(HWND control, UINT message, WPARAM wParam,
+                                             LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
     void FitFrame(std::optional<POINT> at);
@@ -76,6 +84,8 @@ private:
     void ListNotification(TComponentId list, WORD code);
     void Activated(bool active);
 
+    static const wchar_t kPreviousProcedure[];
+
     TDesktop& desktop_;
     TFonts fonts_;
     TForm1 form_;
@@ -88,6 +98,7 @@ private:
     std::unique_ptr<THints> hints_;
     std::array<HWND, kComponentCount> controls_{};
     std::array<TEntry, kComponentCount> entries_; // the entries' own messages
+    std::unique_ptr<TAccessibility> accessibility_;
     HWND focus_ = nullptr;                   // the control to focus when the window is next active
     std::optional<TComponentId> mouseOwner_; // the component pressed, until every button is up
     TListPicks picks_;

@@ -43,6 +43,22 @@ LRESULT CALLBACK TWinForm::Procedure(HWND window, UINT message, WPARAM wParam, L
     }
 }
 
+// A list's or entry's messages pass here first: its questions of
+// assistive technology are the form's to answer.
+LRESULT CALLBACK TWinForm::ControlProcedure(HWND control, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+    const auto previous = reinterpret_cast<WNDPROC>(GetPropW(control, kPreviousProcedure));
+    if (message == WM_GETOBJECT) {
+        auto* self =
+            reinterpret_cast<TWinForm*>(GetWindowLongPtrW(GetParent(control), GWLP_USERDATA));
+        if (self && self->accessibility_)
+            if (const LRESULT answer = self->accessibility_->Answer(control, wParam, lParam))
+                return answer;
+    }
+    if (message == WM_NCDESTROY) RemovePropW(control, kPreviousProcedure);
+    return CallWindowProcW(previous, control, message, wParam, lParam);
+}
+
 LRESULT TWinForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ERASEBKGND: return 1; // the paint covers everything
@@ -91,6 +107,10 @@ LRESULT TWinForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             ControlNotification(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
         return 0;
     case kEndOfListAction: picks_.EndOfAction(); return 0;
+    case kAccessiblePress: form_.Press(static_cast<TComponentId>(wParam)); return 0;
+    case WM_GETOBJECT:
+        if (const LRESULT answer = accessibility_->Answer(window_, wParam, lParam)) return answer;
+        break;
     case WM_ACTIVATE:
         Activated(LOWORD(wParam) != WA_INACTIVE);
         if (focus_) return 0; // else the system focuses the window itself

@@ -131,6 +131,23 @@ TEST(Components, ListsEntriesAndButtonsAreNamedForAssistiveTechnology) {
     EXPECT_EQ(Component(txtHeight).AccessibleDescription, "厘米");
 }
 
+TEST(Components, AReaderMeetsEveryComponentWithARoleOnce) {
+    for (const TComponent& c : kComponents) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(Occurrences(kReadingOrder, c.Id), c.Role == TRole::None ? 0 : 1);
+        EXPECT_EQ(c.Role == TRole::None, c.Kind == TKind::Image && c.Role != TRole::PushButton);
+    }
+    // Each caption comes just before what it names.
+    const auto before = [](TComponentId a, TComponentId b) {
+        const auto at = [](TComponentId id) { return std::ranges::find(kReadingOrder, id); };
+        return at(a) + 1 == at(b);
+    };
+    EXPECT_TRUE(before(Label1, cmbYear));
+    EXPECT_TRUE(before(Label2, txtHeight));
+    EXPECT_TRUE(before(Label4, cmbSex));
+    EXPECT_TRUE(before(Label6, cmbSmoke));
+}
+
 TEST(Components, TheResultsAnnounceTheirChangesUnderTheirHeadings) {
     EXPECT_EQ(IdsWhere([](const TComponent& c) { return c.Announced; }),
               (std::vector<TComponentId>{lblDieDate, lblTimeLeft, lblBmiMsg}));

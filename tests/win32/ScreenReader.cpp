@@ -1,0 +1,187 @@
+// screen_reader.exe: Talvane.exe as a Windows screen reader meets it, from
+// another process, over MSAA. It finds the window, lists what it reads
+// there, finds the height and weight entries by their names and sets 175
+// and 70 as their values, presses 计算 by its default action, and reads the
+// three results, which must also have been announced as they changed.
+// Exit 0 when all of that holds; what it read is printed either way.
+#include <cstdio>
+#include <cwchar>
+#include <map>
+#include <oleacc.h>
+#include <regex>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+struct TItem {
+    IAccessible* Object = nullptr; // the object, or the parent of a simple element
+    VARIANT Child{};               // CHILDID_SELF for an object
+    std::wstring Name, Description;
+    LONG Role = 0;
+};
+
+std::map<LONG, int> announced; // child id: name changes seen
+
+void CALLBACK Announced(HWINEVENTHOOK, DWORD event, HWND, LONG object, LONG child, DWORD, DWORD) {
+    if (event == EVENT_OBJECT_NAMECHANGE && object == OBJID_CLIENT) ++announced[child];
+}
+
+std::wstring Take(BSTR text) {
+    std::wstring taken = text ? text : L"";
+    SysFreeString(text);
+    return taken;
+}
+
+std::wstring NameOf(const TItem& item) {
+    BSTR name = nullptr;
+    item.Object->get_accName(item.Child, &name);
+    return Take(name);
+}
+
+std::vector<TItem> Read(IAccessible* client) {
+    LONG count = 0;
+    client->get_accChildCount(&count);
+    std::vector<VARIANT> children(static_cast<std::size_t>(count));
+    LONG got = 0;
+    AccessibleChildren(client, 0, count, children.data(), &got);
+    std::vector<TItem> items;
+    for (LONG i = 0; i < got; ++i) {
+        TItem item;
+        VARIANT& child = children[static_cast<std::size_t>(i)];
+        if (child.vt == VT_DISPATCH) {
+            child.pdispVal->QueryInterface(__uuidof(IAccessible),
+                                           reinterpret_cast<void**>(&item.Object));
+            child.pdispVal->Release();
+            item.Child.vt = VT_I4;
+            item.Child.lVal = CHILDID_SELF;
+        } else {
+            client->AddRef();
+            item.Object = client;
+            item.Child = child;
+        }
+        if (!item.Object) continue;
+        item.Name = NameOf(item);
+        BSTR description = nullptr;
+        item.Object->get_accDescription(item.Child, &description);
+        item.Description = Take(description);
+        VARIANT role{};
+        item.Object->get_accRole(item.Child, &role);
+        item.Role = role.vt == VT_I4 ? role.lVal : 0;
+        items.push_back(item);
+    }
+    return items;
+}
+
+void Print(const char* what, const std::wstring& text) {
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, utf8.data(), size, nullptr, nullptr);
+    std::printf("%s%s\n", what, utf8.c_str());
+}
+
+const TItem* Find(const std::vector<TItem>& items, LONG role, const std::wstring& name) {
+    for (const TItem& item : items)
+        if (item.Role == role && item.Name == name) return &item;
+    return nullptr;
+}
+
+const TItem* Result(const std::vector<TItem>& items, const std::wstring& heading) {
+    for (const TItem& item : items)
+        if (item.Description == heading) return &item;
+    return nullptr;
+}
+
+void Pump(DWORD milliseconds) {
+    const DWORD end = GetTickCount() + milliseconds;
+    while (GetTickCount() < end) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        Sleep(20);
+    }
+}
+
+int Fail(const char* why) {
+    std::printf("FAIL: %s\n", why);
+    return 1;
+}
+
+} // namespace
+
+int wmain() {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    HWND window = nullptr;
+    for (int i = 0; i < 300 && !window; ++i) {
+        window = FindWindowW(L"TForm1", nullptr);
+        if (!window) Sleep(100);
+    }
+    if (!window) return Fail("no window of class TForm1 within 30 s");
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, Announced, process,
+                    0, WINEVENT_OUTOFCONTEXT);
+
+    IAccessible* client = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&client))) ||
+        !client)
+        return Fail("the window answers no IAccessible");
+    std::vector<TItem> items = Read(client);
+    std::printf("%zu objects read:\n", items.size());
+    for (const TItem& item : items) {
+        wchar_t role[64] = L"";
+        GetRoleTextW(static_cast<DWORD>(item.Role), role, 64);
+        Print("  ", std::wstring(role) + L" «" + item.Name + L"» " + item.Description);
+    }
+
+    const TItem* height = Find(items, ROLE_SYSTEM_TEXT, L"身高");
+    const TItem* weight = Find(items, ROLE_SYSTEM_TEXT, L"体重");
+    const TItem* calculate = Find(items, ROLE_SYSTEM_PUSHBUTTON, L"计算");
+    if (!height || !weight || !calculate) return Fail("no entry 身高, entry 体重 or button 计算");
+    if (!Find(items, ROLE_SYSTEM_COMBOBOX, L"生日 年")) return Fail("no list 生日 年");
+    BSTR value = SysAllocString(L"175");
+    height->Object->put_accValue(height->Child, value);
+    SysFreeString(value);
+    value = SysAllocString(L"70");
+    weight->Object->put_accValue(weight->Child, value);
+    SysFreeString(value);
+    BSTR read = nullptr;
+    height->Object->get_accValue(height->Child, &read);
+    if (Take(read) != L"175") return Fail("the height entry's value is not 175 once set");
+    if (FAILED(calculate->Object->accDoDefaultAction(calculate->Child)))
+        return Fail("计算 has no default action");
+
+    std::wstring bmi, dieDate, timeLeft;
+    for (int i = 0; i < 100 && (bmi.empty() || dieDate.empty() || timeLeft.empty()); ++i) {
+        Pump(100);
+        items = Read(client);
+        const TItem* results[] = {Result(items, L"BMI"), Result(items, L"您的死亡时间是"),
+                                  Result(items, L"您的生命仅剩")};
+        if (!results[0] || !results[1] || !results[2]) return Fail("the results are not read");
+        bmi = results[0]->Name;
+        dieDate = results[1]->Name;
+        timeLeft = results[2]->Name;
+    }
+    Pump(500); // the announcements of the last change
+    Print("BMI: ", bmi);
+    Print("死亡时间: ", dieDate);
+    Print("生命仅剩: ", timeLeft);
+    if (bmi != L"您的BMI值:22.86,体质:正常范围")
+        return Fail("the BMI message is not the one of 175 cm, 70 kg");
+    if (!std::regex_match(dieDate, std::wregex(L"[0-9]{4}年[0-9]{2}月[0-9]{2}日 享年98岁")))
+        return Fail("the date of death is not that of the defaults' 98 years");
+    if (!std::regex_match(timeLeft, std::wregex(L"[0-9]+月,或者[0-9]+天")))
+        return Fail("the time left is not in months and days");
+    int changes = 0;
+    for (const TItem& item : items)
+        if (!item.Description.empty() && item.Object == client)
+            changes += announced[item.Child.lVal] > 0;
+    std::printf("announced: %d of the 3 results\n", changes);
+    if (changes != 3) return Fail("not every result announced its change");
+    std::printf("ok: read, filled in, pressed and read back as a screen reader does\n");
+    return 0;
+}

@@ -1,0 +1,184 @@
+// What a screen reader reads of the window, in process, against the table:
+// each component's name, role and description in the reading order, the
+// lists' and entries' values, the presses of the buttons and links, and
+// the buttons unavailable while a request waits for its box.
+#include "tests/support/RecordingDesktop.h"
+#include "win32/WinForm.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <oleacc.h>
+
+namespace {
+
+using namespace talvane;
+using enum TComponentId;
+using win32::TWinForm;
+
+std::wstring Take(BSTR text) {
+    std::wstring taken = text ? text : L"";
+    SysFreeString(text);
+    return taken;
+}
+
+VARIANT ChildId(LONG id) {
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = id;
+    return child;
+}
+
+std::wstring Wide(std::string_view utf8) {
+    std::wstring wide(utf8.size(), L'\0');
+    wide.resize(static_cast<std::size_t>(
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
+                            static_cast<int>(wide.size()))));
+    return wide;
+}
+
+class WinAccessibleTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        pictures_ = std::make_unique<win32::TPictures>(GetModuleHandleW(nullptr));
+    }
+    static void TearDownTestSuite() { pictures_.reset(); }
+
+    void SetUp() override {
+        HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                     nullptr, nullptr);
+        if (!probe) GTEST_SKIP() << "no window can be made here: no display driver";
+        DestroyWindow(probe);
+        window_ = std::make_unique<TWinForm>(GetModuleHandleW(nullptr), *pictures_, desktop_);
+        window_->Show(SW_SHOWNORMAL);
+        ASSERT_EQ(AccessibleObjectFromWindow(window_->Window(), static_cast<DWORD>(OBJID_CLIENT),
+                                             __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&client_)),
+                  S_OK);
+    }
+    void TearDown() override {
+        if (client_) client_->Release();
+        window_.reset();
+    }
+
+    // The object of a child: a list's or entry's own, else the client's element.
+    std::pair<IAccessible*, VARIANT> Object(TComponentId id) {
+        const LONG childId = static_cast<LONG>(
+            std::find(kReadingOrder.begin(), kReadingOrder.end(), id) - kReadingOrder.begin() + 1);
+        IDispatch* dispatch = nullptr;
+        client_->get_accChild(ChildId(childId), &dispatch);
+        if (!dispatch) {
+            client_->AddRef();
+            return {client_, ChildId(childId)};
+        }
+        IAccessible* object = nullptr;
+        dispatch->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&object));
+        dispatch->Release();
+        return {object, ChildId(CHILDID_SELF)};
+    }
+
+    void Pump() {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+
+    static std::unique_ptr<win32::TPictures> pictures_;
+    TRecordingDesktop desktop_;
+    std::unique_ptr<TWinForm> window_;
+    IAccessible* client_ = nullptr;
+};
+
+std::unique_ptr<win32::TPictures> WinAccessibleTest::pictures_;
+
+TEST_F(WinAccessibleTest, EveryComponentAsTheTableSaysInReadingOrder) {
+    LONG count = 0;
+    client_->get_accChildCount(&count);
+    ASSERT_EQ(count, static_cast<LONG>(kReadingOrder.size()));
+    const std::map<TRole, LONG> roles = {
+        {TRole::StaticText, ROLE_SYSTEM_STATICTEXT},
+        {TRole::ComboBox, ROLE_SYSTEM_COMBOBOX},
+        {TRole::EditableText, ROLE_SYSTEM_TEXT},
+        {TRole::PushButton, ROLE_SYSTEM_PUSHBUTTON},
+        {TRole::Link, ROLE_SYSTEM_LINK},
+    };
+    for (const TComponentId id : kReadingOrder) {
+        const TComponent& c = Component(id);
+        SCOPED_TRACE(std::string(c.Name));
+        auto [object, child] = Object(id);
+        ASSERT_TRUE(object);
+        BSTR text = nullptr;
+        object->get_accName(child, &text);
+        EXPECT_EQ(Take(text), Wide(c.AccessibleName.empty() ? c.Caption : c.AccessibleName));
+        text = nullptr;
+        object->get_accDescription(child, &text);
+        EXPECT_EQ(Take(text), Wide(c.AccessibleDescription));
+        VARIANT role{};
+        object->get_accRole(child, &role);
+        EXPECT_EQ(role.lVal, roles.at(c.Role));
+        object->Release();
+    }
+}
+
+TEST_F(WinAccessibleTest, ListsShowTheirItemAndEntriesTakeTheirText) {
+    auto [year, self] = Object(cmbYear);
+    BSTR text = nullptr;
+    year->get_accValue(self, &text);
+    EXPECT_EQ(Take(text), L"2015");
+    year->Release();
+
+    auto [height, heightSelf] = Object(txtHeight);
+    BSTR value = SysAllocString(L"175");
+    EXPECT_EQ(height->put_accValue(heightSelf, value), S_OK);
+    SysFreeString(value);
+    EXPECT_EQ(window_->EntryText(txtHeight), "175");
+    text = nullptr;
+    height->get_accValue(heightSelf, &text);
+    EXPECT_EQ(Take(text), L"175");
+    height->Release();
+}
+
+TEST_F(WinAccessibleTest, TheDefaultActionPressesLikeALeftClick) {
+    auto [link, child] = Object(lblHomePage);
+    EXPECT_EQ(link->accDoDefaultAction(child), S_OK);
+    EXPECT_TRUE(desktop_.Addresses.empty()); // not yet: from the message loop
+    Pump();
+    EXPECT_EQ(desktop_.Addresses.size(), 1u);
+    link->Release();
+}
+
+// While a request waits for its box, nothing else can be pressed, and says so.
+TEST_F(WinAccessibleTest, WhileABoxIsOpenTheButtonsAreUnavailable) {
+    desktop_.HoldsBoxes = true;
+    auto [calculate, child] = Object(imgBtnCalc);
+    calculate->accDoDefaultAction(child);
+    Pump();
+    ASSERT_TRUE(desktop_.BoxOpen()); // the empty height's warning
+    VARIANT state{};
+    calculate->get_accState(child, &state);
+    EXPECT_TRUE(state.lVal & STATE_SYSTEM_UNAVAILABLE);
+    auto [reset, resetChild] = Object(imgBtnReset);
+    window_->Entry(txtWeight).SetText(L"70");
+    reset->accDoDefaultAction(resetChild);
+    Pump();
+    EXPECT_EQ(window_->EntryText(txtWeight), "70");
+    desktop_.CloseBox();
+    calculate->get_accState(child, &state);
+    EXPECT_FALSE(state.lVal & STATE_SYSTEM_UNAVAILABLE);
+    calculate->Release();
+    reset->Release();
+}
+
+// A reader holding an object after the window is gone is told so.
+TEST_F(WinAccessibleTest, AnObjectOutlivingTheWindowAnswersDisconnected) {
+    client_->AddRef();
+    IAccessible* held = client_;
+    window_.reset();
+    LONG count = 0;
+    EXPECT_EQ(held->get_accChildCount(&count), RPC_E_DISCONNECTED);
+    held->Release();
+}
+
+} // namespace
