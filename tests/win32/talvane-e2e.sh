@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Talvane.exe as a user meets it: under wine's X11 driver on a private Xvfb
-# with openbox, driven with xdotool, judged from screenshots of the screen.
-#   talvane-e2e.sh TALVANE.EXE OUTDIR HOME-PAGE-ADDRESS
+# Talvane.exe as a Chinese Windows user meets it: under wine's X11 driver in
+# the zh_CN locale (wine's own texts in Chinese) on a private Xvfb with
+# openbox, driven with xdotool, judged from screenshots of the screen and
+# from what probe.exe reads of the boxes inside wine.
+#   talvane-e2e.sh TALVANE.EXE PROBE.EXE OUTDIR HOME-PAGE-ADDRESS
 # The screenshots stay in OUTDIR. Exit 77 (skipped) without the X tools.
 set -euo pipefail
 exe=$1
-out=$2
-home_page=$3
+probe=$2
+out=$3
+home_page=$4
 root=$(cd "$(dirname "$0")/../.." && pwd)
 
 for tool in Xvfb openbox xdotool xprop xwininfo import convert; do
@@ -50,7 +53,8 @@ shoot() {
 }
 
 # count KIND X0 Y0 X1 Y1: pixels of the last screenshot in that client
-# rectangle (ends included) that are blue text (#0000FF-ish) or dark text.
+# rectangle (ends included) that are blue text (#0000FF-ish), dark text, or
+# the grey of an entry's thin digits.
 count() {
     local kind=$1 x0=$2 y0=$3 x1=$4 y1=$5
     convert "$shot" -crop "$((x1 - x0 + 1))x$((y1 - y0 + 1))+$((left + x0))+$((top + y0))" \
@@ -59,7 +63,8 @@ count() {
             /^#/ { next }
             { r = $3; g = $4; b = $5
               if (kind == "blue" && b >= 160 && r <= 100 && g <= 100) n++
-              if (kind == "dark" && r < 96 && g < 96 && b < 96) n++ }
+              if (kind == "dark" && r < 96 && g < 96 && b < 96) n++
+              if (kind == "grey" && r < 170 && g < 170 && b < 170) n++ }
             END { print n + 0 }'
 }
 bmi_blue() { count blue 40 453 300 468; }
@@ -85,6 +90,7 @@ type_text() {
     sleep 0.3
 }
 
+export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 wine "$exe" </dev/null >"$out/talvane.log" 2>&1 8>&- &
 talvane=$!
 
@@ -130,6 +136,10 @@ box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Talvane$' | head -
     fail "no box titled \"Talvane\" within 30 s of 计算 without a height"
 sleep 0.5
 shoot 4-warning
+seen=$(wine "$probe" box Talvane </dev/null 2>/dev/null 8>&- | tr -d '\r') || fail "probe.exe finds no box titled Talvane"
+grep -qxF 'text: 无效的数值' <<<"$seen" || fail "the warning box reads: $seen"
+grep -qxF 'button: 确定' <<<"$seen" || fail "the warning box's button is not 确定: $seen"
+grep -qxF 'owner: TForm1' <<<"$seen" || fail "the warning box is not owned by the window: $seen"
 timeout 20 xdotool windowactivate --sync "$box" || true
 xdotool key Return
 box_closed() { ! xdotool search --onlyvisible --name '^Talvane$' >/dev/null; }
@@ -148,5 +158,58 @@ shoot 6-link
 grep -qxF "$home_page" "$log" || fail "the browser got $(tr '\n' ' ' <"$log"), not $home_page"
 [ "$(wc -l <"$log")" -eq 1 ] || fail "the browser was started $(wc -l <"$log") times"
 
+# stacked_above A B: openbox stacks window A above window B.
+stacked_above() {
+    local order
+    order=$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | xargs -n1 printf '%d\n')
+    awk -v a="$1" -v b="$2" '$1 == a { ia = NR } $1 == b { ib = NR } END { exit !(ia > ib && ib > 0) }' <<<"$order"
+}
+
+# The error box of an absurd height stays above the window when the user
+# activates the window, as a click on its taskbar button does; the window
+# takes no click until the box is closed, then answers again.
+click 150 156
+xdotool key ctrl+a
+type_text 1e-160
+click 150 202
+xdotool key ctrl+a
+type_text 250
+click 131 403
+error_box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Talvane$' | head -n 1) ||
+    fail "no error box within 30 s of 计算 with a height of 1e-160"
+sleep 0.5
+seen=$(wine "$probe" box Talvane </dev/null 2>/dev/null 8>&- | tr -d '\r') || fail "probe.exe finds no error box"
+grep -qxF 'text: Floating point overflow.' <<<"$seen" || fail "the error box reads: $seen"
+grep -qxF 'owner: TForm1' <<<"$seen" || fail "the error box is not owned by the window: $seen"
+xdotool windowactivate "$window" 2>/dev/null || true
+xdotool windowraise "$window"
+sleep 1
+shoot 7-error-box-after-raising-the-window
+stacked_above "$error_box" "$window" || fail "the error box went behind the window"
+click 226 403 # 重置, while the box is open
+shoot 8-reset-while-the-box-is-open
+xdotool windowactivate --sync "$error_box" 2>/dev/null || true
+xdotool key Return
+until_true 20 box_closed || fail "the error box is still open after Return"
+entry_dark() { count grey 95 149 205 163; }
+shoot 9-after-the-error-box
+[ "$(entry_dark)" -ge 10 ] || fail "a click while the box was open reached the window: the height is gone"
+click 226 403
+emptied_height() { shoot 10-reset-after-the-box && [ "$(entry_dark)" -eq 0 ]; }
+until_true 20 emptied_height || fail "the window does not answer once the box is closed"
+
+# Ten million characters pasted into the height, «175» amid spaces: the
+# window answers and 计算 shows the BMI of 175 cm and 70 kg.
+wine "$probe" paste 10000000 </dev/null >/dev/null 2>&1 8>&- || fail "probe.exe could not fill the clipboard"
+click 150 156
+started=$SECONDS
+xdotool key ctrl+v
+click 150 202
+type_text 70
+click 131 403
+until_true 60 calculated || fail "no BMI message within 60 s of pasting 10 MB"
+echo "a 10 MB paste, 70 kg and 计算 answered within $((SECONDS - started)) s"
+shoot 11-after-a-10-MB-paste
+
 kill -0 "$talvane" 2>/dev/null || fail "Talvane.exe ended by itself"
-echo "Talvane.exe end to end: calculate, reset, warning box, link; screenshots in $out"
+echo "Talvane.exe end to end: calculate, reset, the boxes owned and on top, a link, a 10 MB paste; screenshots in $out"
