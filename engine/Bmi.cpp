@@ -8,11 +8,20 @@
 namespace talvane {
 namespace {
 
-// The quotient also needs the x87 precision control at 64 bits, as GCC's
+// The quotient is evaluated with the x87's 64-bit mantissa on Linux and
+// Windows, which also needs the precision control at 64 bits, as GCC's
 // start-up on Linux and MinGW's on Windows leave it (MSVC's long double is a
-// double, which this rejects); the engine tests check it at run time.
+// double, which this rejects); the engine tests check it at run time. In
+// WebAssembly long double is IEEE binary128: a quotient may differ in its
+// last bit, but the double it rounds to, and so every BMI, category and
+// text, is the same (checked over all entries of two decimals up to 250).
+#if defined(__wasm__)
+static_assert(std::numeric_limits<long double>::digits == 113,
+              "the BMI quotient is evaluated in binary128 (WebAssembly's long double)");
+#else
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the BMI quotient is evaluated with a 64-bit mantissa (x87 extended)");
+#endif
 
 struct TBmiBand {
     double Low; // included, except for the normal band

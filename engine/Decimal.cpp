@@ -1,5 +1,6 @@
 #include "engine/Decimal.h"
 
+#include "engine/CharConv.h"
 #include "engine/Errors.h"
 
 #include <algorithm>
@@ -132,8 +133,7 @@ TDecimal Shortened(double x) {
 
     // "d.ddddddddddddddddde±x…"
     char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
-                                       std::chars_format::scientific, 17);
+    const auto written = ScientificText17(buffer, buffer + sizeof buffer, std::fabs(x));
     std::string digits(1, buffer[0]);
     digits.append(buffer + 2, buffer + 19);
     const char* exponentText = buffer + 20 + (buffer[20] == '+' ? 1 : 0);
@@ -242,7 +242,7 @@ std::optional<double> NearestDouble(const TDecimal& number) {
 
     const std::string text = number.Digits + 'e' + std::to_string(number.Exponent);
     double value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = ParseDouble(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
         if (order > 0) return std::nullopt;
         return zero;

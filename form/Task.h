@@ -19,18 +19,25 @@ template <class T = void> class [[nodiscard]] TTask;
 
 namespace task_detail {
 
+// Who goes on when a task ends: the awaiter, resumed by whichever of the
+// two comes second, its await_suspend or the task's end. A task that ends
+// at once, within the awaiter's await_suspend, lets the awaiter go on
+// without a resumption; one that waits resumes it when it ends. (No
+// symmetric transfer: WebAssembly has no tail calls everywhere, and the
+// chains here are a few calls deep.)
 struct TPromiseBase {
-    coro::coroutine_handle<> Continuation = coro::noop_coroutine();
+    coro::coroutine_handle<> Continuation;
+    bool Arrived = false; // the first of the two has come
     std::exception_ptr Error;
 
     coro::suspend_always initial_suspend() noexcept { return {}; }
 
-    // Done: on to whoever awaited the task (nobody, for the outermost).
     struct TFinal {
         bool await_ready() noexcept { return false; }
-        template <class Promise>
-        coro::coroutine_handle<> await_suspend(coro::coroutine_handle<Promise> done) noexcept {
-            return done.promise().Continuation;
+        template <class Promise> void await_suspend(coro::coroutine_handle<Promise> done) noexcept {
+            TPromiseBase& promise = done.promise();
+            if (std::exchange(promise.Arrived, true) && promise.Continuation)
+                promise.Continuation.resume();
         }
         void await_resume() noexcept {}
     };
@@ -77,14 +84,21 @@ public:
 
     // Awaiting starts the task; the awaiter goes on once it is done.
     bool await_ready() const noexcept { return false; }
-    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> awaiter) noexcept {
-        handle_.promise().Continuation = awaiter;
-        return handle_;
+    bool await_suspend(coro::coroutine_handle<> awaiter) noexcept {
+        promise_type& promise = handle_.promise();
+        promise.Continuation = awaiter;
+        promise.Arrived = false;
+        handle_.resume();
+        // Ended already: the awaiter goes on now, not suspended.
+        return !std::exchange(promise.Arrived, true);
     }
     T await_resume() { return handle_.promise().Result(); }
 
     // The outermost task: runs it up to its first wait, or to its end.
-    void Start() { handle_.resume(); }
+    void Start() {
+        handle_.promise().Arrived = true; // nobody awaits it
+        handle_.resume();
+    }
     bool Done() const { return handle_.done(); }
     // Once done: the value, or the exception that ended the task.
     T Result() { return handle_.promise().Result(); }

@@ -18,7 +18,7 @@ bool IsControl(const TComponent& c) {
 }
 
 template <class Ids> int Occurrences(const Ids& ids, TComponentId id) {
-    return static_cast<int>(std::ranges::count(ids, id));
+    return static_cast<int>(std::count(ids.begin(), ids.end(), id));
 }
 
 std::vector<TComponentId> IdsWhere(bool (*keep)(const TComponent&)) {
@@ -139,7 +139,9 @@ TEST(Components, AReaderMeetsEveryComponentWithARoleOnce) {
     }
     // Each caption comes just before what it names.
     const auto before = [](TComponentId a, TComponentId b) {
-        const auto at = [](TComponentId id) { return std::ranges::find(kReadingOrder, id); };
+        const auto at = [](TComponentId id) {
+            return std::find(kReadingOrder.begin(), kReadingOrder.end(), id);
+        };
         return at(a) + 1 == at(b);
     };
     EXPECT_TRUE(before(Label1, cmbYear));
