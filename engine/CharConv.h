@@ -43,7 +43,8 @@ inline std::from_chars_result ParseDouble(const char* first, const char* last, d
     const char* stop = first + (end - text.c_str());
     if (end == text.c_str()) return {first, std::errc::invalid_argument};
     // A result below the normal range that is not zero is still the nearest double.
-    if (errno == ERANGE && (std::isinf(read) || read == 0)) return {stop, std::errc::result_out_of_range};
+    if (errno == ERANGE && (std::isinf(read) || read == 0))
+        return {stop, std::errc::result_out_of_range};
     value = read;
     return {stop, std::errc{}};
 #endif

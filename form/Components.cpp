@@ -212,6 +212,12 @@ std::string PictureFile(TPicture picture, int scale) {
     return file + ".jpg";
 }
 
+TSize PictureSize(TPicture picture) {
+    if (picture == TPicture::None) return {0, 0};
+    if (picture == TPicture::Background) return {713, 504};
+    return {82, 43};
+}
+
 std::array<TComponentId, 8> TabOrder() {
     std::array<TComponentId, 8> order = kControlOrder;
     std::sort(order.begin(), order.end(), [](TComponentId a, TComponentId b) {

@@ -85,6 +85,14 @@ inline constexpr std::size_t kPictureCount = 5;
 // "background@2x.jpg", for screens of more than 96 pixels per inch.
 std::string PictureFile(TPicture picture, int scale = 1);
 
+// The drawing's size at 96 pixels per inch (its file's at 1×): the
+// background 713 × 504, each button state 82 × 43.
+struct TSize {
+    int Width, Height;
+    friend bool operator==(const TSize&, const TSize&) = default;
+};
+TSize PictureSize(TPicture picture);
+
 // What a component is to assistive technology. A list is a combo box whose
 // value is its selected item, an entry editable text, a label static text
 // named by its caption, a picture a graphic; the picture buttons are push
@@ -140,6 +148,9 @@ extern const TFormSpec kForm;
 // hints of the labels, in 宋体 at 12 pixels (9 points), the interface font
 // of a Simplified Chinese desktop.
 inline constexpr std::string_view kWarningBoxTitle = "Talvane";
+// The button of both boxes where the program draws them itself (in a
+// browser); a desktop's boxes say it in the desktop's language.
+inline constexpr std::string_view kBoxButtonText = "确定";
 inline constexpr TFontSpec kBoxFont{TFace::Song, -12};
 inline constexpr TFontSpec kHintFont = kBoxFont;
 

@@ -64,6 +64,8 @@ int main(int argc, char* argv[]) {
         SavePicture(dir, "reset-gold", [](int s) { return DrawButton(kGoldButton, "重置", s); }) &&
         SaveIcon(dir, 72, "png", "talvane-72.png") &&
         SaveIcon(dir, 144, "png", "talvane-144.png") &&
-        SaveIcon(dir, 256, "png", "talvane-256.png") && SaveWindowsIcon(dir, "talvane.ico");
+        SaveIcon(dir, 192, "png", "talvane-192.png") &&
+        SaveIcon(dir, 256, "png", "talvane-256.png") &&
+        SaveIcon(dir, 512, "png", "talvane-512.png") && SaveWindowsIcon(dir, "talvane.ico");
     return ok ? 0 : 1;
 }

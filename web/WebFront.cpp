@@ -1,0 +1,220 @@
+// The browser front end's C++ side: the view and the desktop as calls into
+// the page's script (talvane.js, as globalThis.talvanePage), and the
+// functions the page calls with what the user does. Every component is the
+// page's element whose id is its name in the table; what the window does
+// is the form's. A box is a modal dialog of the page: showing it returns at
+// once, and the form's request goes on when the page reports it closed.
+#include "form/ApplicationTexts.h"
+#include "form/Components.h"
+#include "form/Desktop.h"
+#include "form/Entries.h"
+#include "form/UFrmMain.h"
+#include "form/View.h"
+
+#include <cstdlib>
+#include <emscripten.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace talvane;
+
+// clang-format off
+EM_JS(void, PageSetCaption, (const char* id, const char* text), {
+    globalThis.talvanePage.setCaption(UTF8ToString(id), UTF8ToString(text));
+});
+EM_JS(void, PageSetHint, (const char* id, const char* text), {
+    globalThis.talvanePage.setHint(UTF8ToString(id), UTF8ToString(text));
+});
+EM_JS(void, PageClearItems, (const char* id), {
+    globalThis.talvanePage.clearItems(UTF8ToString(id));
+});
+EM_JS(void, PageAddItem, (const char* id, const char* text), {
+    globalThis.talvanePage.addItem(UTF8ToString(id), UTF8ToString(text));
+});
+EM_JS(void, PageSelectItem, (const char* id, int index), {
+    globalThis.talvanePage.selectItem(UTF8ToString(id), index);
+});
+EM_JS(char*, PageEntryText, (const char* id), {
+    const text = globalThis.talvanePage.entryText(UTF8ToString(id));
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+EM_JS(void, PageClearEntry, (const char* id), {
+    globalThis.talvanePage.clearEntry(UTF8ToString(id));
+});
+EM_JS(void, PageSelectAll, (const char* id), {
+    globalThis.talvanePage.selectAll(UTF8ToString(id));
+});
+EM_JS(void, PageFocus, (const char* id), {
+    globalThis.talvanePage.focus(UTF8ToString(id));
+});
+EM_JS(void, PageShowPicture, (const char* id, const char* file, const char* file2x), {
+    globalThis.talvanePage.showPicture(UTF8ToString(id), UTF8ToString(file), UTF8ToString(file2x));
+});
+EM_JS(void, PageShowBox, (int error, const char* title, const char* text, const char* button), {
+    globalThis.talvanePage.showBox(!!error, UTF8ToString(title), UTF8ToString(text),
+                                   UTF8ToString(button));
+});
+EM_JS(void, PageOpen, (const char* address), {
+    globalThis.talvanePage.open(UTF8ToString(address));
+});
+EM_JS(void, PageNow, (double* parts), {
+    const now = globalThis.talvanePage.now(); // [year, month, day, milliseconds of the day]
+    for (let i = 0; i < 4; ++i) HEAPF64[(parts >> 3) + i] = now[i];
+});
+EM_JS(char*, PageDecimalSeparator, (), {
+    const text = globalThis.talvanePage.decimalSeparator();
+    const size = lengthBytesUTF8(text) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
+// clang-format on
+
+const char* IdOf(TComponentId id) {
+    return Component(id).Name.data(); // the table's names end in a zero
+}
+
+std::string Taken(char* text) {
+    std::string copy(text);
+    std::free(text);
+    return copy;
+}
+
+class TWebView final : public TView {
+public:
+    void SetCaption(TComponentId label, const std::string& caption) override {
+        PageSetCaption(IdOf(label), caption.c_str());
+    }
+    void SetHint(TComponentId label, const std::string& hint) override {
+        PageSetHint(IdOf(label), hint.c_str());
+    }
+    void SetItems(TComponentId list, const std::vector<std::string>& items, int selected) override {
+        PageClearItems(IdOf(list));
+        for (const std::string& item : items)
+            PageAddItem(IdOf(list), item.c_str());
+        PageSelectItem(IdOf(list), selected);
+    }
+    std::string EntryText(TComponentId entry) const override {
+        return Taken(PageEntryText(IdOf(entry)));
+    }
+    void ClearEntry(TComponentId entry) override { PageClearEntry(IdOf(entry)); }
+    void SelectAll(TComponentId entry) override { PageSelectAll(IdOf(entry)); }
+    void Focus(TComponentId control) override { PageFocus(IdOf(control)); }
+    void ShowPicture(TComponentId button, TPicture picture) override {
+        PageShowPicture(IdOf(button), PictureFile(picture, 1).c_str(),
+                        PictureFile(picture, 2).c_str());
+    }
+};
+
+class TWebDesktop final : public TDesktop {
+public:
+    void ShowWarning(const std::string& text, TClosed closed) override {
+        Show(false, std::string(kWarningBoxTitle), text, std::move(closed));
+    }
+    void ShowError(const std::string& text, TClosed closed) override {
+        // The program's file is Talvane.wasm: the application's title is its name.
+        Show(true, ApplicationTitle("Talvane.wasm"), text, std::move(closed));
+    }
+    void OpenAddress(const std::string& address) override { PageOpen(address.c_str()); }
+    TLocalTime Now() const override {
+        using namespace std::chrono;
+        double parts[4]{};
+        PageNow(parts);
+        const year_month_day date{year{static_cast<int>(parts[0])},
+                                  month{static_cast<unsigned>(parts[1])},
+                                  day{static_cast<unsigned>(parts[2])}};
+        return {date, milliseconds{static_cast<long long>(parts[3])}};
+    }
+    std::string DecimalSeparator() const override {
+        const std::string separator = Taken(PageDecimalSeparator());
+        return separator.empty() ? "." : separator;
+    }
+
+    // The page's dialog was closed.
+    void Closed() {
+        if (TClosed closed = std::exchange(open_, {})) closed();
+    }
+
+private:
+    void Show(bool error, const std::string& title, const std::string& text, TClosed closed) {
+        open_ = std::move(closed);
+        PageShowBox(error, title.c_str(), text.c_str(), std::string(kBoxButtonText).c_str());
+    }
+
+    TClosed open_;
+};
+
+struct TWindow {
+    TWebView View;
+    TWebDesktop Desktop;
+    TForm1 Form{View, Desktop};
+};
+
+std::unique_ptr<TWindow> window;
+
+TMouseButton ButtonOf(int button) {
+    switch (button) { // the DOM's numbering
+    case 0: return TMouseButton::Left;
+    case 1: return TMouseButton::Middle;
+    case 2: return TMouseButton::Right;
+    default: return TMouseButton::Other;
+    }
+}
+
+TComponentId IdOf(int component) {
+    return static_cast<TComponentId>(component);
+}
+
+bool Known(int component) {
+    return window && component >= 0 && component < static_cast<int>(kComponentCount);
+}
+
+} // namespace
+
+// What the page calls: a component by its number in the table (the
+// element's data-id), a mouse button by the DOM's number.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void TalvaneStart() {
+    if (window) return;
+    window = std::make_unique<TWindow>();
+    window->Form.Created();
+    window->Form.Showing();
+}
+
+EMSCRIPTEN_KEEPALIVE void TalvaneMouseDown(int component, int button) {
+    if (Known(component)) window->Form.MouseDown(IdOf(component), ButtonOf(button));
+}
+
+EMSCRIPTEN_KEEPALIVE void TalvaneMouseDoubleClick(int component, int button) {
+    if (Known(component)) window->Form.MouseDoubleClick(IdOf(component), ButtonOf(button));
+}
+
+EMSCRIPTEN_KEEPALIVE void TalvaneMouseUp(int component, int button, int inside) {
+    if (Known(component)) window->Form.MouseUp(IdOf(component), ButtonOf(button), inside != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void TalvanePress(int component) {
+    if (Known(component)) window->Form.Press(IdOf(component));
+}
+
+EMSCRIPTEN_KEEPALIVE void TalvanePicked(int component, int index) {
+    if (Known(component)) window->Form.Picked(IdOf(component), index);
+}
+
+EMSCRIPTEN_KEEPALIVE void TalvaneBoxClosed() {
+    if (window) window->Desktop.Closed();
+}
+
+// What a paste of the UTF-16 text keeps, in code units.
+EMSCRIPTEN_KEEPALIVE int TalvanePastedLength(const char16_t* text, int length) {
+    return static_cast<int>(
+        PastedLength(std::u16string_view(text, static_cast<std::size_t>(length))));
+}
+
+} // extern "C"

@@ -1,0 +1,270 @@
+// The page's side of Talvane: it hands what the user does to the program
+// (the form layer as WebAssembly, Talvane.js and Talvane.wasm) and shows what the
+// program tells it (web/WebFront.cpp calls globalThis.talvanePage). It
+// decides nothing: every rule of the window is the program's. The page is
+// already drawn when this runs; the program attaches to it.
+'use strict';
+
+(() => {
+    const byId = (id) => document.getElementById(id);
+    const numberOf = (element) => Number(element.dataset.id);
+    let program = null; // the module, once it has arrived
+
+    // --- Entries ---------------------------------------------------------------------------
+
+    // An entry that stays responsive: a browser lays out an input's whole
+    // text at every change, seconds for a pasted 10 MB, so a longer text
+    // than kLong is held here and the input shows the part around the
+    // cursor. Such a text is pasted, typed over and erased in one step.
+    const kLong = 32 * 1024;   // UTF-16 code units
+    const kShownAround = 256;  // shown before and after the cursor
+
+    class Entry {
+        constructor(input) {
+            this.input = input;
+            this.whole = null;      // a long text; null while the input holds all
+            this.shownFrom = 0;     // where the part shown starts in it
+            this.allSelected = false;
+            input.addEventListener('paste', (event) => this.pasted(event, event.clipboardData));
+            input.addEventListener('drop', (event) => this.pasted(event, event.dataTransfer));
+            input.addEventListener('beforeinput', (event) => this.beforeInput(event));
+            input.addEventListener('copy', (event) => this.copied(event, false));
+            input.addEventListener('cut', (event) => this.copied(event, true));
+            input.addEventListener('keydown', (event) => this.key(event));
+        }
+
+        text() { return this.whole ?? this.input.value; }
+
+        set(text) {
+            this.allSelected = false;
+            if (text.length > kLong) {
+                this.whole = text;
+                this.showAround(text.length);
+            } else {
+                this.whole = null;
+                this.input.value = text;
+            }
+        }
+
+        selectAll() {
+            this.allSelected = this.whole !== null;
+            this.input.select();
+        }
+
+        // The selection in the whole text.
+        selection() {
+            const start = this.input.selectionStart ?? 0, end = this.input.selectionEnd ?? start;
+            if (this.whole === null) return [start, end];
+            if (this.allSelected && start === 0 && end === this.input.value.length)
+                return [0, this.whole.length];
+            return [this.shownFrom + start, this.shownFrom + end];
+        }
+
+        replace([start, end], inserted) {
+            const text = this.text();
+            const length = text.length - (end - start) + inserted.length;
+            if (this.whole === null && length <= kLong) {
+                this.input.setRangeText(inserted, start, end, 'end');
+                return;
+            }
+            this.set(text.slice(0, start) + inserted + text.slice(end));
+            const cursor = start + inserted.length;
+            if (this.whole === null) this.input.setSelectionRange(cursor, cursor);
+            else this.showAround(cursor);
+        }
+
+        showAround(cursor) {
+            const whole = this.whole;
+            let from = Math.max(0, cursor - kShownAround);
+            let to = Math.min(whole.length, cursor + kShownAround);
+            const low = (i) => (whole.charCodeAt(i) & 0xFC00) === 0xDC00; // never half a character
+            if (from > 0 && low(from)) --from;
+            if (to < whole.length && low(to)) ++to;
+            this.shownFrom = from;
+            this.allSelected = false;
+            this.input.value = whole.slice(from, to);
+            this.input.setSelectionRange(cursor - from, cursor - from);
+        }
+
+        // Of a paste or a drop the entry keeps what the program's rule keeps.
+        pasted(event, data) {
+            if (!program || !data) return;
+            event.preventDefault();
+            const text = data.getData('text/plain');
+            const kept = text.slice(0, pastedLength(text));
+            if (event.type === 'drop') this.input.focus();
+            this.replace(this.selection(), kept);
+        }
+
+        beforeInput(event) {
+            if (this.whole === null) return;
+            const [start, end] = this.selection();
+            switch (event.inputType) {
+            case 'insertText':
+            case 'insertReplacementText':
+                event.preventDefault();
+                this.replace([start, end], event.data ?? '');
+                break;
+            case 'deleteContentBackward':
+                event.preventDefault();
+                this.replace(start === end ? [Math.max(0, start - this.width(start - 1)), end] : [start, end], '');
+                break;
+            case 'deleteContentForward':
+                event.preventDefault();
+                this.replace(start === end ? [start, Math.min(this.whole.length, end + this.width(end))] : [start, end], '');
+                break;
+            case 'historyUndo':
+            case 'historyRedo':
+                event.preventDefault(); // one step, not undone
+                break;
+            }
+        }
+
+        // Code units of the character ending before (or starting at) i.
+        width(i) {
+            const code = this.whole.charCodeAt(i);
+            return (code & 0xFC00) === 0xDC00 || (code & 0xFC00) === 0xD800 ? 2 : 1;
+        }
+
+        copied(event, cut) {
+            if (this.whole === null) return;
+            event.preventDefault();
+            const [start, end] = this.selection();
+            event.clipboardData.setData('text/plain', this.whole.slice(start, end));
+            if (cut) this.replace([start, end], '');
+        }
+
+        key(event) {
+            if (event.ctrlKey || event.metaKey || this.whole === null || event.shiftKey) return;
+            const start = this.input.selectionStart, end = this.input.selectionEnd;
+            if (event.key === 'Home' || event.key === 'End') {
+                event.preventDefault();
+                this.showAround(event.key === 'Home' ? 0 : this.whole.length);
+            } else if (event.key === 'ArrowLeft' && start === 0 && end === 0 && this.shownFrom > 0) {
+                this.showAround(this.shownFrom);
+            } else if (event.key === 'ArrowRight' && start === this.input.value.length &&
+                       end === start && this.shownFrom + start < this.whole.length) {
+                this.showAround(this.shownFrom + start);
+            }
+        }
+    }
+
+    // What the program's rule keeps of a pasted text, in code units.
+    function pastedLength(text) {
+        const size = text.length * 2;
+        const buffer = program._malloc(size + 2);
+        try {
+            for (let i = 0; i < text.length; ++i) program.HEAPU16[(buffer >> 1) + i] = text.charCodeAt(i);
+            return program._TalvanePastedLength(buffer, text.length);
+        } finally {
+            program._free(buffer);
+        }
+    }
+
+    const entries = new Map();
+    for (const input of document.querySelectorAll('input[data-id]'))
+        entries.set(input.id, new Entry(input));
+
+    // --- Boxes -----------------------------------------------------------------------------
+
+    const box = byId('box');
+    box.addEventListener('close', () => program?._TalvaneBoxClosed());
+    byId('box-ok').addEventListener('click', () => box.close());
+
+    // --- What the program calls ------------------------------------------------------------
+
+    globalThis.talvanePage = {
+        setCaption(id, text) { byId(id).textContent = text; },
+        setHint(id, text) {
+            if (text) byId(id).title = text;
+            else byId(id).removeAttribute('title');
+        },
+        clearItems(id) { byId(id).replaceChildren(); },
+        addItem(id, text) { byId(id).add(new Option(text)); },
+        selectItem(id, index) { byId(id).selectedIndex = index; },
+        entryText(id) { return entries.get(id).text(); },
+        clearEntry(id) { entries.get(id).set(''); },
+        selectAll(id) { entries.get(id).selectAll(); },
+        focus(id) { byId(id).focus(); },
+        showPicture(id, file, file2x) {
+            const picture = byId(id).querySelector('img');
+            picture.srcset = `${file} 1x, ${file2x} 2x`;
+            picture.src = file;
+        },
+        // Modal: the rest of the page takes nothing until it is closed.
+        showBox(error, title, text, button) {
+            box.className = error ? 'error' : 'warning';
+            byId('box-title').textContent = title;
+            byId('box-text').textContent = text;
+            byId('box-ok').textContent = button;
+            box.showModal();
+        },
+        open(address) { window.open(address, '_blank', 'noopener,noreferrer'); },
+        now() {
+            const now = new Date();
+            const time = ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 +
+                         now.getMilliseconds();
+            return [now.getFullYear(), now.getMonth() + 1, now.getDate(), time];
+        },
+        // The browser's locale: what it writes between the 1 and the 5 of 1.5.
+        decimalSeparator() {
+            const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
+            return part ? part.value : '.';
+        },
+    };
+
+    // --- What the user does ----------------------------------------------------------------
+
+    // Pictures and labels report presses and releases as they come, by mouse,
+    // pen or touch; the program decides what a click is. A press held keeps
+    // the pointer, so the release arrives wherever it happens. The second
+    // press of a double click is told apart by the browser's click count or,
+    // for touch, by time and place.
+    let lastPress = {element: null, time: 0, x: 0, y: 0};
+    function pressed(event) {
+        const element = event.currentTarget;
+        if (!program) return;
+        event.preventDefault(); // no focus, no text selection
+        element.setPointerCapture(event.pointerId);
+        const near = lastPress.element === element && event.timeStamp - lastPress.time < 500 &&
+                     Math.abs(event.clientX - lastPress.x) < 5 && Math.abs(event.clientY - lastPress.y) < 5;
+        const second = event.detail ? event.detail % 2 === 0 : near;
+        lastPress = second ? {element: null, time: 0, x: 0, y: 0}
+                           : {element, time: event.timeStamp, x: event.clientX, y: event.clientY};
+        if (second) program._TalvaneMouseDoubleClick(numberOf(element), event.button);
+        else program._TalvaneMouseDown(numberOf(element), event.button);
+    }
+    function released(event) {
+        const element = event.currentTarget;
+        if (!program || !element.hasPointerCapture(event.pointerId)) return;
+        const area = element.getBoundingClientRect();
+        const inside = event.clientX >= area.left && event.clientX < area.right &&
+                       event.clientY >= area.top && event.clientY < area.bottom;
+        program._TalvaneMouseUp(numberOf(element), event.button, inside ? 1 : 0);
+    }
+    // A click with no pointer behind it (detail 0) is an assistive
+    // technology's or the keyboard's press.
+    function clicked(event) {
+        if (program && event.detail === 0) program._TalvanePress(numberOf(event.currentTarget));
+    }
+    for (const element of document.querySelectorAll('.button, .label')) {
+        element.addEventListener('pointerdown', pressed);
+        element.addEventListener('pointerup', released);
+        element.addEventListener('pointercancel', released);
+        element.addEventListener('click', clicked);
+        element.addEventListener('contextmenu', (event) => event.preventDefault());
+    }
+    // A pick by the user; the program's own selections fire no change.
+    for (const list of document.querySelectorAll('select[data-id]'))
+        list.addEventListener('change', () => program?._TalvanePicked(numberOf(list), list.selectedIndex));
+
+    // Cached for the next visit, and for opening without a network.
+    if ('serviceWorker' in navigator && location.protocol !== 'file:')
+        navigator.serviceWorker.register('sw.js').catch(() => {});
+
+    TalvaneModule().then((module) => {
+        program = module;
+        program._TalvaneStart();
+        document.documentElement.dataset.ready = '';
+    });
+})();
