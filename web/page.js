@@ -265,6 +265,8 @@
     TalvaneModule().then((module) => {
         program = module;
         program._TalvaneStart();
+        // Usable from here on: for the tests and the benchmark.
         document.documentElement.dataset.ready = '';
+        performance.mark('talvane-ready');
     });
 })();
