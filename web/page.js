@@ -135,7 +135,14 @@
         }
 
         key(event) {
-            if (event.ctrlKey || event.metaKey || this.whole === null || event.shiftKey) return;
+            if (this.whole === null) return;
+            // Select all takes the whole text, not only the part shown.
+            if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'a') {
+                event.preventDefault();
+                this.selectAll();
+                return;
+            }
+            if (event.ctrlKey || event.metaKey || event.shiftKey) return;
             const start = this.input.selectionStart, end = this.input.selectionEnd;
             if (event.key === 'Home' || event.key === 'End') {
                 event.preventDefault();
@@ -218,19 +225,20 @@
     // Pictures and labels report presses and releases as they come, by mouse,
     // pen or touch; the program decides what a click is. A press held keeps
     // the pointer, so the release arrives wherever it happens. The second
-    // press of a double click is told apart by the browser's click count or,
-    // for touch, by time and place.
-    let lastPress = {element: null, time: 0, x: 0, y: 0};
+    // press of a double click (the browser gives presses no click count) is
+    // one of the same button, on the same element, soon and near the first.
+    let lastPress = {element: null, button: -1, time: 0, x: 0, y: 0};
     function pressed(event) {
         const element = event.currentTarget;
         if (!program) return;
         event.preventDefault(); // no focus, no text selection
         element.setPointerCapture(event.pointerId);
-        const near = lastPress.element === element && event.timeStamp - lastPress.time < 500 &&
-                     Math.abs(event.clientX - lastPress.x) < 5 && Math.abs(event.clientY - lastPress.y) < 5;
-        const second = event.detail ? event.detail % 2 === 0 : near;
-        lastPress = second ? {element: null, time: 0, x: 0, y: 0}
-                           : {element, time: event.timeStamp, x: event.clientX, y: event.clientY};
+        const second = lastPress.element === element && lastPress.button === event.button &&
+                       event.timeStamp - lastPress.time < 500 &&
+                       Math.abs(event.clientX - lastPress.x) < 5 && Math.abs(event.clientY - lastPress.y) < 5;
+        lastPress = second ? {element: null, button: -1, time: 0, x: 0, y: 0}
+                           : {element, button: event.button, time: event.timeStamp,
+                              x: event.clientX, y: event.clientY};
         if (second) program._TalvaneMouseDoubleClick(numberOf(element), event.button);
         else program._TalvaneMouseDown(numberOf(element), event.button);
     }

@@ -13,10 +13,19 @@ bool KeyDown(int key) {
     return (GetKeyState(key) & 0x8000) != 0;
 }
 
+// Another program may hold the clipboard for a moment: a few tries.
+bool OpenTheClipboard(HWND owner) {
+    for (int tries = 0; tries < 20; ++tries) {
+        if (OpenClipboard(owner)) return true;
+        Sleep(5);
+    }
+    return false;
+}
+
 // The clipboard's text; empty when it holds none.
 std::wstring ClipboardText(HWND owner) {
     std::wstring text;
-    if (!OpenClipboard(owner)) return text;
+    if (!OpenTheClipboard(owner)) return text;
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
         if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
             // Bounded by the block's size: the data need not end in a zero.
@@ -225,7 +234,7 @@ void TEntry::Paste() {
 }
 
 void TEntry::Copy(TRange range) const {
-    if (range.Start == range.End || !OpenClipboard(edit_)) return;
+    if (range.Start == range.End || !OpenTheClipboard(edit_)) return;
     const std::wstring shortText = long_ ? std::wstring() : Text();
     const std::wstring& text = long_ ? whole_ : shortText;
     const std::size_t count = range.End - range.Start;

@@ -4,6 +4,8 @@
 //                             per line (exit 1 when there is none)
 //   probe.exe paste COUNT     puts «175» amid COUNT spaces on the clipboard,
 //                             as a paste from a spreadsheet might bring
+#include "tests/win32/TestDesktop.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -39,16 +41,7 @@ int Box(const wchar_t* title) {
 int Paste(std::size_t count) {
     std::wstring text(count, L' ');
     text.replace(count / 2, 3, L"175");
-    if (!OpenClipboard(nullptr)) return 1;
-    EmptyClipboard();
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    auto* chars = static_cast<wchar_t*>(GlobalLock(block));
-    std::copy(text.begin(), text.end(), chars);
-    chars[text.size()] = L'\0';
-    GlobalUnlock(block);
-    SetClipboardData(CF_UNICODETEXT, block);
-    CloseClipboard();
-    return 0;
+    return talvane::win32::test::SetClipboardText(text) ? 0 : 1;
 }
 
 } // namespace

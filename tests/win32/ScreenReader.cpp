@@ -1,5 +1,6 @@
-// screen_reader.exe: Talvane.exe as a Windows screen reader meets it, from
-// another process, over MSAA. It finds the window, lists what it reads
+// screen_reader.exe TALVANE.EXE: Talvane.exe as a Windows screen reader
+// meets it, from another process, over MSAA. It starts the program, finds
+// its window (no other program's), lists what it reads
 // there, finds the height and weight entries by their names and sets 175
 // and 70 as their values, presses 计算 by its default action, and reads the
 // three results, which must also have been announced as they changed.
@@ -109,18 +110,56 @@ int Fail(const char* why) {
     return 1;
 }
 
+// The visible window of class TForm1 that the process made.
+HWND WindowOf(DWORD process) {
+    struct TSearch {
+        DWORD Process;
+        HWND Found;
+    } search{process, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<TSearch*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            wchar_t name[16] = L"";
+            GetClassNameW(window, name, 16);
+            if (owner != s->Process || std::wcscmp(name, L"TForm1") != 0 ||
+                !IsWindowVisible(window))
+                return TRUE;
+            s->Found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
+// The program started, and ended with the reader.
+struct TProgram {
+    PROCESS_INFORMATION Info{};
+    ~TProgram() {
+        if (Info.hProcess) TerminateProcess(Info.hProcess, 0);
+    }
+};
+
 } // namespace
 
-int wmain() {
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 2) return Fail("usage: screen_reader.exe TALVANE.EXE");
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    TProgram program;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring command = L"\"" + std::wstring(argv[1]) + L"\"";
+    if (!CreateProcessW(argv[1], command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &program.Info))
+        return Fail("Talvane.exe does not start");
+    const DWORD process = program.Info.dwProcessId;
     HWND window = nullptr;
     for (int i = 0; i < 300 && !window; ++i) {
-        window = FindWindowW(L"TForm1", nullptr);
+        window = WindowOf(process);
         if (!window) Sleep(100);
     }
     if (!window) return Fail("no window of class TForm1 within 30 s");
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
     SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, Announced, process,
                     0, WINEVENT_OUTOFCONTEXT);
 

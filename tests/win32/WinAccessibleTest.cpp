@@ -3,6 +3,7 @@
 // lists' and entries' values, the presses of the buttons and links, and
 // the buttons unavailable while a request waits for its box.
 #include "tests/support/RecordingDesktop.h"
+#include "tests/win32/TestDesktop.h"
 #include "win32/WinForm.h"
 
 #include <algorithm>
@@ -47,10 +48,8 @@ protected:
     static void TearDownTestSuite() { pictures_.reset(); }
 
     void SetUp() override {
-        HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                                     nullptr, nullptr);
-        if (!probe) GTEST_SKIP() << "no window can be made here: no display driver";
-        DestroyWindow(probe);
+        if (!win32::test::WindowsCanBeMade())
+            GTEST_SKIP() << "no window can be made here: no display driver";
         window_ = std::make_unique<TWinForm>(GetModuleHandleW(nullptr), *pictures_, desktop_);
         window_->Show(SW_SHOWNORMAL);
         ASSERT_EQ(AccessibleObjectFromWindow(window_->Window(), static_cast<DWORD>(OBJID_CLIENT),

@@ -3,7 +3,10 @@
 // around the cursor, so the control never lays it out whole.
 #include "win32/WinEntry.h"
 
+#include "tests/win32/TestDesktop.h"
+
 #include <algorithm>
+#include <stdexcept>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -11,21 +14,14 @@ namespace {
 
 using talvane::win32::TEntry;
 
+// A failure ends the test (ASSERT_NO_FATAL_FAILURE at the callers would too).
 void SetClipboard(const std::wstring& text) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    auto* chars = static_cast<wchar_t*>(GlobalLock(block));
-    std::copy(text.begin(), text.end(), chars);
-    chars[text.size()] = L'\0';
-    GlobalUnlock(block);
-    SetClipboardData(CF_UNICODETEXT, block);
-    CloseClipboard();
+    if (!talvane::win32::test::SetClipboardText(text)) throw std::runtime_error("no clipboard");
 }
 
 std::wstring Clipboard() {
     std::wstring text;
-    if (!OpenClipboard(nullptr)) return text;
+    if (!talvane::win32::test::OpenTheClipboard()) return text;
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
         text = static_cast<const wchar_t*>(GlobalLock(data));
         GlobalUnlock(data);

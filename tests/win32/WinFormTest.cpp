@@ -1,6 +1,7 @@
 #include "win32/WinForm.h"
 
 #include "tests/support/RecordingDesktop.h"
+#include "tests/win32/TestDesktop.h"
 #include "win32/WinControls.h"
 #include "win32/WinText.h"
 
@@ -59,13 +60,9 @@ protected:
     std::wstring Caption(TComponentId label) const { return Win().Canvas().CaptionOf(label); }
     RECT RectOf(TComponentId id) const { return Win().Canvas().RectOf(id); }
 
-    // Without a display driver wine makes no window at all: its prefix
-    // needs HKCU\Software\Wine\Drivers "Graphics"="null" to run these.
     void SetUp() override {
-        HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                                     nullptr, nullptr);
-        if (!probe) GTEST_SKIP() << "no window can be made here: no display driver";
-        DestroyWindow(probe);
+        if (!win32::test::WindowsCanBeMade())
+            GTEST_SKIP() << "no window can be made here: no display driver";
         window_ = std::make_unique<TWinForm>(GetModuleHandleW(nullptr), *pictures_, desktop_);
     }
 

@@ -11,11 +11,8 @@ exe=$1
 out=$2
 root=$(cd "$(dirname "$0")/../.." && pwd)
 
-for tool in Xvfb openbox xdotool xprop xwininfo import convert; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (./dev windows installs it)"; exit 77; }
-done
-
 . "$root/tools/windows/gui-session.sh"
+gui_session_require Xvfb openbox xdotool xprop xwininfo import convert
 rm -rf "$out"
 mkdir -p "$out"
 gui_session_start "$out/session" 2560x1600x24

@@ -9,11 +9,8 @@ setup=$1
 unpacked=$2
 root=$(cd "$(dirname "$0")/../.." && pwd)
 [ -f "$setup" ] || { echo "SKIP: no $setup (tools/windows/package.sh makes it where makensis is)"; exit 77; }
-for tool in Xvfb openbox xprop; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (./dev windows installs it)"; exit 77; }
-done
-
 . "$root/tools/windows/gui-session.sh"
+gui_session_require Xvfb openbox xprop
 work=$(mktemp -d)
 gui_session_start "$work"
 trap 'gui_session_stop; rm -rf "$work"' EXIT

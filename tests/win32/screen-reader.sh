@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
-# Talvane.exe read and driven by a screen reader's client (screen_reader.exe)
-# from another process over MSAA, both under wine in the tests' prefix.
+# Talvane.exe read and driven by a screen reader's client (screen_reader.exe,
+# which starts it) from another process over MSAA, under wine in the tests' prefix.
 #   screen-reader.sh TALVANE.EXE SCREEN_READER.EXE
 set -euo pipefail
 talvane=$1
 reader=$2
-run=$(cd "$(dirname "$0")/../.." && pwd)/tools/windows/wine-run.sh
-
-"$run" "$talvane" </dev/null >/dev/null 2>&1 &
-app=$!
-trap 'kill $app 2>/dev/null; wait $app 2>/dev/null || true' EXIT
-"$run" "$reader" </dev/null
+root=$(cd "$(dirname "$0")/../.." && pwd)
+export WINEPREFIX=$root/build/windows/wineprefix
+"$root/tools/windows/wine-run.sh" "$reader" "$(WINEDEBUG=-all winepath -w "$talvane" 2>/dev/null)" </dev/null

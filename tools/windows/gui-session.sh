@@ -4,6 +4,7 @@
 # and the GUI wine prefix's server on it.
 #   gui_session_start WORKDIR [SCREEN]   start them (SCREEN 1280x1024x24); exports DISPLAY and WINEPREFIX
 #   gui_session_stop            end them (also on exit)
+#   gui_session_require TOOL…   skip the check (exit 77) without these
 # One session at a time holds the prefix: its server belongs to one display.
 # Needs Xvfb, openbox, xdotool, x11-utils; wine-prefix.sh made the prefix.
 
@@ -12,6 +13,16 @@ gui_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 export WINEPREFIX=$gui_root/build/windows/wineprefix-gui
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+
+# gui_session_require TOOL…: a check that cannot run without these is
+# skipped (exit 77), naming the first one missing.
+gui_session_require() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null ||
+            { echo "SKIP: $tool is not installed (./dev windows installs it)"; exit 77; }
+    done
+}
 
 gui_session_start() {
     local work=$1 screen=${2:-1280x1024x24}

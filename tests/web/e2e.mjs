@@ -1,0 +1,619 @@
+// The site as a Chinese user meets it in Debian's headless chromium: served
+// from SITE-DIR by a server of our own, driven through puppeteer-core.
+//   node e2e.mjs SITE-DIR OUT-DIR
+// Prints "ok …" per check, "FAIL: …" for each that fails (exit 1). The
+// screenshots and the browser's profile go to OUT-DIR.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import {performance} from 'node:perf_hooks';
+import {pathToFileURL} from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const kTypes = {
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript',
+    '.css': 'text/css',
+    '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json',
+    '.woff2': 'font/woff2',
+    '.jpg': 'image/jpeg',
+    '.png': 'image/png',
+    '.txt': 'text/plain; charset=utf-8',
+};
+
+// Serves siteDir on 127.0.0.1 as a static host would; `extra` maps paths to
+// [type, body] held in memory. Every path asked for is kept in `requests`;
+// while `down` is set the connection is dropped unanswered.
+export async function serve(siteDir, extra = new Map()) {
+    const root = path.resolve(siteDir);
+    const site = {requests: [], down: false};
+    const server = http.createServer((request, response) => {
+        const send = (status, type, body) => {
+            response.writeHead(status, {'Content-Type': type, 'Content-Length': Buffer.byteLength(body)});
+            response.end(request.method === 'HEAD' ? undefined : body);
+        };
+        let pathname;
+        try {
+            pathname = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+        } catch {
+            return send(400, 'text/plain', 'bad request');
+        }
+        site.requests.push(pathname);
+        if (site.down) return request.socket.destroy();
+        if (extra.has(pathname)) return send(200, ...extra.get(pathname));
+        const file = path.join(root, pathname.endsWith('/') ? pathname + 'index.html' : pathname);
+        if (!file.startsWith(root + path.sep)) return send(403, 'text/plain', 'forbidden');
+        fs.readFile(file, (error, body) => {
+            if (error) return send(404, 'text/plain', 'not found');
+            send(200, kTypes[path.extname(file)] ?? 'application/octet-stream', body);
+        });
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    return Object.assign(site, {origin, close: () => new Promise((resolve) => server.close(resolve))});
+}
+
+export function launch(userDataDir) {
+    return puppeteer.launch({
+        executablePath: '/usr/bin/chromium',
+        headless: false, // '--headless' is among the flags below: exactly those, not puppeteer's variant
+        userDataDir,
+        protocolTimeout: 60000, // a hung page fails its check, not the whole run
+        args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+               '--disable-component-update', '--no-first-run', '--lang=zh-CN'],
+    });
+}
+
+// --- Pages and what a user does on them ------------------------------------------------------
+
+const kBmi17570 = '您的BMI值:22.86,体质:正常范围';
+const kDesktop = {width: 800, height: 600};
+const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+
+// All that every page did, for the privacy check at the end.
+const seen = {requests: [], consoleErrors: [], pageErrors: [], violations: []};
+
+async function openPage(context, viewport, address) {
+    const page = await context.newPage();
+    await page.setViewport(viewport);
+    page.on('request', (request) => seen.requests.push(request.url()));
+    page.on('console', (message) => {
+        if (message.type() === 'error') seen.consoleErrors.push(message.text());
+    });
+    page.on('pageerror', (error) => seen.pageErrors.push(String(error)));
+    await page.exposeFunction('talvaneTestViolation', (text) => seen.violations.push(text));
+    await page.evaluateOnNewDocument(() => {
+        document.addEventListener('securitypolicyviolation', (event) =>
+            globalThis.talvaneTestViolation(`${event.violatedDirective} ${event.blockedURI}`));
+        // Links are recorded, not opened.
+        globalThis.opened = [];
+        window.open = (...call) => { globalThis.opened.push(call); return null; };
+    });
+    await page.goto(address);
+    await ready(page);
+    return page;
+}
+
+// Waits for what the page should come to, and says what did not.
+async function until(page, what, condition, timeout = 5000) {
+    try {
+        await page.waitForFunction(condition, {timeout});
+    } catch (error) {
+        if (error.name !== 'TimeoutError') throw error;
+        throw new Error(`${what}: not within ${timeout / 1000} s`);
+    }
+}
+
+const ready = (page) => until(page, 'the page usable (html[data-ready])',
+                              () => document.documentElement.hasAttribute('data-ready'), 20000);
+const boxShown = (page, timeout) => until(page, 'a box', () => document.getElementById('box').open, timeout);
+
+const value = (page, selector) => page.$eval(selector, (element) => element.value);
+const text = (page, selector) => page.$eval(selector, (element) => element.textContent);
+const picture = (page, selector) => page.$eval(`${selector} img`, (img) => img.src.split('/').pop());
+const boxOpen = (page) => page.$eval('#box', (box) => box.hasAttribute('open'));
+
+// Types into an entry as a user would, over what it held (short texts only:
+// a long one is the program's to select whole).
+async function fill(page, selector, typed) {
+    await page.$eval(selector, (input) => { input.focus(); input.select(); });
+    await page.keyboard.press('Backspace');
+    if (typed) await page.keyboard.type(typed);
+}
+
+// Two presses on one picture or label within the double-click time, at one
+// place, make a double click, whose second press clicks nothing: a user's
+// separate clicks come further apart, and so do the test's.
+const kDoubleClickTime = 500; // ms, the page's
+const lastPress = new WeakMap(); // page → {selector, time}
+
+async function press(page, selector, action = () => page.click(selector)) {
+    const last = lastPress.get(page);
+    if (last?.selector === selector) await quiet(last.time + kDoubleClickTime + 100 - Date.now());
+    await action();
+    lastPress.set(page, {selector, time: Date.now()});
+}
+
+// Picks an item as a user does (a change event follows).
+async function choose(page, selector, item) {
+    expectEqual((await page.select(selector, item)).join(), item, `${selector} item`);
+}
+
+async function reset(page) {
+    await press(page, '#imgBtnReset');
+    await until(page, 'a reset', () =>
+        document.getElementById('txtHeight').value === '' && document.getElementById('lblBmiMsg').textContent === '');
+}
+
+async function calculate(page, height, weight, pressed = () => press(page, '#imgBtnCalc')) {
+    await reset(page);
+    await fill(page, '#txtHeight', height);
+    await fill(page, '#txtWeight', weight);
+    await pressed();
+}
+
+async function expectResults(page) {
+    await until(page, 'a BMI message', () => document.getElementById('lblBmiMsg').textContent !== '');
+    expectEqual(await text(page, '#lblBmiMsg'), kBmi17570, 'BMI message');
+    expectMatch(await text(page, '#lblDieDate'), /^\d{4}年\d{2}月\d{2}日 享年98岁$/, 'date of death');
+    expectMatch(await text(page, '#lblTimeLeft'), /^\d+月,或者\d+天$/, 'time left');
+}
+
+// Closed, and the request that waited in it gone on to its end: the
+// button it came from shows its released picture again.
+async function closeBox(page) {
+    await page.click('#box-ok');
+    await until(page, 'the box closed and its request ended', () =>
+        !document.getElementById('box').open &&
+        document.querySelector('#imgBtnCalc img').src.endsWith('calc-red.jpg'));
+}
+
+function expectEqual(actual, expected, what) {
+    if (actual !== expected)
+        throw new Error(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
+}
+
+function expectMatch(actual, pattern, what) {
+    if (!pattern.test(actual)) throw new Error(`${what}: ${JSON.stringify(actual)} does not match ${pattern}`);
+}
+
+function expect(condition, what) {
+    if (!condition) throw new Error(what);
+}
+
+const quiet = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// --- The checks ------------------------------------------------------------------------------
+
+async function checkCalculate(page) {
+    await calculate(page, '175', '70');
+    await expectResults(page);
+    expectEqual(await picture(page, '#imgBtnCalc'), 'calc-red.jpg', 'button after release');
+    return 'calculate: 175 cm, 70 kg';
+}
+
+// The request waits in the box: the entry is selected and focused, and the
+// button released, only once the box is closed.
+const kBoxCases = [
+    {height: '', weight: '70', kind: 'warning', text: '无效的数值', entry: 'txtHeight'},
+    {height: 'abc', weight: '70', kind: 'warning', text: '无效的数值', entry: 'txtHeight'},
+    {height: '0', weight: '70', kind: 'warning', text: '身高不在正常范围内', entry: 'txtHeight'},
+    {height: '175', weight: '', kind: 'warning', text: '无效的体重数值', entry: 'txtWeight'},
+    {height: '1e-160', weight: '250', kind: 'error', text: 'Floating point overflow.', entry: null},
+];
+
+async function checkBox(page, c) {
+    // The focus starts elsewhere, so that only the program can move it to the entry.
+    await calculate(page, c.height, c.weight, async () => {
+        await page.focus('#cmbYear');
+        await press(page, '#imgBtnCalc');
+    });
+    await boxShown(page);
+    const shown = await page.evaluate(() => {
+        const byId = (id) => document.getElementById(id);
+        return {kind: byId('box').className, modal: byId('box').matches(':modal'),
+                title: byId('box-title').textContent, text: byId('box-text').textContent,
+                button: byId('box-ok').textContent, active: document.activeElement.id};
+    });
+    expectEqual(shown.kind, c.kind, 'box class');
+    expect(shown.modal, 'the box is not modal');
+    expectEqual(shown.title, 'Talvane', 'box title');
+    expectEqual(shown.text, c.text, 'box text');
+    expectEqual(shown.button, '确定', 'box button');
+    expectEqual(await picture(page, '#imgBtnCalc'), 'calc-gold.jpg', 'button while the box is open');
+    expectEqual(shown.active, 'box-ok', 'focus while the box is open');
+    if (c.entry) {
+        const selected = await page.$eval(`#${c.entry}`, (input) =>
+            input.value !== '' && input.selectionStart === 0 && input.selectionEnd === input.value.length);
+        expect(!selected, `${c.entry} selected before the box was closed`);
+    }
+
+    await closeBox(page);
+    expectEqual(await picture(page, '#imgBtnCalc'), 'calc-red.jpg', 'button after the box');
+    if (c.entry) {
+        const after = await page.evaluate(() => {
+            const input = document.activeElement;
+            return {id: input.id, start: input.selectionStart, end: input.selectionEnd, length: input.value.length};
+        });
+        expectEqual(after.id, c.entry, 'focus after the box');
+        expect(after.start === 0 && after.end === after.length,
+               `selection ${after.start}–${after.end} of ${after.length} characters after the box`);
+    }
+    expectEqual(await text(page, '#lblBmiMsg'), '', 'BMI message after a refused request');
+    // The window answers again.
+    await reset(page);
+    return `${c.kind} box: ${JSON.stringify(c.height)} cm, ${JSON.stringify(c.weight)} kg → «${c.text}»`;
+}
+
+async function checkReset(page) {
+    await calculate(page, '175', '70');
+    await expectResults(page);
+    await choose(page, '#cmbYear', '2010');
+    await press(page, '#imgBtnReset');
+    const state = await page.evaluate(() => {
+        const byId = (id) => document.getElementById(id);
+        return {height: byId('txtHeight').value, weight: byId('txtWeight').value,
+                labels: ['lblBmiMsg', 'lblDieDate', 'lblTimeLeft'].map((id) => byId(id).textContent).join(''),
+                hint: byId('lblDieDate').title, active: document.activeElement.id, year: byId('cmbYear').value};
+    });
+    expectEqual(state.height, '', 'height');
+    expectEqual(state.weight, '', 'weight');
+    expectEqual(state.labels, '', 'result labels');
+    expectEqual(state.hint, '', 'hint of the date of death');
+    expectEqual(state.active, 'cmbYear', 'focus');
+    expectEqual(state.year, '2015', 'year');
+    expectEqual(await picture(page, '#imgBtnReset'), 'reset-red.jpg', 'reset button after release');
+    return 'reset: entries and results empty, 2015 chosen, focus on the year';
+}
+
+const kDayCases = [
+    {year: '2016', month: '02', days: 29},
+    {year: '2015', month: '02', days: 28},
+    {year: '2015', month: '04', days: 30},
+    {year: '2000', month: '12', days: 31},
+];
+
+async function checkDays(page, c) {
+    await choose(page, '#cmbYear', c.year);
+    await choose(page, '#cmbMonth', c.month);
+    const days = await page.$eval('#cmbDay', (list) => list.options.length);
+    expectEqual(days, c.days, `days of ${c.year}-${c.month}`);
+    return `day list: ${c.year}-${c.month} has ${c.days} days`;
+}
+
+const kLinks = [
+    {id: 'lblHomePage', address: 'http://talvane.example.org/'},
+    {id: 'lblAd1', address: 'http://talvane.example.org/15/280.html'},
+    {id: 'lblAd2', address: 'http://talvane.example.org/15/281.html'},
+    {id: 'lblBmiMsg', address: 'http://bmi.example.org/'}, // still empty after the reset
+];
+
+async function checkLink(page, c) {
+    await reset(page);
+    await page.evaluate(() => { globalThis.opened = []; });
+    await press(page, `#${c.id}`);
+    const opened = await page.evaluate(() => globalThis.opened);
+    expectEqual(opened.length, 1, 'windows opened');
+    const [address, target, features] = opened[0];
+    expectEqual(address, c.address, 'address');
+    expectEqual(target, '_blank', 'target');
+    expect(/\bnoopener\b/.test(features) && /\bnoreferrer\b/.test(features), `features ${features}`);
+    return `link: ${c.id} opens ${c.address}`;
+}
+
+async function checkAssistivePress(page) {
+    await calculate(page, '175', '70', () => page.$eval('#imgBtnCalc', (button) => button.click()));
+    await expectResults(page);
+    expectEqual(await picture(page, '#imgBtnCalc'), 'calc-red.jpg', 'button after the press');
+    return 'a press with no pointer behind it (click with detail 0) calculates';
+}
+
+// The second press of a double click starts no request: one box, one result.
+const kDoubleClickCases = [
+    {height: '', weight: '70', boxes: 1, results: 0},
+    {height: '175', weight: '70', boxes: 0, results: 1},
+];
+
+async function checkDoubleClick(page, c) {
+    await calculate(page, c.height, c.weight, async () => {
+        await page.evaluate(() => {
+            const counted = globalThis.counted = {boxes: 0, results: 0};
+            const box = document.getElementById('box');
+            new MutationObserver(() => { if (box.open) ++counted.boxes; })
+                .observe(box, {attributes: true, attributeFilter: ['open']});
+            new MutationObserver((records) => { counted.results += records.length; })
+                .observe(document.getElementById('lblBmiMsg'), {childList: true});
+        });
+        await press(page, '#imgBtnCalc', async () => {
+            const area = await (await page.$('#imgBtnCalc')).boundingBox();
+            await page.mouse.click(area.x + area.width / 2, area.y + area.height / 2, {count: 2});
+        });
+    });
+    if (c.boxes) {
+        await boxShown(page);
+        await closeBox(page);
+    }
+    await quiet(300); // time for a second box or result, should one come
+    const counted = await page.evaluate(() => globalThis.counted);
+    expectEqual(counted.boxes, c.boxes, 'boxes shown');
+    expectEqual(counted.results, c.results, 'BMI messages written');
+    expect(!(await boxOpen(page)), 'a box is open');
+    expectEqual(await picture(page, '#imgBtnCalc'), 'calc-red.jpg', 'button after the double click');
+    return `double click on 计算 runs the request once (${c.boxes} box, ${c.results} result)`;
+}
+
+// A right press shows the pressed picture but is no click.
+async function checkRightButton(page) {
+    await calculate(page, '175', '70');
+    await expectResults(page);
+    await press(page, '#imgBtnReset', async () => {
+        const area = await (await page.$('#imgBtnReset')).boundingBox();
+        await page.mouse.move(area.x + area.width / 2, area.y + area.height / 2);
+        await page.mouse.down({button: 'right'});
+        expectEqual(await picture(page, '#imgBtnReset'), 'reset-gold.jpg', 'reset button while held');
+        await page.mouse.up({button: 'right'});
+    });
+    expectEqual(await picture(page, '#imgBtnReset'), 'reset-red.jpg', 'reset button after release');
+    expectEqual(await value(page, '#txtHeight'), '175', 'height');
+    expectEqual(await value(page, '#txtWeight'), '70', 'weight');
+    expectEqual(await text(page, '#lblBmiMsg'), kBmi17570, 'BMI message');
+    return 'right button on 重置: gold while held, red after, nothing reset';
+}
+
+// Nor is it the first press of a double click, which takes one button
+// twice: a left click straight after it resets.
+async function checkLeftAfterRight(page) {
+    await calculate(page, '175', '70');
+    await expectResults(page);
+    const area = await (await page.$('#imgBtnReset')).boundingBox();
+    await page.mouse.move(area.x + area.width / 2, area.y + area.height / 2);
+    await page.mouse.down({button: 'right'});
+    await page.mouse.up({button: 'right'});
+    await page.mouse.down();
+    await page.mouse.up();
+    lastPress.set(page, {selector: '#imgBtnReset', time: Date.now()});
+    expectEqual(await value(page, '#txtHeight'), '', 'height after the left click');
+    expectEqual(await text(page, '#lblBmiMsg'), '', 'BMI message after the left click');
+    return 'a left click on 重置 straight after a right press resets';
+}
+
+// A paste the way the clipboard hands it over. The text is built in the
+// page from [piece, times] pairs: ten million characters need not cross.
+function paste(page, selector, pieces) {
+    return page.$eval(selector, (input, pieces) => {
+        const data = new DataTransfer();
+        data.setData('text/plain', pieces.map(([piece, times]) => piece.repeat(times)).join(''));
+        input.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+    }, pieces);
+}
+
+async function checkHostileInput(page) {
+    const figures = [];
+    const timed = async (what, action) => {
+        const start = performance.now();
+        await action();
+        figures.push(`${what} ${Math.round(performance.now() - start)} ms`);
+    };
+
+    await reset(page);
+    await timed('paste', () => paste(page, '#txtHeight', [[' ', 5e6], ['175', 1], [' ', 5e6]]));
+    await fill(page, '#txtWeight', '70');
+    await timed('calculation', async () => {
+        await press(page, '#imgBtnCalc');
+        await expectResults(page);
+    });
+
+    // Ten million digits: no number, and after the box the whole is selected,
+    // so that typing replaces it in one step.
+    await reset(page);
+    await paste(page, '#txtHeight', [['7', 1e7]]);
+    await fill(page, '#txtWeight', '70');
+    await press(page, '#imgBtnCalc');
+    await boxShown(page, 10000);
+    expectEqual(await text(page, '#box-text'), '无效的数值', 'box text');
+    await closeBox(page);
+    await page.keyboard.type('175');
+    expectEqual(await value(page, '#txtHeight'), '175', 'height typed over the whole');
+    await press(page, '#imgBtnCalc');
+    await expectResults(page);
+
+    // A pasted line break ends what an entry takes.
+    await reset(page);
+    await paste(page, '#txtHeight', [['175\n80', 1]]);
+    expectEqual(await value(page, '#txtHeight'), '175', 'height after pasting two lines');
+    return `hostile input: 10 000 000 characters pasted and calculated (${figures.join(', ')})`;
+}
+
+// Selecting all by keyboard selects the whole of a long text, not the part
+// shown: typing then replaces it in one step, as on the desktop.
+async function checkLongSelectAll(page) {
+    await reset(page);
+    await paste(page, '#txtHeight', [['7', 1e7]]);
+    await page.focus('#txtHeight');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyA');
+    await page.keyboard.up('Control');
+    await page.keyboard.type('175');
+    expectEqual(await page.evaluate(() => globalThis.talvanePage.entryText('txtHeight').length), 3,
+                'length of the height typed over the whole');
+    await fill(page, '#txtWeight', '70');
+    await press(page, '#imgBtnCalc');
+    await expectResults(page);
+    return 'a long entry selected whole with Ctrl+A is typed over in one step';
+}
+
+// What assistive technology reads: the lists and entries named by their
+// captions (an entry described by its unit), the picture buttons as push
+// buttons named by their text, the links as links, the results as live
+// regions described by their headings.
+async function checkAccessibility(page) {
+    // The links take no keyboard focus, as on the desktop: the whole tree, not only what takes focus.
+    const tree = await page.accessibility.snapshot({interestingOnly: false});
+    const nodes = [];
+    const walk = (node) => {
+        nodes.push(node);
+        for (const child of node.children ?? []) walk(child);
+    };
+    walk(tree);
+    const find = (role, name) => nodes.find((n) => n.role === role && n.name === name);
+    for (const name of ['生日 年', '生日 月', '生日 日', '性别', '心态', '抽烟'])
+        if (!find('combobox', name)) throw new Error(`no combo box named ${name}`);
+    for (const [name, unit] of [['身高', '厘米'], ['体重', '公斤']]) {
+        const entry = find('textbox', name);
+        if (!entry) throw new Error(`no entry named ${name}`);
+        expectEqual(entry.description, unit, `${name}'s description`);
+    }
+    for (const name of ['计算', '重置'])
+        if (!find('button', name)) throw new Error(`no button named ${name}`);
+    for (const name of ['talvane.example.org', '这11类人注定短命', '长寿经典秘诀(简单却未必能做到)'])
+        if (!find('link', name)) throw new Error(`no link named ${name}`);
+    const results = await page.evaluate(() => ['lblDieDate', 'lblTimeLeft', 'lblBmiMsg'].map((id) => {
+        const element = document.getElementById(id);
+        const description = document.getElementById(element.getAttribute('aria-describedby'));
+        return [element.getAttribute('aria-live'), description?.textContent];
+    }));
+    expectEqual(JSON.stringify(results),
+                JSON.stringify([['polite', '您的死亡时间是'], ['polite', '您的生命仅剩'], ['polite', 'BMI']]),
+                'the results as live regions under their headings');
+    for (const id of ['imgBtnCalc', 'imgBtnReset'])
+        expectEqual(await page.$eval(`#${id}`, (e) => e.tabIndex), -1, `${id} out of the tab order`);
+    return 'accessibility: lists, entries, buttons and links named from the table; results live';
+}
+
+async function checkPrivacy(page, origin) {
+    await calculate(page, '175', '70');
+    await expectResults(page);
+    const elsewhere = seen.requests.filter((address) => new URL(address).origin !== origin);
+    expect(seen.requests.length > 0, 'no request recorded');
+    expect(elsewhere.length === 0, `requests elsewhere: ${elsewhere.join(' ')}`);
+    expect(seen.violations.length === 0, `content security policy violations: ${seen.violations.join('; ')}`);
+    expect(seen.consoleErrors.length === 0, `console errors: ${seen.consoleErrors.join('; ')}`);
+    expect(seen.pageErrors.length === 0, `page errors: ${seen.pageErrors.join('; ')}`);
+    const stored = await page.evaluate(() => ({cookie: document.cookie, local: localStorage.length,
+                                               session: sessionStorage.length}));
+    expectEqual(stored.cookie, '', 'cookie');
+    expectEqual(stored.local, 0, 'local storage items');
+    expectEqual(stored.session, 0, 'session storage items');
+    return `privacy: ${seen.requests.length} requests, all to the test server; no violation, error or storage`;
+}
+
+// Offline for the page and for its service worker alike. Only the
+// browser's own update check of the worker may try the network.
+async function checkOffline(page, server) {
+    await page.evaluate(() => { navigator.serviceWorker.ready.then(() => { globalThis.workerReady = true; }); });
+    await until(page, 'the service worker ready and in control',
+                () => globalThis.workerReady && navigator.serviceWorker.controller !== null, 10000);
+    const asked = server.requests.length;
+    await page.setOfflineMode(true);
+    server.down = true;
+    try {
+        await page.reload();
+        await ready(page);
+        await calculate(page, '175', '70');
+        await expectResults(page);
+    } finally {
+        server.down = false;
+        await page.setOfflineMode(false);
+    }
+    const missed = server.requests.slice(asked).filter((pathname) => pathname !== '/sw.js');
+    expect(missed.length === 0, `not in the cache: ${missed.join(' ')}`);
+    return 'offline: reloaded from the service worker\'s cache, and calculates';
+}
+
+// A first visit, in a context of its own.
+async function checkPhone(browser, origin, outDir) {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, kPhone, origin + '/');
+    try {
+        await page.screenshot({path: path.join(outDir, 'phone.png')});
+        const layout = await page.evaluate(() => ({
+            scrollWidth: document.scrollingElement.scrollWidth,
+            formWidth: document.getElementById('Form1').getBoundingClientRect().width,
+            background: document.querySelector('#imgMain img').currentSrc,
+        }));
+        expect(layout.scrollWidth <= kPhone.width, `scrolls sideways: ${layout.scrollWidth} px wide`);
+        expect(layout.formWidth <= kPhone.width, `the window is ${layout.formWidth} px wide`);
+        expect(layout.background.endsWith('/background@2x.jpg'), `background ${layout.background}`);
+        for (const [selector, typed] of [['#txtHeight', '175'], ['#txtWeight', '70']]) {
+            await page.tap(selector);
+            await page.keyboard.type(typed);
+            expectEqual(await value(page, selector), typed, selector);
+        }
+        await press(page, '#imgBtnCalc', () => page.tap('#imgBtnCalc'));
+        await expectResults(page);
+        await page.screenshot({path: path.join(outDir, 'phone-calculated.png')});
+        return `phone: 390 px wide without sideways scrolling (window ${layout.formWidth.toFixed(1)} px), ` +
+               '2× pictures, taps type and calculate';
+    } finally {
+        await context.close();
+    }
+}
+
+// --- The run ---------------------------------------------------------------------------------
+
+async function main([siteDir, outDir]) {
+    if (!siteDir || !outDir) {
+        console.log('FAIL: usage: node e2e.mjs SITE-DIR OUT-DIR');
+        return 1;
+    }
+    // A fresh profile each run: no cache, no service worker from before.
+    const profile = path.join(path.resolve(outDir), 'profile');
+    fs.rmSync(profile, {recursive: true, force: true});
+    fs.mkdirSync(profile, {recursive: true});
+    const server = await serve(siteDir);
+    const browser = await launch(profile);
+    let failures = 0;
+    try {
+        let page = null;
+        const run = async (name, check) => {
+            try {
+                console.log(`ok ${await check()}`);
+            } catch (error) {
+                ++failures;
+                console.log(`FAIL: ${name}: ${error.message}`);
+                // The next check starts from a fresh window.
+                if (page) await page.reload().then(() => ready(page)).catch(() => {});
+            }
+        };
+
+        await run('the page is usable', async () => {
+            page = await openPage(browser, kDesktop, server.origin + '/');
+            await page.screenshot({path: path.join(outDir, 'desktop.png')});
+            return 'the page is usable (html[data-ready])';
+        });
+        if (!page) return 1;
+        await run('calculate', async () => {
+            const result = await checkCalculate(page);
+            await page.screenshot({path: path.join(outDir, 'desktop-calculated.png')});
+            return result;
+        });
+        for (const c of kBoxCases) await run(`${c.kind} box ${JSON.stringify(c)}`, () => checkBox(page, c));
+        await run('reset', () => checkReset(page));
+        await run('accessibility', () => checkAccessibility(page));
+        for (const c of kDayCases) await run(`day list ${c.year}-${c.month}`, () => checkDays(page, c));
+        for (const c of kLinks) await run(`link ${c.id}`, () => checkLink(page, c));
+        await run('assistive press', () => checkAssistivePress(page));
+        for (const c of kDoubleClickCases)
+            await run(`double click ${JSON.stringify(c)}`, () => checkDoubleClick(page, c));
+        await run('right button', () => checkRightButton(page));
+        await run('left click after a right press', () => checkLeftAfterRight(page));
+        await run('hostile input', () => checkHostileInput(page));
+        await run('Ctrl+A on a long entry', () => checkLongSelectAll(page));
+        await run('offline', () => checkOffline(page, server));
+        await run('phone', () => checkPhone(browser, server.origin, outDir));
+        await run('privacy', () => checkPrivacy(page, server.origin));
+    } finally {
+        await browser.close();
+        await server.close();
+    }
+    if (failures) console.log(`FAIL: ${failures} check(s) failed`);
+    return failures ? 1 : 0;
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+    main(process.argv.slice(2)).then((code) => { process.exitCode = code; }, (error) => {
+        console.log(`FAIL: ${error.stack ?? error}`);
+        process.exitCode = 1;
+    });
+}
