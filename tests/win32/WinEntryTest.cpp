@@ -6,17 +6,25 @@
 #include "tests/win32/TestDesktop.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
 using talvane::win32::TEntry;
 
-// A failure ends the test (ASSERT_NO_FATAL_FAILURE at the callers would too).
+std::wstring Clipboard();
+
+// Until the clipboard holds the text: wine's clipboard manager may put back
+// what the previous test's program left there, as that program ends.
+// A failure ends the test.
 void SetClipboard(const std::wstring& text) {
-    if (!talvane::win32::test::SetClipboardText(text)) throw std::runtime_error("no clipboard");
+    for (int tries = 0; tries < 100; ++tries) {
+        if (talvane::win32::test::SetClipboardText(text) && Clipboard() == text) return;
+        Sleep(20);
+    }
+    throw std::runtime_error("the clipboard does not keep the text");
 }
 
 std::wstring Clipboard() {
@@ -39,8 +47,14 @@ protected:
         SendMessageW(edit_, EM_SETLIMITTEXT, 0, 0);
         entry_.Attach(edit_);
     }
+    // Nothing left on the clipboard for the next test's program: wine
+    // would otherwise hand it back, late, over what that program puts there.
     void TearDown() override {
         if (edit_) DestroyWindow(edit_);
+        if (talvane::win32::test::OpenTheClipboard()) {
+            EmptyClipboard();
+            CloseClipboard();
+        }
     }
 
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
