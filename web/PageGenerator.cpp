@@ -62,8 +62,8 @@ std::string SourceSet(TPicture picture) {
 }
 
 std::string Picture(TPicture picture, std::string_view attributes = {}) {
-    return "<img alt=\"\" src=\"" + PictureFile(picture, 1) + "\" srcset=\"" + SourceSet(picture) +
-           "\"" + std::string(attributes) + ">";
+    return "<img alt=\"\"" + std::string(attributes) + " src=\"" + PictureFile(picture, 1) +
+           "\" srcset=\"" + SourceSet(picture) + "\">";
 }
 
 std::string DescriptionId(const TComponent& c) {
@@ -88,8 +88,9 @@ std::string Element(const TComponent& c) {
         if (c.Role == TRole::PushButton)
             return "<button type=\"button\" tabindex=\"-1\" class=\"button\"" + attributes + ">" +
                    Picture(c.Picture) + "</button>";
-        return "<div class=\"image\"" + attributes + " aria-hidden=\"true\">" + Picture(c.Picture) +
-               "</div>";
+        // The first thing the page paints.
+        return "<div class=\"image\"" + attributes + " aria-hidden=\"true\">" +
+               Picture(c.Picture, " fetchpriority=\"high\"") + "</div>";
     case TKind::Label: {
         std::string classes = "label";
         if (c.Sizing == TSizing::FixedCentred) classes += " centred";
@@ -131,10 +132,10 @@ void Html(std::ostream& out) {
         << Element(Component(imgMain)) << "\n";
     for (const TComponentId id : kReadingOrder)
         out << Element(Component(id)) << "\n";
-    // The button states: never shown, loaded with the page for the first press.
+    // The button states: never shown, loaded when the buttons first need them.
     for (const TComponentId id : {img001, img002, img003, img004})
-        out << "<div hidden" << Attributes(Component(id)) << ">" << Picture(Component(id).Picture)
-            << "</div>\n";
+        out << "<div hidden" << Attributes(Component(id)) << ">"
+            << Picture(Component(id).Picture, " loading=\"lazy\"") << "</div>\n";
     out << "</main>\n<div hidden>\n";
     for (const TComponent& c : kComponents)
         if (!c.AccessibleDescription.empty())
