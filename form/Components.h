@@ -151,6 +151,10 @@ inline constexpr std::string_view kWarningBoxTitle = "Talvane";
 // The button of both boxes where the program draws them itself (in a
 // browser); a desktop's boxes say it in the desktop's language.
 inline constexpr std::string_view kBoxButtonText = "确定";
+// The names of the default actions where the program names them itself
+// (MSAA): a push button's press, a link's jump, as a Chinese Windows says them.
+inline constexpr std::string_view kPressActionName = "按";
+inline constexpr std::string_view kJumpActionName = "跳转";
 inline constexpr TFontSpec kBoxFont{TFace::Song, -12};
 inline constexpr TFontSpec kHintFont = kBoxFont;
 

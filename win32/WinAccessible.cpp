@@ -336,8 +336,8 @@ public:
         const auto id = Child(child);
         if (!id) return TDelegating::get_accDefaultAction(child, out);
         switch (Component(*id).Role) {
-        case TRole::PushButton: return Text(std::wstring_view(L"按"), out);
-        case TRole::Link: return Text(std::wstring_view(L"跳转"), out);
+        case TRole::PushButton: return Text(kPressActionName, out);
+        case TRole::Link: return Text(kJumpActionName, out);
         default: return Text(std::wstring_view(), out);
         }
     }
