@@ -124,21 +124,17 @@ struct TComponent {
     bool Announced = false; // a result: changes of its caption are announced
 };
 
-// Where the window opens: centred on the screen, frame included, and
-// never off its top or left edge.
-enum class TPosition { ScreenCenter };
-
 struct TFormSpec {
     std::string_view Name, ClassName;
     std::string_view Caption;
     int ClientWidth, ClientHeight;
     TColor Color; // the margins round the background picture
     // A single fixed border with the window icon, the system menu, a
-    // minimize and a close button: never resized, never maximized.
+    // minimize and a close button: never resized, never maximized. It opens
+    // centred on the screen, frame included (CentredIn).
     bool Sizeable = false;
     bool MinimizeButton = true;
     bool MaximizeButton = false;
-    TPosition Position = TPosition::ScreenCenter;
 };
 
 extern const TFormSpec kForm;

@@ -95,11 +95,6 @@ TTask<> TForm1::Guarded(TTask<> action) {
     if (failure) co_await Error(*failure);
 }
 
-TTask<> TForm1::Call(THandler handler) {
-    (this->*handler)();
-    co_return;
-}
-
 template <TForm1::THandler Handler> TTask<> TForm1::Request() {
     (this->*Handler)();
     co_return;
@@ -118,29 +113,31 @@ TForm1::TBoxClosed TForm1::Error(const std::string& text) {
 }
 
 void TForm1::Created() {
-    Start(Guarded(Call(&TForm1::FormCreate)));
+    Start(Guarded(Request<&TForm1::FormCreate>()));
 }
 
 void TForm1::Showing() {
-    Start(Guarded(Call(&TForm1::FormShow)));
+    Start(Guarded(Request<&TForm1::FormShow>()));
 }
 
 const TForm1::TButton* TForm1::ButtonOf(TComponentId component) {
-    static constexpr TButton kCalc{&TForm1::imgBtnCalcMouseDown, &TForm1::imgBtnCalcMouseUp,
+    static constexpr TButton kCalc{&TForm1::Request<&TForm1::imgBtnCalcMouseDown>,
+                                   &TForm1::Request<&TForm1::imgBtnCalcMouseUp>,
                                    &TForm1::imgBtnCalcClick};
-    static constexpr TButton kReset{&TForm1::imgBtnResetMouseDown, &TForm1::imgBtnResetMouseUp,
+    static constexpr TButton kReset{&TForm1::Request<&TForm1::imgBtnResetMouseDown>,
+                                    &TForm1::Request<&TForm1::imgBtnResetMouseUp>,
                                     &TForm1::Request<&TForm1::imgBtnResetClick>};
     if (component == imgBtnCalc) return &kCalc;
     if (component == imgBtnReset) return &kReset;
     return nullptr;
 }
 
-TForm1::THandler TForm1::LinkOf(TComponentId component) {
+TForm1::TRequest TForm1::LinkOf(TComponentId component) {
     switch (component) {
-    case lblBmiMsg: return &TForm1::lblBmiMsgClick;
-    case lblHomePage: return &TForm1::lblHomePageClick;
-    case lblAd1: return &TForm1::lblAd1Click;
-    case lblAd2: return &TForm1::lblAd2Click;
+    case lblBmiMsg: return &TForm1::Request<&TForm1::lblBmiMsgClick>;
+    case lblHomePage: return &TForm1::Request<&TForm1::lblHomePageClick>;
+    case lblAd1: return &TForm1::Request<&TForm1::lblAd1Click>;
+    case lblAd2: return &TForm1::Request<&TForm1::lblAd2Click>;
     default: return nullptr;
     }
 }
@@ -155,13 +152,13 @@ TClickTracker& TForm1::Tracker(TComponentId component) {
 void TForm1::MouseDown(TComponentId component, TMouseButton button) {
     if (inClick_) return;
     Tracker(component).Press(button);
-    if (const TButton* handlers = ButtonOf(component)) Start(Guarded(Call(handlers->Down)));
+    if (const TButton* handlers = ButtonOf(component)) Start(Guarded((this->*handlers->Down)()));
 }
 
 void TForm1::MouseDoubleClick(TComponentId component, TMouseButton) {
     if (inClick_) return;
     Tracker(component).DoubleClick();
-    if (const TButton* handlers = ButtonOf(component)) Start(Guarded(Call(handlers->Down)));
+    if (const TButton* handlers = ButtonOf(component)) Start(Guarded((this->*handlers->Down)()));
 }
 
 void TForm1::MouseUp(TComponentId component, TMouseButton button, bool inside) {
@@ -169,15 +166,15 @@ void TForm1::MouseUp(TComponentId component, TMouseButton button, bool inside) {
     const bool click = Tracker(component).Release(button, inside);
     if (const TButton* handlers = ButtonOf(component))
         Start(Released(*handlers, click));
-    else if (const THandler link = LinkOf(component); click && link)
-        Start(Clicked(Call(link)));
+    else if (const TRequest link = LinkOf(component); click && link)
+        Start(Clicked((this->*link)()));
 }
 
 // The request runs to its end, boxes included, while the button still
 // shows its pressed picture.
 TTask<> TForm1::Released(TButton handlers, bool click) {
     if (click) co_await Clicked((this->*handlers.Click)());
-    co_await Guarded(Call(handlers.Up));
+    co_await Guarded((this->*handlers.Up)());
 }
 
 TTask<> TForm1::Clicked(TTask<> request) {

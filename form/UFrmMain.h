@@ -86,14 +86,13 @@ private:
     using THandler = void (TForm1::*)();
     using TRequest = TTask<> (TForm1::*)();
     struct TButton {
-        THandler Down, Up;
-        TRequest Click;
+        TRequest Down, Up, Click;
     };
     class TBoxClosed;
 
     void Start(TTask<> task);
     TTask<> Guarded(TTask<> action);
-    TTask<> Call(THandler handler);
+    // A handler that opens no box, run as a request.
     template <THandler Handler> TTask<> Request();
     TTask<> Clicked(TTask<> request);
     TTask<> Released(TButton handlers, bool click);
@@ -104,7 +103,7 @@ private:
     TTask<double> ReadMeasure(TComponentId entry,
                               TMeasureResult (*check)(std::string_view, std::string_view));
     static const TButton* ButtonOf(TComponentId component);
-    static THandler LinkOf(TComponentId component);
+    static TRequest LinkOf(TComponentId component);
     TClickTracker& Tracker(TComponentId component);
     TPickList* FindList(TComponentId list); // nullptr for a component that is no list
 

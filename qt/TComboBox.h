@@ -13,7 +13,6 @@ class TComboBox final : public QComboBox {
 public:
     TComboBox(QWidget* parent, int itemHeight) : QComboBox(parent), itemHeight_(itemHeight) {}
 
-    int ItemHeight() const { return itemHeight_; }
     void showPopup() override;
 
 private:

@@ -46,8 +46,6 @@ public:
         std::exchange(open_, {})();
     }
 
-    const TCallLog& Log() const { return log_; }
-
     std::vector<std::string> Warnings, Errors, Addresses;
     std::function<void()> WhileBoxOpen; // runs as if the modal box were open
     bool HoldsBoxes = false;            // boxes stay open until CloseBox()
