@@ -44,6 +44,8 @@ public:
     void ClearEntry(talvane::TComponentId) override {}
     void SelectAll(talvane::TComponentId) override {}
     void Focus(talvane::TComponentId) override {}
+    void SetOffered(talvane::TComponentId, bool) override {}
+    void ShowHint(talvane::TComponentId, bool) override {}
     void ShowPicture(talvane::TComponentId, talvane::TPicture) override {}
 };
 

@@ -28,10 +28,11 @@ constexpr TComponent Image(TComponentId id, std::string_view name, TRect bounds,
 
 // A picture that works as a push button named by the text drawn in it.
 constexpr TComponent PictureButton(TComponentId id, std::string_view name, TRect bounds,
-                                   TPicture picture, std::string_view drawnText) {
+                                   TPicture picture, std::string_view drawnText, int tabOrder) {
     TComponent button = Image(id, name, bounds, picture);
     button.Role = TRole::PushButton;
     button.AccessibleName = drawnText;
+    button.TabOrder = tabOrder;
     return button;
 }
 
@@ -49,11 +50,17 @@ constexpr TComponent Label(TComponentId id, std::string_view name, TRect bounds,
 
 // A label that opens a web page: the hand pointer.
 constexpr TComponent Link(TComponentId id, std::string_view name, TRect bounds,
-                          std::string_view caption, TFontSpec font) {
+                          std::string_view caption, TFontSpec font, int tabOrder) {
     TComponent link = Label(id, name, bounds, caption, font);
     link.Cursor = TCursor::HandPoint;
     link.Role = TRole::Link;
+    link.TabOrder = tabOrder;
     return link;
+}
+
+constexpr TComponent TabStop(TComponent label, int tabOrder) {
+    label.TabOrder = tabOrder;
+    return label;
 }
 
 // A result: empty until a calculation fills it; its changes are announced,
@@ -111,7 +118,7 @@ constexpr std::array<TComponent, kComponentCount> kTable = {{
     // The background picture is 713 × 504; the component reaches 4 pixels
     // past the client area.
     Image(imgMain, "imgMain", {4, 4, 721, 509}, TPicture::Background),
-    PictureButton(imgBtnCalc, "imgBtnCalc", {90, 382, 82, 43}, TPicture::CalcRed, "计算"),
+    PictureButton(imgBtnCalc, "imgBtnCalc", {90, 382, 82, 43}, TPicture::CalcRed, "计算", 8),
     List(cmbYear, "cmbYear", {90, 96, 57, 24}, 20, 0, "生日 年"),
     List(cmbMonth, "cmbMonth", {152, 96, 57, 24}, 12, 1, "生日 月"),
     List(cmbDay, "cmbDay", {211, 96, 57, 24}, 20, 2, "生日 日"),
@@ -129,12 +136,15 @@ constexpr std::array<TComponent, kComponentCount> kTable = {{
     Label(Label6, "Label6", {40, 330, 48, 16}, "抽烟：", kSong16),
     Label(Label7, "Label7", {217, 147, 64, 16}, "cm(厘米)", kSong16),
     Label(Label8, "Label8", {217, 193, 72, 16}, "kg(公斤）", kSong16),
-    Result(FixedCentred(Label(lblDieDate, "lblDieDate", {432, 117, 210, 16}, "", kSong16Bold)),
-           "您的死亡时间是"),
+    // Its explanation shows when it has the focus, so the keyboard reaches it.
+    TabStop(
+        Result(FixedCentred(Label(lblDieDate, "lblDieDate", {432, 117, 210, 16}, "", kSong16Bold)),
+               "您的死亡时间是"),
+        12),
     Result(FixedCentred(Label(lblTimeLeft, "lblTimeLeft", {432, 239, 210, 16}, "", kSong16Bold)),
            "您的生命仅剩"),
-    PictureButton(imgBtnReset, "imgBtnReset", {185, 382, 82, 43}, TPicture::ResetRed, "重置"),
-    Result(Link(lblBmiMsg, "lblBmiMsg", {40, 453, 253, 15}, "", kSong15Blue), "BMI"),
+    PictureButton(imgBtnReset, "imgBtnReset", {185, 382, 82, 43}, TPicture::ResetRed, "重置", 9),
+    Result(Link(lblBmiMsg, "lblBmiMsg", {40, 453, 253, 15}, "", kSong15Blue, 10), "BMI"),
     Label(Label10, "Label10", {400, 360, 299, 13}, "这是一个可以预测死亡时间的神奇计算器，计算方法",
           kSong13White),
     Label(Label11, "Label11", {375, 385, 325, 13},
@@ -144,9 +154,10 @@ constexpr std::array<TComponent, kComponentCount> kTable = {{
     Label(Label13, "Label13", {375, 435, 325, 13},
           "计算器就会预测出你死亡的时间。声明：结果仅供测试参", kSong13White),
     Label(Label14, "Label14", {375, 460, 91, 13}, "考，切勿全信！", kSong13White),
-    Link(lblAd2, "lblAd2", {410, 301, 256, 16}, "长寿经典秘诀(简单却未必能做到)", kSans16BoldLime),
-    Link(lblAd1, "lblAd1", {410, 157, 137, 16}, "这11类人注定短命", kSans16BoldLime),
-    Link(lblHomePage, "lblHomePage", {96, 480, 128, 15}, kHomePageHost, kSong15Blue),
+    Link(lblAd2, "lblAd2", {410, 301, 256, 16}, "长寿经典秘诀(简单却未必能做到)", kSans16BoldLime,
+         14),
+    Link(lblAd1, "lblAd1", {410, 157, 137, 16}, "这11类人注定短命", kSans16BoldLime, 13),
+    Link(lblHomePage, "lblHomePage", {96, 480, 128, 15}, kHomePageHost, kSong15Blue, 11),
     // The button states, never painted: the buttons copy them.
     Image(img001, "img001", {270, 237, 82, 43}, TPicture::CalcGold, false),
     Image(img002, "img002", {270, 286, 82, 43}, TPicture::CalcRed, false),
@@ -218,12 +229,39 @@ TSize PictureSize(TPicture picture) {
     return {82, 43};
 }
 
-std::array<TComponentId, 8> TabOrder() {
-    std::array<TComponentId, 8> order = kControlOrder;
-    std::sort(order.begin(), order.end(), [](TComponentId a, TComponentId b) {
-        return Component(a).TabOrder < Component(b).TabOrder;
-    });
+constexpr std::size_t TabStops() {
+    return static_cast<std::size_t>(std::count_if(
+        kTable.begin(), kTable.end(), [](const TComponent& c) { return c.TabOrder >= 0; }));
+}
+static_assert(TabStops() == kTabStopCount, "kTabStopCount counts the rows with a TabOrder");
+
+std::array<TComponentId, kTabStopCount> TabOrder() {
+    std::array<TComponentId, kTabStopCount> order{};
+    for (const TComponent& c : kComponents)
+        if (c.TabOrder >= 0) order.at(static_cast<std::size_t>(c.TabOrder)) = c.Id;
     return order;
+}
+
+std::string LinkAddress(TComponentId link) {
+    const auto address = [](std::string_view host, std::string_view path) {
+        return "http://" + std::string(host) + std::string(path);
+    };
+    switch (link) {
+    case lblBmiMsg: return address(kBmiInfoHost, "/");
+    case lblHomePage: return address(kHomePageHost, "/");
+    case lblAd1: return address(kHomePageHost, "/15/280.html");
+    case lblAd2: return address(kHomePageHost, "/15/281.html");
+    default: return {};
+    }
+}
+
+std::string DescriptionWithHint(const TComponent& component, std::string_view hint) {
+    std::string description(component.AccessibleDescription);
+    if (!hint.empty()) {
+        if (!description.empty()) description += '\n';
+        description += hint;
+    }
+    return description;
 }
 
 TPoint CentredIn(const TRect& screen, int width, int height) {

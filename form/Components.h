@@ -96,8 +96,8 @@ TSize PictureSize(TPicture picture);
 // What a component is to assistive technology. A list is a combo box whose
 // value is its selected item, an entry editable text, a label static text
 // named by its caption, a picture a graphic; the picture buttons are push
-// buttons (pressed like a left click, still without keyboard focus) and the
-// hand-cursor labels links.
+// buttons (pressed like a left click, by Space or Enter when focused) and
+// the hand-cursor labels links (opened by Enter).
 enum class TRole { None, StaticText, ComboBox, EditableText, PushButton, Link };
 
 struct TComponent {
@@ -112,7 +112,11 @@ struct TComponent {
     TSizing Sizing = TSizing::None;
     int DropDownCount = 0; // lists only: items shown before the list scrolls
     int ItemHeight = 0;    // lists only, pixels
-    int TabOrder = -1;     // lists and entries only
+    // Where Tab reaches it: the lists and entries in their designed order,
+    // then the picture buttons and the labels that act (the links, the date
+    // of death with its explanation); -1 for none. A label is a stop only
+    // while it shows text.
+    int TabOrder = -1;
     TPicture Picture = TPicture::None;
     TRole Role = TRole::None;
     // For assistive technology: the name where the caption does not give it
@@ -167,8 +171,26 @@ inline const TComponent& Component(TComponentId id) {
     return kComponents[static_cast<std::size_t>(id)];
 }
 
-// The lists and entries in tab order.
-std::array<TComponentId, 8> TabOrder();
+// Every component Tab reaches, in tab order.
+inline constexpr std::size_t kTabStopCount = 15;
+std::array<TComponentId, kTabStopCount> TabOrder();
+
+// Whether a component with this caption is a target: a label only while it
+// shows text (an empty one takes no focus and is read as nothing).
+constexpr bool OfferedWith(const TComponent& component, std::string_view caption) {
+    return component.Kind != TKind::Label || !caption.empty();
+}
+
+// The button Enter presses in an entry or a closed list, as a dialog's
+// default button.
+inline constexpr TComponentId kDefaultButton = TComponentId::imgBtnCalc;
+
+// The web address a link opens (TRole::Link); empty for any other component.
+std::string LinkAddress(TComponentId link);
+
+// What a screen reader reads as a component's description: the table's,
+// then the hint it shows, if any.
+std::string DescriptionWithHint(const TComponent& component, std::string_view hint);
 
 // What assistive technology reads, in the order a reader walks the window:
 // the left panel top to bottom, each caption before its control and unit,

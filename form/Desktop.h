@@ -38,6 +38,11 @@ public:
 
     // The user's decimal separator: one character, never empty.
     virtual std::string DecimalSeparator() const = 0;
+
+    // Whether the window is one part of a longer tab cycle, as a page is in
+    // a browser: Tab past the last stop, or Shift+Tab before the first,
+    // then leaves it to the host instead of coming round.
+    virtual bool TabLeavesAtEnds() const { return false; }
 };
 
 } // namespace talvane

@@ -4,7 +4,6 @@
 #include "engine/LifeSpan.h"
 #include "engine/Measure.h"
 #include "form/ApplicationTexts.h"
-#include "form/Settings.h"
 
 #include <exception>
 #include <optional>
@@ -21,10 +20,6 @@ template <std::size_t N> TPickList ListOf(const TChoice (&choices)[N], int selec
         list.Items.emplace_back(choice.Item);
     list.ItemIndex = selected;
     return list;
-}
-
-std::string Address(std::string_view host, std::string_view path) {
-    return "http://" + std::string(host) + std::string(path);
 }
 
 } // namespace
@@ -64,8 +59,10 @@ private:
 };
 
 TForm1::TForm1(TView& view, TDesktop& desktop) : view_(view), desktop_(desktop) {
-    for (const TComponent& component : kComponents)
+    for (const TComponent& component : kComponents) {
         pictures_[static_cast<std::size_t>(component.Id)] = component.Picture;
+        offered_[static_cast<std::size_t>(component.Id)] = true;
+    }
 }
 
 TForm1::~TForm1() = default;
@@ -151,6 +148,7 @@ TClickTracker& TForm1::Tracker(TComponentId component) {
 // form another way, such as an assistive technology's press.
 void TForm1::MouseDown(TComponentId component, TMouseButton button) {
     if (inClick_) return;
+    if (hintShown_ && hintShown_ != component && hintShown_ != focused_) ShowHintOf(std::nullopt);
     Tracker(component).Press(button);
     if (const TButton* handlers = ButtonOf(component)) Start(Guarded((this->*handlers->Down)()));
 }
@@ -168,6 +166,9 @@ void TForm1::MouseUp(TComponentId component, TMouseButton button, bool inside) {
         Start(Released(*handlers, click));
     else if (const TRequest link = LinkOf(component); click && link)
         Start(Clicked((this->*link)()));
+    else if (click && !hints_[static_cast<std::size_t>(component)].empty())
+        // A tap is how a touch screen asks for a hint: it shows until the next.
+        ShowHintOf(hintShown_ == component ? std::nullopt : std::optional(component));
 }
 
 // The request runs to its end, boxes included, while the button still
@@ -186,6 +187,116 @@ TTask<> TForm1::Clicked(TTask<> request) {
 void TForm1::Press(TComponentId component) {
     MouseDown(component, TMouseButton::Left);
     MouseUp(component, TMouseButton::Left, true);
+}
+
+// Windows' dialog keys: Tab walks the stops; Space presses the focused
+// button (down and up, as the mouse would), Enter presses it at once, opens
+// the focused link, and in an entry or a list presses the default button.
+bool TForm1::KeyDown(TComponentId focused, TKey key) {
+    if (inClick_) return true; // a box is open: the window takes nothing
+    switch (key) {
+    case TKey::Tab: return MoveTab(focused, true);
+    case TKey::BackTab: return MoveTab(focused, false);
+    case TKey::Escape:
+        if (!hintShown_) return false;
+        ShowHintOf(std::nullopt);
+        return true;
+    case TKey::Space:
+        if (Component(focused).Role != TRole::PushButton) return false;
+        if (spaceHeld_ != focused) { // a repeat presses nothing more
+            spaceHeld_ = focused;
+            MouseDown(focused, TMouseButton::Left);
+        }
+        return true;
+    case TKey::Enter: return Activate(focused);
+    }
+    return false;
+}
+
+bool TForm1::Activate(TComponentId focused) {
+    if (!IsTabStop(focused)) return false;
+    switch (Component(focused).Role) {
+    case TRole::PushButton:
+    case TRole::Link:
+        if (spaceHeld_) return true;
+        Press(focused);
+        return true;
+    case TRole::ComboBox:
+    case TRole::EditableText: Press(kDefaultButton); return true;
+    default: return false;
+    }
+}
+
+bool TForm1::KeyUp(TComponentId focused, TKey key) {
+    if (key != TKey::Space || spaceHeld_ != focused) return false;
+    spaceHeld_.reset();
+    MouseUp(focused, TMouseButton::Left, true);
+    return true;
+}
+
+void TForm1::Focused(std::optional<TComponentId> component) {
+    if (component == focused_) return;
+    // A button left while Space holds it is let go without a click.
+    if (spaceHeld_) {
+        const TComponentId held = *std::exchange(spaceHeld_, std::nullopt);
+        MouseUp(held, TMouseButton::Left, false);
+    }
+    focused_ = component;
+    const bool hinted = component && !hints_[static_cast<std::size_t>(*component)].empty();
+    ShowHintOf(hinted ? component : std::nullopt);
+}
+
+bool TForm1::IsTabStop(TComponentId component) const {
+    return Component(component).TabOrder >= 0 && offered_[static_cast<std::size_t>(component)];
+}
+
+// The next stop that is one now; round from the last to the first, unless
+// the host takes Tab past the ends.
+bool TForm1::MoveTab(TComponentId from, bool forward) {
+    const auto order = TabOrder();
+    const int count = static_cast<int>(order.size());
+    const int at = Component(from).TabOrder;
+    int next = at >= 0 ? at : (forward ? -1 : count);
+    for (int step = 0; step < count; ++step) {
+        next += forward ? 1 : -1;
+        if (next < 0 || next >= count) {
+            if (desktop_.TabLeavesAtEnds()) return false;
+            next = forward ? 0 : count - 1;
+        }
+        const TComponentId stop = order[static_cast<std::size_t>(next)];
+        if (IsTabStop(stop)) {
+            MoveFocus(stop);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm1::MoveFocus(TComponentId component) {
+    view_.Focus(component);
+    Focused(component);
+}
+
+void TForm1::ShowHintOf(std::optional<TComponentId> label) {
+    if (label == hintShown_) return;
+    if (hintShown_) view_.ShowHint(*hintShown_, false);
+    hintShown_ = label;
+    if (label) view_.ShowHint(*label, true);
+}
+
+void TForm1::ShowCaption(TComponentId label, const std::string& caption) {
+    view_.SetCaption(label, caption);
+    const bool offered = OfferedWith(Component(label), caption);
+    bool& was = offered_[static_cast<std::size_t>(label)];
+    if (Component(label).TabOrder < 0 || offered == was) return;
+    was = offered;
+    view_.SetOffered(label, offered);
+}
+
+void TForm1::ShowHintText(TComponentId label, const std::string& hint) {
+    hints_[static_cast<std::size_t>(label)] = hint;
+    view_.SetHint(label, hint);
+    if (hint.empty() && hintShown_ == label) ShowHintOf(std::nullopt);
 }
 
 void TForm1::Picked(TComponentId list, int index) {
@@ -248,11 +359,11 @@ void TForm1::imgBtnResetMouseUp() {
 
 void TForm1::imgBtnResetClick() {
     ResetForm();
-    view_.Focus(cmbYear);
+    MoveFocus(cmbYear);
 }
 
 void TForm1::FormShow() {
-    view_.Focus(cmbYear);
+    MoveFocus(cmbYear);
 }
 
 void TForm1::ResetForm() {
@@ -269,10 +380,10 @@ void TForm1::ResetForm() {
     view_.SetItems(cmbSex, sex_.Items, sex_.ItemIndex);
     smoke_ = ListOf(kSmokeChoices, defaults.Smoke);
     view_.SetItems(cmbSmoke, smoke_.Items, smoke_.ItemIndex);
-    view_.SetCaption(lblDieDate, {});
-    view_.SetHint(lblDieDate, {});
-    view_.SetCaption(lblTimeLeft, {});
-    view_.SetCaption(lblBmiMsg, {});
+    ShowCaption(lblDieDate, {});
+    ShowHintText(lblDieDate, {});
+    ShowCaption(lblTimeLeft, {});
+    ShowCaption(lblBmiMsg, {});
 }
 
 void TForm1::cmbYearChange() {
@@ -286,7 +397,7 @@ TTask<double> TForm1::ReadMeasure(TComponentId entry,
     if (result.Valid()) co_return result.Value;
     co_await Warning(result.Message);
     view_.SelectAll(entry);
-    view_.Focus(entry);
+    MoveFocus(entry);
     co_return 0;
 }
 
@@ -306,7 +417,7 @@ TTask<double> TForm1::CalcBmi() {
 }
 
 void TForm1::ShowBmiMessage(double bmi) {
-    view_.SetCaption(lblBmiMsg, BmiMessageText(bmi, desktop_.DecimalSeparator()));
+    ShowCaption(lblBmiMsg, BmiMessageText(bmi, desktop_.DecimalSeparator()));
 }
 
 TTask<> TForm1::imgBtnCalcClick() {
@@ -319,22 +430,22 @@ TTask<> TForm1::imgBtnCalcClick() {
     // Throws EConvertError for a day that the month lacks: the labels keep their texts.
     const TDeathEstimate estimate =
         EstimateDeath(bmi, selections, birthDate, MomentValue(desktop_.Now()));
-    view_.SetCaption(lblDieDate, estimate.DieDateText);
-    view_.SetHint(lblDieDate, estimate.Explanation);
-    view_.SetCaption(lblTimeLeft, estimate.TimeLeftText);
+    ShowCaption(lblDieDate, estimate.DieDateText);
+    ShowHintText(lblDieDate, estimate.Explanation);
+    ShowCaption(lblTimeLeft, estimate.TimeLeftText);
 }
 
 void TForm1::lblBmiMsgClick() {
-    desktop_.OpenAddress(Address(kBmiInfoHost, "/"));
+    desktop_.OpenAddress(LinkAddress(lblBmiMsg));
 }
 void TForm1::lblHomePageClick() {
-    desktop_.OpenAddress(Address(kHomePageHost, "/"));
+    desktop_.OpenAddress(LinkAddress(lblHomePage));
 }
 void TForm1::lblAd1Click() {
-    desktop_.OpenAddress(Address(kHomePageHost, "/15/280.html"));
+    desktop_.OpenAddress(LinkAddress(lblAd1));
 }
 void TForm1::lblAd2Click() {
-    desktop_.OpenAddress(Address(kHomePageHost, "/15/281.html"));
+    desktop_.OpenAddress(LinkAddress(lblAd2));
 }
 
 } // namespace talvane

@@ -20,10 +20,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace talvane {
+
+// The keys the window answers; Shift+Tab is BackTab.
+enum class TKey { Tab, BackTab, Enter, Space, Escape };
 
 class TForm1 {
 public:
@@ -47,12 +51,22 @@ public:
     // The user picked the item at index in a list (by mouse, key or typing),
     // whether or not it was already selected.
     void Picked(TComponentId list, int index);
+    // A key pressed (repeats included) or released while the component has
+    // the keyboard focus, a list only while it is folded. True when the
+    // form took it: the front end then does nothing more with it.
+    bool KeyDown(TComponentId focused, TKey key);
+    bool KeyUp(TComponentId focused, TKey key);
+    // The keyboard focus came to a component, or left them all, whoever
+    // moved it.
+    void Focused(std::optional<TComponentId> component);
 
     // The model the front end shows.
     const TPickList& List(TComponentId list) const;
     TPicture PictureOf(TComponentId button) const;
     // A click's request is running: it waits for a box to close, or runs.
     bool Busy() const { return inClick_; }
+    // Whether Tab reaches the component now.
+    bool IsTabStop(TComponentId component) const;
 
     // The handlers, in their declaration order.
     void FormCreate();
@@ -100,6 +114,12 @@ private:
     TBoxClosed Warning(const std::string& text);
     TBoxClosed Error(const std::string& text);
     void ShowPicture(TComponentId button, TComponentId source);
+    void ShowCaption(TComponentId label, const std::string& caption);
+    void ShowHintText(TComponentId label, const std::string& hint);
+    void ShowHintOf(std::optional<TComponentId> label);
+    void MoveFocus(TComponentId component);
+    bool MoveTab(TComponentId from, bool forward);
+    bool Activate(TComponentId focused);
     TTask<double> ReadMeasure(TComponentId entry,
                               TMeasureResult (*check)(std::string_view, std::string_view));
     static const TButton* ButtonOf(TComponentId component);
@@ -113,6 +133,11 @@ private:
     TPickList mind_, sex_, smoke_;
     std::array<TPicture, kComponentCount> pictures_{};
     std::array<TClickTracker, kComponentCount> clicks_{};
+    std::array<bool, kComponentCount> offered_{};
+    std::array<std::string, kComponentCount> hints_{};
+    std::optional<TComponentId> focused_;
+    std::optional<TComponentId> hintShown_; // by the focus or a tap
+    std::optional<TComponentId> spaceHeld_; // the button Space holds pressed
     bool inClick_ = false;
     std::vector<TTask<>> waiting_; // events waiting for a box to close
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -30,8 +30,19 @@ public:
     virtual void ClearEntry(TComponentId entry) = 0;
     virtual void SelectAll(TComponentId entry) = 0;
 
-    // Gives a list or an entry the keyboard focus.
-    virtual void Focus(TComponentId control) = 0;
+    // Gives a tab stop (TComponent::TabOrder) the keyboard focus. The front
+    // end reports the move back (TForm1::Focused), as any other.
+    virtual void Focus(TComponentId component) = 0;
+
+    // Whether a label that acts (a link, the date of death) is one now: one
+    // that is not offered takes no focus, no click of the keyboard, and is
+    // read as no link and no stop. Labels start offered.
+    virtual void SetOffered(TComponentId label, bool offered) = 0;
+
+    // Shows or hides a label's hint for the keyboard or a tap, beside the
+    // label, until told otherwise; the hint the pointer's rest shows is the
+    // platform's own.
+    virtual void ShowHint(TComponentId label, bool shown) = 0;
 
     // A picture button shows this picture from its next repaint on.
     virtual void ShowPicture(TComponentId button, TPicture picture) = 0;

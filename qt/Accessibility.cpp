@@ -1,6 +1,7 @@
 #include "qt/Accessibility.h"
 
 #include "qt/TImage.h"
+#include "qt/TLabel.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -21,6 +22,37 @@ public:
         if (action == pressAction())
             QMetaObject::invokeMethod(static_cast<TImage*>(widget()), &TImage::Press,
                                       Qt::QueuedConnection);
+    }
+};
+
+// A link label, named by its caption and pressed like a left click; while
+// it is not offered (empty) it is no link, and not shown to the reader.
+class TLinkAccessible : public QAccessibleWidget {
+public:
+    explicit TLinkAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    TLabel* Label() const { return static_cast<TLabel*>(widget()); }
+
+    QAccessible::Role role() const override {
+        return Label()->Offered() ? QAccessible::Link : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && Label()->accessibleName().isEmpty()) return Label()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = s.invisible || !Label()->Offered();
+        s.linked = Label()->Offered();
+        return s;
+    }
+
+    QStringList actionNames() const override {
+        return Label()->Offered() ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && Label()->Offered())
+            QMetaObject::invokeMethod(Label(), &TLabel::Press, Qt::QueuedConnection);
     }
 };
 
@@ -61,6 +93,8 @@ public:
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* image = qobject_cast<TImage*>(object); image && !image->accessibleName().isEmpty())
         return new TPictureButtonAccessible(image);
+    if (auto* label = qobject_cast<TLabel*>(object); label && label->IsLink())
+        return new TLinkAccessible(label);
     if (auto* list = qobject_cast<QComboBox*>(object);
         list && !list->isEditable() && !list->accessibleName().isEmpty())
         return new TListAccessible(list);

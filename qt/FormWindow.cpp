@@ -2,6 +2,8 @@
 
 #include "qt/Accessibility.h"
 #include "qt/Fonts.h"
+#include "qt/HintPopup.h"
+#include "qt/KeyForwarder.h"
 #include "qt/MouseForwarder.h"
 #include "qt/Pictures.h"
 #include "qt/TComboBox.h"
@@ -55,6 +57,7 @@ TFormWindow::TFormWindow(talvane::TDesktop& desktop, QWidget* parent)
              form_.MouseUp(id, b, inside);
          }},
         this);
+    keys_ = new TKeyForwarder(form_, this);
     setWindowTitle(FromUtf8(talvane::kForm.Caption));
     setWindowIcon(ProgramIcon(devicePixelRatioF()));
     setFixedSize(talvane::kForm.ClientWidth, talvane::kForm.ClientHeight);
@@ -70,9 +73,12 @@ TFormWindow::TFormWindow(talvane::TDesktop& desktop, QWidget* parent)
         CreateComponent(talvane::Component(id));
     for (const TComponentId id : talvane::kControlOrder)
         CreateComponent(talvane::Component(id));
+    // Tab is the form's to move; the toolkit's own chain follows it all the same.
     const auto tabOrder = talvane::TabOrder();
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(Control(tabOrder[i - 1]), Control(tabOrder[i]));
+    for (const TComponentId id : tabOrder)
+        keys_->Watch(Control(id), id);
     form_.Created();
 }
 
@@ -94,12 +100,15 @@ void TFormWindow::CreateComponent(const TComponent& component) {
         if (component.Visible) image->SetPicture(Picture(component.Picture));
         mouse_->Watch(image, id);
         connect(image, &TImage::Pressed, this, [this, id] { form_.Press(id); });
+        // The keyboard reaches it; a click does not move the focus.
+        if (component.TabOrder >= 0) image->setFocusPolicy(Qt::TabFocus);
         widget = image;
         break;
     }
     case talvane::TKind::Label: {
         const bool fixed = component.Sizing == talvane::TSizing::FixedCentred;
         auto* label = new TLabel(this, fixed ? TLabel::TSizing::Fixed : TLabel::TSizing::Auto);
+        label->SetLink(component.Role == talvane::TRole::Link); // before anything asks what it is
         label->setFont(ProgramFont(component.Font));
         label->move(component.Bounds.Left, component.Bounds.Top);
         label->SetCaption(FromUtf8(component.Caption));
@@ -107,7 +116,9 @@ void TFormWindow::CreateComponent(const TComponent& component) {
         SetTextColor(label, component.Font.Color);
         if (component.Cursor == talvane::TCursor::HandPoint)
             label->setCursor(Qt::PointingHandCursor);
+        if (component.TabOrder >= 0) label->setFocusPolicy(Qt::TabFocus);
         mouse_->Watch(label, id);
+        connect(label, &TLabel::Pressed, this, [this, id] { form_.Press(id); });
         widget = label;
         break;
     }
@@ -153,6 +164,28 @@ void TFormWindow::SetCaption(TComponentId label, const std::string& caption) {
 
 void TFormWindow::SetHint(TComponentId label, const std::string& hint) {
     Label(label)->setToolTip(QString::fromStdString(hint));
+    Label(label)->setAccessibleDescription(
+        QString::fromStdString(talvane::DescriptionWithHint(talvane::Component(label), hint)));
+}
+
+void TFormWindow::SetOffered(TComponentId label, bool offered) {
+    TLabel* widget = Label(label);
+    widget->SetOffered(offered);
+    widget->setFocusPolicy(offered ? Qt::TabFocus : Qt::NoFocus);
+}
+
+const QLabel* TFormWindow::HintShown() const {
+    return hint_ && hint_->isVisible() ? hint_ : nullptr;
+}
+
+// Made with the first hint shown this way.
+void TFormWindow::ShowHint(TComponentId label, bool shown) {
+    if (!shown) {
+        if (hint_) hint_->hide();
+        return;
+    }
+    if (!hint_) hint_ = new THintPopup(this);
+    hint_->ShowBelow(Label(label), Label(label)->toolTip());
 }
 
 void TFormWindow::SetItems(TComponentId id, const std::vector<std::string>& items, int selected) {
@@ -179,8 +212,8 @@ void TFormWindow::SelectAll(TComponentId entry) {
     Entry(entry)->selectAll();
 }
 
-void TFormWindow::Focus(TComponentId control) {
-    Control(control)->setFocus();
+void TFormWindow::Focus(TComponentId component) {
+    Control(component)->setFocus(Qt::TabFocusReason);
 }
 
 void TFormWindow::ShowPicture(TComponentId button, talvane::TPicture picture) {

@@ -16,6 +16,8 @@
 #include <QWidget>
 #include <array>
 
+class THintPopup;
+class TKeyForwarder;
 class TMouseForwarder;
 
 class TFormWindow final : public QWidget, public talvane::TView {
@@ -38,6 +40,9 @@ public:
         return static_cast<QLineEdit*>(Control(id));
     }
 
+    // The hint shown for the keyboard or a tap, if one shows.
+    const QLabel* HintShown() const;
+
     // A picture at the window's pixel ratio, decoded at its first use.
     const QImage& Picture(talvane::TPicture picture);
 
@@ -49,7 +54,9 @@ public:
     std::string EntryText(talvane::TComponentId entry) const override;
     void ClearEntry(talvane::TComponentId entry) override;
     void SelectAll(talvane::TComponentId entry) override;
-    void Focus(talvane::TComponentId control) override;
+    void Focus(talvane::TComponentId component) override;
+    void SetOffered(talvane::TComponentId label, bool offered) override;
+    void ShowHint(talvane::TComponentId label, bool shown) override;
     void ShowPicture(talvane::TComponentId button, talvane::TPicture picture) override;
 
 protected:
@@ -67,6 +74,8 @@ private:
 
     talvane::TForm1 form_;
     TMouseForwarder* mouse_ = nullptr;
+    TKeyForwarder* keys_ = nullptr;
+    THintPopup* hint_ = nullptr; // the hint shown for the keyboard or a tap
     std::array<QWidget*, talvane::kComponentCount> controls_{};
     std::array<QImage, talvane::kPictureCount + 1> pictures_; // by TPicture, decoded on demand
     bool shown_ = false;

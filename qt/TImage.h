@@ -1,6 +1,7 @@
 // A picture control: its picture drawn at natural size at the top-left
-// corner, nothing else painted. An assistive technology's press is reported
-// as Pressed; the mouse reaches the form through the window's forwarder.
+// corner, and the dotted focus rectangle inside its edge while it has the
+// keyboard focus. An assistive technology's press is reported as Pressed;
+// the mouse and keys reach the form through the window's forwarders.
 #pragma once
 
 #include <QImage>

@@ -1,7 +1,10 @@
 #include "qt/TLabel.h"
 
+#include "qt/FocusFrame.h"
+
 #include <QAccessible>
 #include <QEvent>
+#include <QPainter>
 
 TLabel::TLabel(QWidget* parent, TSizing sizing) : QLabel(parent), sizing_(sizing) {
     setTextFormat(Qt::PlainText);
@@ -31,4 +34,22 @@ void TLabel::FitToText() {
     if (sizing_ == TSizing::Auto)
         resize(fontMetrics().size(Qt::TextSingleLine,
                                   text().isEmpty() ? QStringLiteral(" ") : text()));
+}
+
+void TLabel::SetOffered(bool offered) {
+    if (offered == offered_) return;
+    offered_ = offered;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.invisible = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    DrawFocusFrame(painter, rect());
 }

@@ -1,8 +1,11 @@
 // A text label drawn straight over what lies beneath. An auto-sized label
 // takes the size of its text (of one blank when empty), growing to the right
 // from its left edge; a fixed one keeps its size and centres its text, which
-// is cut at both edges when longer. The mouse reaches the form through the
-// window's forwarder.
+// is cut at both edges when longer. A label that acts (a link, or one with
+// a hint to show) takes the keyboard focus while it is offered, and shows
+// it with the dotted rectangle round its text. An assistive technology's
+// press of a link is reported as Pressed; the mouse and keys reach the form
+// through the window's forwarders.
 #pragma once
 
 #include <QLabel>
@@ -18,11 +21,25 @@ public:
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
 
+    // A link is read as one, with the press action, only while offered.
+    void SetLink(bool link) { link_ = link; }
+    bool IsLink() const { return link_; }
+    void SetOffered(bool offered);
+    bool Offered() const { return offered_; }
+
+    void Press() { emit Pressed(); }
+
+signals:
+    void Pressed();
+
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void FitToText();
 
     TSizing sizing_;
+    bool link_ = false;
+    bool offered_ = true;
 };

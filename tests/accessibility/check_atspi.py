@@ -5,8 +5,11 @@ Finds the application named after the executable, checks the names of the
 lists and entries and that the two picture buttons are push buttons, types
 a height and a weight through the editable-text interface, presses "计算"
 through the action interface, and reads the three result texts and the
-name-change events that announced them. Exits non-zero on any mismatch.
+name-change events that announced them. Then uses the window by keyboard
+alone (xdotool's keys), following the focus as a reader does. Exits
+non-zero on any mismatch.
 """
+import subprocess
 import sys
 import time
 
@@ -70,8 +73,10 @@ for name in NAMES:
 buttons = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON}
 for name in ("计算", "重置"):
     check(name in buttons, f"a push button named {name}")
-check(not buttons.get("计算") or not buttons["计算"].getState().contains(pyatspi.STATE_FOCUSABLE),
-      "计算 takes no keyboard focus")
+check(buttons.get("计算") is not None and buttons["计算"].getState().contains(pyatspi.STATE_FOCUSABLE),
+      "计算 takes the keyboard focus")
+empty_links = [n for n in nodes if n.getRole() == pyatspi.ROLE_LINK and not n.name]
+check(not empty_links, f"no unnamed link before the first calculation ({len(empty_links)})")
 
 results = {}
 for node in nodes:
@@ -83,8 +88,11 @@ announced = set()
 
 
 def on_name_change(event):
-    if event.source is not None and event.source.description in results:
-        announced.add(event.source.description)
+    # The date of death's description gains its explanation with the result.
+    if event.source is not None:
+        heading = event.source.description.split("\n")[0]
+        if heading in results:
+            announced.add(heading)
 
 
 pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
@@ -140,4 +148,70 @@ deadline = time.time() + 10
 while time.time() < deadline and alerts():
     spin(0.2)
 check(not alerts(), "the box closes with its button")
+
+
+# --- By keyboard alone ------------------------------------------------------------------------
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+    spin(0.3)
+
+
+def typed(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+    spin(0.3)
+
+
+def focused():
+    for node in walk(app):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node
+    return None
+
+
+def focused_is(name, role):
+    node = focused()
+    return node is not None and node.name == name and node.getRole() == role
+
+
+window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Talvane - "],
+                        capture_output=True, text=True).stdout.split()
+check(bool(window), "the window found by its caption")
+if window:
+    subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=False)
+    reset.doAction([i for i in range(reset.nActions) if reset.getName(i).lower() == "press"][0])
+    deadline = time.time() + 10
+    while time.time() < deadline and not focused_is("生日 年", pyatspi.ROLE_COMBO_BOX):
+        spin(0.2)
+    check(focused_is("生日 年", pyatspi.ROLE_COMBO_BOX), "after 重置 the reader is on 生日 年")
+    keys("Tab", "Tab", "Tab")
+    check(focused_is("身高", pyatspi.ROLE_TEXT), "Tab ×3 reaches 身高")
+    typed("175")
+    keys("Tab")
+    typed("70")
+    keys("Return")
+    deadline = time.time() + 10
+    while time.time() < deadline and not results["BMI"].name:
+        spin(0.2)
+    check(results["BMI"].name == "您的BMI值:22.86,体质:正常范围", "Enter in 体重 calculates")
+    keys("Tab", "Tab", "Tab", "Tab")
+    check(focused_is("计算", pyatspi.ROLE_PUSH_BUTTON), "Tab ×4 reaches 计算, and the reader hears it")
+    keys("Tab", "Tab", "Tab", "Tab")
+    date = focused()
+    check(date is not None and date is not None and date.name.endswith("享年98岁"),
+          "Tab ×4 reaches the date of death")
+    check(date is not None and "合计:98岁" in date.description,
+          "its explanation is read as its description")
+    keys("Tab")
+    check(focused_is("这11类人注定短命", pyatspi.ROLE_LINK), "Tab reaches the link 这11类人注定短命")
+    keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+    check(focused_is("重置", pyatspi.ROLE_PUSH_BUTTON), "Shift+Tab ×4 reaches 重置")
+    keys("space")
+    deadline = time.time() + 10
+    while time.time() < deadline and by_name["身高"].queryText().getText(0, -1):
+        spin(0.2)
+    check(by_name["身高"].queryText().getText(0, -1) == "" and not results["BMI"].name,
+          "Space on 重置 resets")
+    check(focused_is("生日 年", pyatspi.ROLE_COMBO_BOX), "and the focus is back on 生日 年")
+
 sys.exit(1 if failures else 0)

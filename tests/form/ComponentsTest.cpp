@@ -45,18 +45,29 @@ TEST(Components, PaintedAndCreatedEachExactlyOnce) {
     }
 }
 
+// The designed order of the lists and entries, then the picture buttons and
+// the labels that act, in the order the eye reads them.
 TEST(Components, TabOrder) {
-    EXPECT_EQ(TabOrder(), (std::array<TComponentId, 8>{cmbYear, cmbMonth, cmbDay, txtHeight,
-                                                       txtWeight, cmbMind, cmbSmoke, cmbSex}));
+    EXPECT_EQ(TabOrder(),
+              (std::array<TComponentId, kTabStopCount>{
+                  cmbYear, cmbMonth, cmbDay, txtHeight, txtWeight, cmbMind, cmbSmoke, cmbSex,
+                  imgBtnCalc, imgBtnReset, lblBmiMsg, lblHomePage, lblDieDate, lblAd1, lblAd2}));
     std::set<int> positions;
     for (const TComponent& c : kComponents) {
-        if (IsControl(c)) {
-            positions.insert(c.TabOrder);
-        } else {
-            EXPECT_EQ(c.TabOrder, -1) << c.Name;
+        SCOPED_TRACE(c.Name);
+        const bool acts = IsControl(c) || c.Role == TRole::PushButton || c.Role == TRole::Link ||
+                          c.Id == lblDieDate;
+        EXPECT_EQ(c.TabOrder >= 0, acts);
+        if (acts) {
+            EXPECT_TRUE(positions.insert(c.TabOrder).second);
         }
     }
-    EXPECT_EQ(positions, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(positions.size(), kTabStopCount);
+    EXPECT_EQ(*positions.rbegin(), static_cast<int>(kTabStopCount) - 1);
+    // The lists and entries come first, as designed.
+    for (const TComponentId id : kControlOrder)
+        EXPECT_LT(Component(id).TabOrder, 8);
+    EXPECT_EQ(Component(kDefaultButton).Role, TRole::PushButton);
 }
 
 bool Overlap(const TRect& a, const TRect& b) {

@@ -47,6 +47,7 @@ public:
     };
     struct TLabel {
         std::string Caption, Hint;
+        bool Offered = true, HintShown = false;
     };
     struct TEntry {
         std::string Text;
@@ -86,9 +87,17 @@ public:
         Record("SelectAll", entry);
         entries_[Index(entry)].AllSelected = true;
     }
-    void Focus(TComponentId control) override {
-        Record("Focus", control);
-        focused_ = control;
+    void Focus(TComponentId component) override {
+        Record("Focus", component);
+        focused_ = component;
+    }
+    void SetOffered(TComponentId label, bool offered) override {
+        Record("SetOffered", label, offered ? "true" : "false");
+        labels_[Index(label)].Offered = offered;
+    }
+    void ShowHint(TComponentId label, bool shown) override {
+        Record("ShowHint", label, shown ? "true" : "false");
+        labels_[Index(label)].HintShown = shown;
     }
     void ShowPicture(TComponentId button, TPicture picture) override {
         Record("ShowPicture", button, PictureName(picture));
@@ -110,6 +119,8 @@ public:
     const TList& List(TComponentId list) const { return lists_[Index(list)]; }
     const std::string& Caption(TComponentId label) const { return labels_[Index(label)].Caption; }
     const std::string& Hint(TComponentId label) const { return labels_[Index(label)].Hint; }
+    bool Offered(TComponentId label) const { return labels_[Index(label)].Offered; }
+    bool HintShown(TComponentId label) const { return labels_[Index(label)].HintShown; }
     const std::string& Text(TComponentId entry) const { return entries_[Index(entry)].Text; }
     bool AllSelected(TComponentId entry) const { return entries_[Index(entry)].AllSelected; }
     std::optional<TComponentId> Focused() const { return focused_; }

@@ -72,10 +72,58 @@ private slots:
         QWidget* widget = form_->Control(static_cast<TComponentId>(id));
         QAccessibleInterface* button = Of(widget);
         QCOMPARE(button->role(), QAccessible::Button);
-        QVERIFY(!button->state().focusable);
+        QVERIFY(button->state().focusable);
         QCOMPARE(button->actionInterface()->actionNames(),
                  QStringList{QAccessibleActionInterface::pressAction()});
-        QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        QVERIFY(!button->state().focused);
+        widget->setFocus();
+        QVERIFY(button->state().focused);
+    }
+
+    // The links are links, pressed like a click; the BMI message only once
+    // it shows text: until then the reader is not shown it at all.
+    void linksAreLinksWhileTheyShowText() {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
+        for (const TComponentId id : {lblHomePage, lblAd1, lblAd2}) {
+            QAccessibleInterface* link = Of(form_->Control(id));
+            QCOMPARE(link->role(), QAccessible::Link);
+            QCOMPARE(link->text(QAccessible::Name), form_->Label(id)->Caption());
+            QVERIFY(link->state().focusable);
+            QVERIFY(!link->state().invisible);
+            QCOMPARE(link->actionInterface()->actionNames(),
+                     QStringList{QAccessibleActionInterface::pressAction()});
+        }
+        QAccessibleInterface* message = Of(form_->Label(lblBmiMsg));
+        QVERIFY(message->role() != QAccessible::Link);
+        QVERIFY(message->state().invisible);
+        QVERIFY(!message->state().focusable);
+        QVERIFY(message->actionInterface()->actionNames().isEmpty());
+
+        form_->Entry(txtHeight)->setText(QStringLiteral("175"));
+        form_->Entry(txtWeight)->setText(QStringLiteral("70"));
+        form_->Form().Press(imgBtnCalc);
+        QCOMPARE(message->role(), QAccessible::Link);
+        QVERIFY(!message->state().invisible);
+        QVERIFY(message->state().focusable);
+        message->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(fixture_->Desktop.Addresses.size(), 1u);
+    }
+
+    // The explanation of the date of death is read as its description, after the heading.
+    void theDateOfDeathIsDescribedByItsExplanation() {
+        form_->Entry(txtHeight)->setText(QStringLiteral("175"));
+        form_->Entry(txtWeight)->setText(QStringLiteral("70"));
+        form_->Form().Press(imgBtnCalc);
+        QAccessibleInterface* date = Of(form_->Label(lblDieDate));
+        QCOMPARE(date->text(QAccessible::Description),
+                 QStringLiteral("您的死亡时间是\n") + form_->Label(lblDieDate)->toolTip());
+        QVERIFY(date->state().focusable);
+        form_->Form().Press(imgBtnReset);
+        QCOMPARE(date->text(QAccessible::Description), QStringLiteral("您的死亡时间是"));
+        QVERIFY(!date->state().focusable);
     }
 
     // Pressed through the accessibility interface, "计算" runs the request,

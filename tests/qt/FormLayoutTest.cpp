@@ -352,17 +352,25 @@ private slots:
         QCOMPARE(form_->childAt(100, 100), form_->List(cmbYear));
     }
 
-    void tabOrderRunsRoundTheListsAndEntries() {
+    // Round the table's stops that are targets now; a click takes no focus.
+    void tabOrderRunsRoundTheTablesStops() {
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_));
-        const auto order = TabOrder();
-        form_->Control(order.front())->setFocus();
-        for (std::size_t i = 1; i <= order.size(); ++i) {
+        QList<QWidget*> order;
+        for (const TComponentId id : TabOrder())
+            if (form_->Form().IsTabStop(id)) order << form_->Control(id);
+        QCOMPARE(order.size(), static_cast<qsizetype>(kTabStopCount) - 2); // two empty labels
+        order.front()->setFocus();
+        for (qsizetype i = 1; i <= order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), form_->Control(order[i % order.size()]));
+            QCOMPARE(QApplication::focusWidget(), order[i % order.size()]);
         }
-        for (TImage* button : {form_->Image(imgBtnCalc), form_->Image(imgBtnReset)})
-            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        for (const TComponentId id : TabOrder()) {
+            const Qt::FocusPolicy policy = form_->Control(id)->focusPolicy();
+            if (Component(id).Kind == TKind::ComboBox || Component(id).Kind == TKind::Edit)
+                continue;
+            QCOMPARE(policy, form_->Form().IsTabStop(id) ? Qt::TabFocus : Qt::NoFocus);
+        }
         form_->hide();
     }
 

@@ -235,17 +235,90 @@ private slots:
         QCOMPARE(fixture_->Desktop.Addresses.size(), 3u);
     }
 
-    void noKeyRunsTheCalculation() {
+    // The keyboard flow a user without a mouse follows, with real key events.
+    void keyboardFlow() {
         Show();
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-            for (int i = 0; i < 8; ++i) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-                QVERIFY(QApplication::focusWidget() != form_->Image(imgBtnCalc));
-                QVERIFY(QApplication::focusWidget() != form_->Image(imgBtnReset));
-            }
-            QTest::keyClick(form_->Entry(txtHeight), key);
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+        };
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form_->Entry(txtHeight));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("175"));
+        key(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("70"));
+        key(Qt::Key_Return);
+        QCOMPARE(form_->Label(lblBmiMsg)->Caption(),
+                 QStringLiteral("您的BMI值:22.86,体质:正常范围"));
+        QVERIFY(ShowsReleased(form_->Image(imgBtnCalc)));
+
+        // On to 计算, which shows its focus.
+        TImage* calc = form_->Image(imgBtnCalc);
+        const QImage unfocused = calc->grab().toImage();
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), calc);
+        QVERIFY(calc->grab().toImage() != unfocused);
+
+        // The date of death explains itself.
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form_->Label(lblDieDate));
+        QVERIFY(form_->HintShown());
+        QCOMPARE(form_->HintShown()->text(), form_->Label(lblDieDate)->toolTip());
+        QVERIFY(form_->HintShown()->text().endsWith(QStringLiteral("合计:98岁")));
+
+        // Enter opens a link.
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form_->Label(lblAd1));
+        QVERIFY(!form_->HintShown());
+        key(Qt::Key_Return);
+        QCOMPARE(fixture_->Desktop.Addresses,
+                 std::vector<std::string>{"http://" + std::string(kHomePageHost) + "/15/280.html"});
+
+        // Back to 重置: Space holds it down, its release resets.
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+        TImage* reset = form_->Image(imgBtnReset);
+        QCOMPARE(QApplication::focusWidget(), reset);
+        QTest::keyPress(reset, Qt::Key_Space);
+        QVERIFY(ShowsPressed(reset));
+        QTest::keyRelease(reset, Qt::Key_Space);
+        QVERIFY(ShowsReleased(reset));
+        VerifyDefaults(QStringLiteral("01"), QStringLiteral("01"));
+        QCOMPARE(QApplication::focusWidget(), form_->List(cmbYear));
+    }
+
+    // Tab skips the empty BMI message and date of death, and comes round.
+    void tabWalksTheTablesStops() {
+        Show();
+        QList<QWidget*> visited;
+        for (int i = 0; i < 13; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget());
         }
-        QVERIFY(fixture_->Desktop.Warnings.empty());
+        QList<QWidget*> expected;
+        for (const TComponentId id :
+             {cmbMonth, cmbDay, txtHeight, txtWeight, cmbMind, cmbSmoke, cmbSex, imgBtnCalc,
+              imgBtnReset, lblHomePage, lblAd1, lblAd2, cmbYear})
+            expected.append(form_->Control(id));
+        QCOMPARE(visited, expected);
+        // A click does not take the focus from where the keyboard left it.
+        Click(form_->Image(imgBtnReset));
+        QCOMPARE(QApplication::focusWidget(), form_->List(cmbYear));
+    }
+
+    // The Enter that closes the warning box is not a second press.
+    void enterInAnEntryWarnsOnce() {
+        Show();
+        fixture_->Desktop.WhileBoxOpen = [] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        form_->Entry(txtWeight)->setFocus();
+        QTest::keyClick(form_->Entry(txtWeight), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(fixture_->Desktop.Warnings, std::vector<std::string>{"无效的数值"});
+        QCOMPARE(QApplication::focusWidget(), form_->Entry(txtHeight));
+        QVERIFY(ShowsReleased(form_->Image(imgBtnCalc)));
     }
 };
 

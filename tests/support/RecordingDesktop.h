@@ -38,6 +38,7 @@ public:
     }
     TLocalTime Now() const override { return Clock; }
     std::string DecimalSeparator() const override { return Separator; }
+    bool TabLeavesAtEnds() const override { return TabLeaves; }
 
     // Held boxes: whether one is open, and closing it as the user would.
     bool BoxOpen() const { return static_cast<bool>(open_); }
@@ -51,6 +52,7 @@ public:
     bool HoldsBoxes = false;            // boxes stay open until CloseBox()
     TLocalTime Clock{std::chrono::year{2025} / std::chrono::January / 1, std::chrono::hours{12}};
     std::string Separator = ".";
+    bool TabLeaves = false; // as a page in a browser
 
 private:
     void Opened(TClosed closed) {
