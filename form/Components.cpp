@@ -187,6 +187,7 @@ const TFormSpec kForm{
     .ClientWidth = 721,
     .ClientHeight = 509,
     .Color = kWhite,
+    .FoldAt = 361,
 };
 
 const std::array<TComponent, kComponentCount> kComponents = kTable;

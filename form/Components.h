@@ -139,6 +139,11 @@ struct TFormSpec {
     bool Sizeable = false;
     bool MinimizeButton = true;
     bool MaximizeButton = false;
+    // Where the background's two panels meet, the inputs' half on the left
+    // and the results' half on the right: a screen narrower than the window
+    // shows the right half under the left one. No visible component
+    // straddles it.
+    int FoldAt = 0;
 };
 
 extern const TFormSpec kForm;

@@ -11,6 +11,7 @@
 #include "engine/LifeSpan.h"
 #include "engine/Measure.h"
 #include "form/Components.h"
+#include "form/UFrmMain.h"
 #include "form/Settings.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
+#include <utility>
 #include <string>
 
 namespace {
@@ -81,12 +84,32 @@ std::string Attributes(const TComponent& c) {
     return out;
 }
 
+// The keys the form answers, as the DOM names them, in TKey's order: the
+// page hands the form a key by its place in this list.
+std::string KeyNames() {
+    const std::pair<TKey, std::string_view> names[] = {
+        {TKey::Tab, "Tab"},     {TKey::BackTab, "BackTab"}, {TKey::Enter, "Enter"},
+        {TKey::Space, "Space"}, {TKey::Escape, "Escape"},
+    };
+    std::string out;
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        if (static_cast<std::size_t>(names[i].first) != i) throw std::logic_error("TKey order");
+        out += (i ? " " : "") + std::string(names[i].second);
+    }
+    return out;
+}
+
+// A label that acts but shows no text is no target: no link, no stop.
+bool Offered(const TComponent& c) {
+    return OfferedWith(c, c.Caption);
+}
+
 std::string Element(const TComponent& c) {
     const std::string attributes = Attributes(c);
     switch (c.Kind) {
     case TKind::Image:
         if (c.Role == TRole::PushButton)
-            return "<button type=\"button\" tabindex=\"-1\" class=\"button\"" + attributes + ">" +
+            return "<button type=\"button\" class=\"button\"" + attributes + ">" +
                    Picture(c.Picture) + "</button>";
         // The first thing the page paints.
         return "<div class=\"image\"" + attributes + " aria-hidden=\"true\">" +
@@ -94,23 +117,56 @@ std::string Element(const TComponent& c) {
     case TKind::Label: {
         std::string classes = "label";
         if (c.Sizing == TSizing::FixedCentred) classes += " centred";
-        if (c.Role == TRole::Link) classes += " link";
-        const std::string role = c.Role == TRole::Link ? " role=\"link\"" : "";
-        return "<span class=\"" + classes + "\"" + role + attributes + ">" + Escaped(c.Caption) +
+        if (c.Role == TRole::Link) {
+            // A link a browser knows as one: a middle click or its menu opens it in a new tab.
+            const std::string address = Escaped(LinkAddress(c.Id));
+            return "<a class=\"" + classes + " link\" data-href=\"" + address + "\"" +
+                   (Offered(c) ? " href=\"" + address + "\"" : "") +
+                   " target=\"_blank\" rel=\"noopener noreferrer\"" + attributes + ">" +
+                   Escaped(c.Caption) + "</a>";
+        }
+        const std::string stop = c.TabOrder >= 0 && Offered(c) ? " tabindex=\"0\"" : "";
+        return "<span class=\"" + classes + "\"" + stop + attributes + ">" + Escaped(c.Caption) +
                "</span>";
     }
     case TKind::ComboBox:
         // The field round it draws the classic border and arrow.
-        return "<span class=\"list\" id=\"" + std::string(c.Name) + "-field\"><select tabindex=\"" +
-               std::to_string(c.TabOrder + 1) + "\"" + attributes + "></select></span>";
+        return "<span class=\"list\" id=\"" + std::string(c.Name) + "-field\"><select" +
+               attributes + "></select></span>";
     case TKind::Edit:
         return "<input type=\"text\" inputmode=\"decimal\" autocomplete=\"off\" "
-               "spellcheck=\"false\" "
-               "tabindex=\"" +
-               std::to_string(c.TabOrder + 1) + "\"" + attributes + ">";
+               "spellcheck=\"false\"" +
+               attributes + ">";
     }
     return {};
 }
+
+// Where the background picture lies: the window's margins are not part of
+// either half of the narrow layout.
+TRect BackgroundArea() {
+    const TComponent& background = Component(TComponentId::imgMain);
+    const TSize size = PictureSize(background.Picture);
+    return {background.Bounds.Left, background.Bounds.Top, size.Width, size.Height};
+}
+
+// The narrow layout: the background's left half (the inputs) above its
+// right half (the results), each as wide as the left one; every component
+// keeps its place within its half.
+struct TFold {
+    int Width, Height; // of one half
+
+    static TFold Of() {
+        const TRect area = BackgroundArea();
+        return {kForm.FoldAt - area.Left, area.Height};
+    }
+    bool Right(const TRect& r) const { return r.Left >= kForm.FoldAt; }
+    int Left(const TRect& r) const {
+        return r.Left - (Right(r) ? kForm.FoldAt : BackgroundArea().Left);
+    }
+    int Top(const TRect& r) const {
+        return r.Top - BackgroundArea().Top + (Right(r) ? Height : 0);
+    }
+};
 
 void Html(std::ostream& out) {
     out << "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -128,8 +184,14 @@ void Html(std::ostream& out) {
         << "<link rel=\"stylesheet\" href=\"talvane.css\">\n"
         << "<script src=\"Talvane.js\" defer></script>\n"
         << "<script src=\"page.js\" defer></script>\n"
-        << "</head>\n<body>\n<main id=\"" << kForm.Name << "\" class=\"form\">\n"
-        << Element(Component(imgMain)) << "\n";
+        << "</head>\n<body>\n<main id=\"" << kForm.Name << "\" class=\"form\" data-keys=\""
+        << KeyNames() << "\">\n"
+        // The window's caption, for those who cannot see it drawn.
+        << "<h1 class=\"caption\">" << Escaped(kForm.Caption) << "</h1>\n"
+        << Element(Component(imgMain)) << "\n"
+        // The background's right half, shown on its own only in the narrow layout.
+        << "<div class=\"image\" id=\"" << Component(imgMain).Name << "-right\" aria-hidden=\"true\">"
+        << Picture(Component(imgMain).Picture) << "</div>\n";
     for (const TComponentId id : kReadingOrder)
         out << Element(Component(id)) << "\n";
     // The button states: never shown, loaded when the buttons first need them.
@@ -159,10 +221,27 @@ std::string Font(const TFontSpec& font) {
     return out;
 }
 
+// The smallest text the window shows, which the narrow layout keeps legible.
+int SmallestText() {
+    int smallest = kBoxFont.PixelHeight();
+    for (const TComponent& c : kComponents)
+        if (c.Visible && c.Kind != TKind::Image) smallest = std::min(smallest, c.Font.PixelHeight());
+    return smallest;
+}
+
+// A phone's smallest legible text, in CSS pixels; and the entries' and
+// lists' text, below which WebKit zooms the page in when one takes the focus.
+constexpr int kLegible = 12;
+constexpr int kNoFocusZoom = 16;
+
+std::string Place(int left, int top) {
+    return "left: " + Rem(left) + "; top: " + Rem(top) + ";";
+}
+
 void Css(std::ostream& out) {
-    // One rem is one pixel of the window; a screen narrower than the window shrinks it to fit.
-    out << "html { font-size: min(1px, calc(100vw / " << kForm.ClientWidth
-        << ")); -webkit-text-size-adjust: 100%; text-size-adjust: 100%; }\n"
+    // One rem is one pixel of the window, never fewer: a browser's zoom
+    // enlarges it, and a narrower screen folds it (below).
+    out << "html { font-size: 1px; -webkit-text-size-adjust: 100%; text-size-adjust: 100%; }\n"
         << "body { margin: 0; background: " << Hex(kForm.Color.Rgb) << "; }\n";
     out << "@font-face { font-family: TalvaneSong; src: local(\"SimSun\"), local(\""
         << DesignFaceName(TFace::Song) << "\"), url(\"fonts/song.woff2\") format(\"woff2\"); }\n"
@@ -173,10 +252,11 @@ void Css(std::ostream& out) {
         << "background: " << Hex(kForm.Color.Rgb) << "; color: #000; cursor: default; "
         << "user-select: none; -webkit-user-select: none; touch-action: manipulation; }\n"
         << ".form > * { position: absolute; box-sizing: border-box; margin: 0; }\n"
+        << ".caption { width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); "
+           "white-space: nowrap; }\n"
         << ".image, .button { overflow: hidden; padding: 0; border: 0; background: none; }\n"
         << ".image img, .button img { display: block; }\n"
-        << ".button:focus { outline: none; }\n"
-        << ".label { white-space: pre; line-height: normal; }\n"
+        << ".label { white-space: pre; line-height: normal; text-decoration: none; }\n"
         << ".label:empty::before { content: \" \"; }\n"
         << ".centred { display: flex; justify-content: center; overflow: hidden; }\n"
         << ".link { cursor: pointer; }\n"
@@ -192,16 +272,25 @@ void Css(std::ostream& out) {
            "box-sizing: border-box; background: #D4D0C8; border: 2rem outset #D4D0C8; }\n"
         << ".list::after { right: 6rem; top: calc(50% - 2rem); width: 8rem; height: 4rem; "
            "background: #000; clip-path: polygon(0 0, 100% 0, 50% 100%); }\n"
-        << ".list select:focus, input:focus { outline: none; }\n"
+        << "input { user-select: text; -webkit-user-select: text; }\n"
+        // Where the keyboard is: a dark ring with a light one round it shows
+        // on every colour of the window, and stays in forced colours.
+        << ".form :focus { outline: none; }\n"
+        << ".form :focus-visible { outline: max(2px, 2rem) solid #000; outline-offset: 1rem; "
+           "box-shadow: 0 0 0 max(4px, 4rem) #FFF; }\n"
         << ".list select:focus-visible { background: #0A246A; color: #FFF; }\n"
-        << "input { user-select: text; -webkit-user-select: text; }\n";
+        << ".hint { z-index: 1; padding: 2rem 4rem; border: 1px solid #000; background: #FFFFE1; "
+           "color: #000; white-space: pre; pointer-events: none; "
+        << Font(kHintFont) << " font-size: max(" << kLegible << "px, "
+        << Rem(kHintFont.PixelHeight()) << "); }\n";
+    const TFold fold = TFold::Of();
+    out << "#" << Component(imgMain).Name << "-right { display: none; }\n";
     for (const TComponent& c : kComponents) {
         if (c.Kind == TKind::ComboBox) {
             out << "#" << c.Name << " { " << Font(c.Font) << " }\n";
             continue;
         }
-        out << "#" << c.Name << " { left: " << Rem(c.Bounds.Left) << "; top: " << Rem(c.Bounds.Top)
-            << ";";
+        out << "#" << c.Name << " { " << Place(c.Bounds.Left, c.Bounds.Top);
         const bool sized = c.Kind != TKind::Label || c.Sizing == TSizing::FixedCentred;
         if (sized)
             out << " width: " << Rem(c.Bounds.Width) << "; height: " << Rem(c.Bounds.Height) << ";";
@@ -217,13 +306,41 @@ void Css(std::ostream& out) {
     // A list's field takes the place; the list fills it.
     for (const TComponent& c : kComponents)
         if (c.Kind == TKind::ComboBox)
-            out << "#" << c.Name << "-field { left: " << Rem(c.Bounds.Left)
-                << "; top: " << Rem(c.Bounds.Top) << "; width: " << Rem(c.Bounds.Width)
-                << "; height: " << Rem(c.Bounds.Height) << "; }\n";
+            out << "#" << c.Name << "-field { " << Place(c.Bounds.Left, c.Bounds.Top)
+                << " width: " << Rem(c.Bounds.Width) << "; height: " << Rem(c.Bounds.Height)
+                << "; }\n";
+    // Large enough that WebKit does not zoom in on them.
+    out << ".list select, input { font-size: max(" << kNoFocusZoom << "px, 1em); }\n";
+
+    // Narrower than the window: folded at the seam of its halves, each as
+    // wide as the screen, but never so small that its text falls under the
+    // legible size; what then passes the right edge is background.
+    const TRect area = BackgroundArea();
+    out << "@media (max-width: " << kForm.ClientWidth - 1 << ".98px) {\n"
+        << "html { font-size: max(calc(100vw / " << fold.Width << "), "
+        << static_cast<double>(kLegible) / SmallestText() << "px); overflow-x: hidden; }\n"
+        << ".form { width: " << Rem(fold.Width) << "; height: " << Rem(2 * fold.Height)
+        << "; margin: 0; }\n"
+        << "#" << Component(imgMain).Name << " { left: 0; top: 0; width: " << Rem(fold.Width)
+        << "; height: " << Rem(fold.Height) << "; }\n"
+        << "#" << Component(imgMain).Name << "-right { display: block; left: 0; top: "
+        << Rem(fold.Height) << "; width: " << Rem(fold.Width) << "; height: " << Rem(fold.Height)
+        << "; }\n"
+        << "#" << Component(imgMain).Name << "-right img { margin-left: "
+        << Rem(area.Left - kForm.FoldAt) << "; width: " << Rem(area.Width)
+        << "; height: " << Rem(area.Height) << "; }\n";
+    for (const TComponent& c : kComponents) {
+        if (!c.Visible || c.Id == TComponentId::imgMain) continue;
+        const std::string selector =
+            "#" + std::string(c.Name) + (c.Kind == TKind::ComboBox ? "-field" : "");
+        out << selector << " { " << Place(fold.Left(c.Bounds), fold.Top(c.Bounds)) << " }\n";
+    }
+    out << "}\n";
+
     const TFontSpec& box = kBoxFont;
     out << "dialog { padding: 0; border: 1rem solid #000; background: #D4D0C8; "
-        << "font-family: " << FontFamily(box.Face) << "; font-size: " << Rem(box.PixelHeight())
-        << "; min-width: 180rem; }\n"
+        << "font-family: " << FontFamily(box.Face) << "; font-size: max(" << kLegible << "px, "
+        << Rem(box.PixelHeight()) << "); min-width: 180rem; }\n"
         << "dialog::backdrop { background: transparent; }\n"
         << ".box-title { background: #0A246A; color: #FFF; font-weight: bold; padding: 3rem 6rem; "
            "}\n"
@@ -234,7 +351,21 @@ void Css(std::ostream& out) {
            "clip-path: polygon(50% 0, 100% 100%, 0 100%); }\n"
         << ".error .box-icon { background: #E81123; }\n"
         << ".box-buttons { text-align: center; padding: 0 0 10rem; }\n"
-        << ".box-buttons button { font: inherit; min-width: 75rem; padding: 3rem 8rem; }\n";
+        << ".box-buttons button { font: inherit; min-width: 75rem; min-height: 24px; "
+           "padding: 3rem 8rem; }\n";
+    // Forced colours (Windows' high contrast) and paper drop the colours the
+    // links and the lists' arrows are told apart by.
+    out << "@media (forced-colors: active) {\n"
+        << ".link:any-link { text-decoration: underline; }\n"
+        << ".list::before { forced-color-adjust: none; background: ButtonFace; "
+           "border-color: ButtonText; }\n"
+        << ".list::after { forced-color-adjust: none; background: ButtonText; }\n"
+        << "}\n"
+        << "@media print {\n"
+        << ".link:any-link { text-decoration: underline; }\n"
+        << ".list::before, .list::after { -webkit-print-color-adjust: exact; "
+           "print-color-adjust: exact; }\n"
+        << "}\n";
 }
 
 void Manifest(std::ostream& out) {

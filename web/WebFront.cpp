@@ -1,5 +1,5 @@
 // The browser front end's C++ side: the view and the desktop as calls into
-// the page's script (talvane.js, as globalThis.talvanePage), and the
+// the page's script (page.js, as globalThis.talvanePage), and the
 // functions the page calls with what the user does. Every component is the
 // page's element whose id is its name in the table; what the window does
 // is the form's. A box is a modal dialog of the page: showing it returns at
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <emscripten.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -51,6 +52,12 @@ EM_JS(void, PageSelectAll, (const char* id), {
 });
 EM_JS(void, PageFocus, (const char* id), {
     globalThis.talvanePage.focus(UTF8ToString(id));
+});
+EM_JS(void, PageSetOffered, (const char* id, int offered), {
+    globalThis.talvanePage.setOffered(UTF8ToString(id), !!offered);
+});
+EM_JS(void, PageShowHint, (const char* id, int shown), {
+    globalThis.talvanePage.showHint(UTF8ToString(id), !!shown);
 });
 EM_JS(void, PageShowPicture, (const char* id, const char* file, const char* file2x), {
     globalThis.talvanePage.showPicture(UTF8ToString(id), UTF8ToString(file), UTF8ToString(file2x));
@@ -104,7 +111,11 @@ public:
     }
     void ClearEntry(TComponentId entry) override { PageClearEntry(IdOf(entry)); }
     void SelectAll(TComponentId entry) override { PageSelectAll(IdOf(entry)); }
-    void Focus(TComponentId control) override { PageFocus(IdOf(control)); }
+    void Focus(TComponentId component) override { PageFocus(IdOf(component)); }
+    void SetOffered(TComponentId label, bool offered) override {
+        PageSetOffered(IdOf(label), offered);
+    }
+    void ShowHint(TComponentId label, bool shown) override { PageShowHint(IdOf(label), shown); }
     void ShowPicture(TComponentId button, TPicture picture) override {
         PageShowPicture(IdOf(button), PictureFile(picture, 1).c_str(),
                         PictureFile(picture, 2).c_str());
@@ -134,6 +145,8 @@ public:
         const std::string separator = Taken(PageDecimalSeparator());
         return separator.empty() ? "." : separator;
     }
+    // The page is one stop of the browser's tab cycle.
+    bool TabLeavesAtEnds() const override { return true; }
 
     // The page's dialog was closed.
     void Closed() {
@@ -174,6 +187,12 @@ bool Known(int component) {
     return window && component >= 0 && component < static_cast<int>(kComponentCount);
 }
 
+std::optional<TKey> KeyOf(int key) {
+    if (key < static_cast<int>(TKey::Tab) || key > static_cast<int>(TKey::Escape))
+        return std::nullopt;
+    return static_cast<TKey>(key);
+}
+
 } // namespace
 
 // What the page calls: a component by its number in the table (the
@@ -205,6 +224,24 @@ EMSCRIPTEN_KEEPALIVE void TalvanePress(int component) {
 
 EMSCRIPTEN_KEEPALIVE void TalvanePicked(int component, int index) {
     if (Known(component)) window->Form.Picked(IdOf(component), index);
+}
+
+// A key (its number in the page's list of keys, in TKey's order) pressed
+// or released on a component; 1 when the form took it.
+EMSCRIPTEN_KEEPALIVE int TalvaneKeyDown(int component, int key) {
+    const auto taken = KeyOf(key);
+    return Known(component) && taken && window->Form.KeyDown(IdOf(component), *taken) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int TalvaneKeyUp(int component, int key) {
+    const auto taken = KeyOf(key);
+    return Known(component) && taken && window->Form.KeyUp(IdOf(component), *taken) ? 1 : 0;
+}
+
+// The focus came to a component, or (-1) left them all.
+EMSCRIPTEN_KEEPALIVE void TalvaneFocused(int component) {
+    if (!window) return;
+    window->Form.Focused(Known(component) ? std::optional(IdOf(component)) : std::nullopt);
 }
 
 EMSCRIPTEN_KEEPALIVE void TalvaneBoxClosed() {

@@ -180,11 +180,44 @@
 
     // --- What the program calls ------------------------------------------------------------
 
+    // A label's hint for the keyboard or a tap: shown below it, and read as
+    // part of its description whether shown or not. Made with the first.
+    function hintOf(id) {
+        let hint = byId(`${id}-hint`);
+        if (hint) return hint;
+        const label = byId(id);
+        hint = document.createElement('span');
+        hint.id = `${id}-hint`;
+        hint.className = 'hint';
+        hint.setAttribute('role', 'tooltip');
+        hint.hidden = true;
+        label.after(hint);
+        const described = label.getAttribute('aria-describedby');
+        label.setAttribute('aria-describedby', described ? `${described} ${hint.id}` : hint.id);
+        return hint;
+    }
+
     globalThis.talvanePage = {
         setCaption(id, text) { byId(id).textContent = text; },
         setHint(id, text) {
-            if (text) byId(id).title = text;
+            if (text) byId(id).title = text; // the pointer's rest
             else byId(id).removeAttribute('title');
+            if (text || byId(`${id}-hint`)) hintOf(id).textContent = text;
+        },
+        // A link is one while it has its address; another label a stop while it may take the focus.
+        setOffered(id, offered) {
+            const element = byId(id);
+            const attribute = element.dataset.href !== undefined ? 'href' : 'tabindex';
+            if (offered) element.setAttribute(attribute, attribute === 'href' ? element.dataset.href : '0');
+            else element.removeAttribute(attribute);
+        },
+        showHint(id, shown) {
+            const hint = hintOf(id), label = byId(id);
+            if (shown) {
+                hint.style.left = `${label.offsetLeft}px`;
+                hint.style.top = `${label.offsetTop + label.offsetHeight + 2}px`;
+            }
+            hint.hidden = !shown;
         },
         clearItems(id) { byId(id).replaceChildren(); },
         addItem(id, text) { byId(id).add(new Option(text)); },
@@ -228,9 +261,13 @@
     // press of a double click (the browser gives presses no click count) is
     // one of the same button, on the same element, soon and near the first.
     let lastPress = {element: null, button: -1, time: 0, x: 0, y: 0};
+    // A link opened another way than by a plain left click (the middle
+    // button, a key held for a new tab or window, its menu) is the browser's.
+    const browsers = (event) => event.currentTarget.hasAttribute('href') &&
+        (event.button !== 0 || event.ctrlKey || event.shiftKey || event.metaKey || event.altKey);
     function pressed(event) {
         const element = event.currentTarget;
-        if (!program) return;
+        if (!program || browsers(event)) return;
         event.preventDefault(); // no focus, no text selection
         element.setPointerCapture(event.pointerId);
         const second = lastPress.element === element && lastPress.button === event.button &&
@@ -244,24 +281,61 @@
     }
     function released(event) {
         const element = event.currentTarget;
-        if (!program || !element.hasPointerCapture(event.pointerId)) return;
+        if (!program || browsers(event) || !element.hasPointerCapture(event.pointerId)) return;
         const area = element.getBoundingClientRect();
         const inside = event.clientX >= area.left && event.clientX < area.right &&
                        event.clientY >= area.top && event.clientY < area.bottom;
         program._TalvaneMouseUp(numberOf(element), event.button, inside ? 1 : 0);
     }
     // A click with no pointer behind it (detail 0) is an assistive
-    // technology's or the keyboard's press.
+    // technology's press; the keyboard's are the form's own (below). A
+    // link's own opening is the program's, but before it arrives.
+    let keyTaken = false;
     function clicked(event) {
-        if (program && event.detail === 0) program._TalvanePress(numberOf(event.currentTarget));
+        if (!program || browsers(event)) return;
+        event.preventDefault();
+        if (event.detail === 0 && !keyTaken) program._TalvanePress(numberOf(event.currentTarget));
     }
     for (const element of document.querySelectorAll('.button, .label')) {
         element.addEventListener('pointerdown', pressed);
         element.addEventListener('pointerup', released);
         element.addEventListener('pointercancel', released);
         element.addEventListener('click', clicked);
-        element.addEventListener('contextmenu', (event) => event.preventDefault());
+        element.addEventListener('contextmenu', (event) => {
+            if (!element.hasAttribute('href')) event.preventDefault();
+        });
     }
+
+    // The keys the form answers, by their place in the page's list (TKey's
+    // order); an input method's keys are its own.
+    const form = document.querySelector('main[data-keys]');
+    const kKeys = form.dataset.keys.split(' ');
+    function keyOf(event) {
+        if (event.isComposing || event.keyCode === 229) return -1;
+        if (event.ctrlKey || event.altKey || event.metaKey) return -1;
+        if (event.key === 'Tab') return kKeys.indexOf(event.shiftKey ? 'BackTab' : 'Tab');
+        if (event.shiftKey) return -1;
+        return kKeys.indexOf(event.key === ' ' ? 'Space' : event.key);
+    }
+    const componentOf = (event) => event.target.closest?.('[data-id]');
+    // What the form takes goes no further: no click of the browser's own, no move of its own.
+    for (const [type, call] of [['keydown', '_TalvaneKeyDown'], ['keyup', '_TalvaneKeyUp']]) {
+        form.addEventListener(type, (event) => {
+            const element = componentOf(event), key = keyOf(event);
+            if (!program || !element || key < 0) return;
+            if (!program[call](numberOf(element), key)) return;
+            event.preventDefault();
+            keyTaken = true; // a click the browser still makes of it is none
+            setTimeout(() => { keyTaken = false; });
+        });
+    }
+    form.addEventListener('focusin', (event) => {
+        const element = componentOf(event);
+        program?._TalvaneFocused(element ? numberOf(element) : -1);
+    });
+    form.addEventListener('focusout', (event) => {
+        if (!form.contains(event.relatedTarget)) program?._TalvaneFocused(-1);
+    });
     // A pick by the user; the program's own selections fire no change.
     for (const list of document.querySelectorAll('select[data-id]'))
         list.addEventListener('change', () => program?._TalvanePicked(numberOf(list), list.selectedIndex));

@@ -77,6 +77,11 @@ bool IsControl(TComponentId id) {
     return kind == TKind::ComboBox || kind == TKind::Edit;
 }
 
+// A label that acts but shows no text is no link and no stop: not read.
+bool Withheld(TWinForm& form, TComponentId id) {
+    return Component(id).TabOrder >= 0 && !form.Form().IsTabStop(id);
+}
+
 LONG RoleOf(TRole role) {
     switch (role) {
     case TRole::StaticText: return ROLE_SYSTEM_STATICTEXT;
@@ -301,7 +306,8 @@ public:
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* out) override {
         const auto id = Child(child);
         if (!id) return TDelegating::get_accDescription(child, out);
-        return Form() ? Text(Component(*id).AccessibleDescription, out) : RPC_E_DISCONNECTED;
+        if (!Form()) return RPC_E_DISCONNECTED;
+        return Text(DescriptionWithHint(Component(*id), Narrow(Form()->HintOf(*id))), out);
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* out) override {
         const auto id = Child(child);
@@ -313,7 +319,8 @@ public:
         const auto id = Child(child);
         if (!id) return TDelegating::get_accRole(child, out);
         if (!out) return E_INVALIDARG;
-        SetLong(out, RoleOf(Component(*id).Role));
+        if (!Form()) return RPC_E_DISCONNECTED;
+        SetLong(out, RoleOf(Withheld(*Form(), *id) ? TRole::StaticText : Component(*id).Role));
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* out) override {
@@ -328,13 +335,19 @@ public:
         // While a click's request runs, its box open, nothing else can be pressed.
         if ((role == TRole::Link || role == TRole::PushButton) && Form()->Form().Busy())
             state |= STATE_SYSTEM_UNAVAILABLE;
-        if (!IsWindowVisible(Form()->Window())) state |= STATE_SYSTEM_INVISIBLE;
+        if (Form()->Form().IsTabStop(*id)) state |= STATE_SYSTEM_FOCUSABLE;
+        if (Form()->FocusedComponent() == *id && GetFocus() == Form()->Window())
+            state |= STATE_SYSTEM_FOCUSED;
+        if (!IsWindowVisible(Form()->Window()) || Withheld(*Form(), *id))
+            state = (state & ~STATE_SYSTEM_LINKED) | STATE_SYSTEM_INVISIBLE;
         SetLong(out, state);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* out) override {
         const auto id = Child(child);
         if (!id) return TDelegating::get_accDefaultAction(child, out);
+        if (!Form()) return RPC_E_DISCONNECTED;
+        if (Withheld(*Form(), *id)) return Text(std::wstring_view(), out);
         switch (Component(*id).Role) {
         case TRole::PushButton: return Text(kPressActionName, out);
         case TRole::Link: return Text(kJumpActionName, out);
@@ -355,7 +368,8 @@ public:
                 return S_OK;
             }
         if (focus != Form()->Window()) return S_FALSE;
-        SetLong(out, CHILDID_SELF);
+        const auto painted = Form()->FocusedComponent();
+        SetLong(out, painted ? TAccessibility::ChildIdOf(*painted) : CHILDID_SELF);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
@@ -423,7 +437,8 @@ public:
         if (!id) return TDelegating::accDoDefaultAction(child);
         if (!Form()) return RPC_E_DISCONNECTED;
         const TRole role = Component(*id).Role;
-        if (role != TRole::PushButton && role != TRole::Link) return DISP_E_MEMBERNOTFOUND;
+        if ((role != TRole::PushButton && role != TRole::Link) || Withheld(*Form(), *id))
+            return DISP_E_MEMBERNOTFOUND;
         // Later, from the message loop: the request may open a modal box, and
         // the reader must not wait for it to close.
         Form()->PressLater(*id);
@@ -433,8 +448,9 @@ public:
         const auto id = Child(child);
         if (!id) return TDelegating::accSelect(flags, child);
         if (!Form()) return RPC_E_DISCONNECTED;
-        if (!IsControl(*id) || !(flags & SELFLAG_TAKEFOCUS)) return DISP_E_MEMBERNOTFOUND;
-        SetFocus(Form()->Control(*id));
+        if (!Form()->Form().IsTabStop(*id) || !(flags & SELFLAG_TAKEFOCUS))
+            return DISP_E_MEMBERNOTFOUND;
+        Form()->Focus(*id);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {

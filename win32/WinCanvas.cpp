@@ -65,6 +65,22 @@ RECT TCanvas::SetPicture(TComponentId image, TPicture picture) {
     return RectOf(image);
 }
 
+RECT TCanvas::SetFocused(std::optional<TComponentId> component) {
+    RECT dirty{};
+    if (focused_) dirty = RectOf(*focused_);
+    focused_ = component;
+    if (focused_) dirty = Union(dirty, RectOf(*focused_));
+    return dirty;
+}
+
+// Inside a button's border, as a classic push button draws it; round a
+// label's text.
+RECT TCanvas::FocusRectOf(TComponentId id) const {
+    RECT rect = RectOf(id);
+    if (Component(id).Kind == TKind::Image) InflateRect(&rect, -scale_(4), -scale_(4));
+    return rect;
+}
+
 std::optional<TComponentId> TCanvas::HitTest(POINT point) const {
     for (const TComponentId id : kPaintOrder | std::views::reverse)
         if (Component(id).Visible && PtInRect(&RectOf(id), point)) return id;
@@ -111,6 +127,14 @@ void TCanvas::PaintComponents(HDC dc, const RECT& area) const {
             DrawDib(dc, rect.left, rect.top,
                     pictures_.Get(shown_[static_cast<std::size_t>(id)], scale_.Dpi));
             RestoreDC(dc, saved);
+        }
+    }
+    // Inverting, so that it shows on any picture; one pixel of the design wide at every density.
+    if (focused_) {
+        RECT rect = FocusRectOf(*focused_);
+        for (int line = 0; line < scale_(1) && rect.right - rect.left > 2; ++line) {
+            DrawFocusRect(dc, &rect);
+            InflateRect(&rect, -1, -1);
         }
     }
 }

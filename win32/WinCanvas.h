@@ -1,7 +1,8 @@
 // What the window paints on itself: the pictures and labels of the
 // component table, each with its current picture, caption and rectangle at
 // the screen's density, painted in paint order through a back buffer and
-// found under the pointer topmost first. The lists and entries are child
+// found under the pointer topmost first, with the dotted focus rectangle on
+// the one that has the keyboard focus. The lists and entries are child
 // windows, not painted here; when to repaint is the window's business.
 #pragma once
 
@@ -34,6 +35,9 @@ public:
     // A change returns the area to repaint: the old and the new rectangle.
     RECT SetCaption(TComponentId label, std::wstring caption);
     RECT SetPicture(TComponentId image, TPicture picture);
+    // The painted component that shows the keyboard focus, or none.
+    RECT SetFocused(std::optional<TComponentId> component);
+    std::optional<TComponentId> Focused() const { return focused_; }
     // Another density: every rectangle anew, the pictures for it decoded.
     void SetScale(TScale scale);
 
@@ -46,6 +50,7 @@ public:
 private:
     void PaintComponents(HDC dc, const RECT& area) const;
     void Place(const TComponent& component);
+    RECT FocusRectOf(TComponentId id) const;
 
     TPictures& pictures_;
     TFonts& fonts_;
@@ -54,6 +59,7 @@ private:
     std::array<RECT, kComponentCount> rects_{};
     std::array<std::wstring, kComponentCount> captions_;
     std::array<TPicture, kComponentCount> shown_{};
+    std::optional<TComponentId> focused_;
 };
 
 } // namespace talvane::win32

@@ -228,9 +228,49 @@ void TWinForm::SelectAll(TComponentId entry) {
 }
 
 // Focus moves now in the active window; otherwise when it next becomes active.
-void TWinForm::Focus(TComponentId control) {
-    focus_ = Control(control);
-    if (GetActiveWindow() == window_) SetFocus(focus_);
+void TWinForm::Focus(TComponentId component) {
+    focus_ = component;
+    if (GetActiveWindow() == window_) ApplyFocus();
+}
+
+// A list or entry takes the focus itself; a painted component through the window.
+void TWinForm::ApplyFocus() {
+    if (!focus_) return;
+    if (HWND control = Control(*focus_)) {
+        SetFocus(control);
+    } else if (GetFocus() != window_) {
+        SetFocus(window_); // WM_SETFOCUS shows it
+    } else {
+        ShowPaintedFocus(focus_);
+    }
+}
+
+void TWinForm::ShowPaintedFocus(std::optional<TComponentId> component) {
+    if (component == canvas_->Focused()) return;
+    const RECT dirty = canvas_->SetFocused(component);
+    InvalidateRect(window_, &dirty, FALSE);
+    if (component)
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT,
+                       TAccessibility::ChildIdOf(*component));
+}
+
+std::optional<TComponentId> TWinForm::FocusedComponent() const {
+    HWND focus = GetFocus();
+    if (!focus) return std::nullopt;
+    if (focus == window_) return canvas_->Focused();
+    for (const TComponentId id : kControlOrder)
+        if (Control(id) == focus) return id;
+    return std::nullopt;
+}
+
+// An empty label is no stop: the reader hears of it.
+void TWinForm::SetOffered(TComponentId label, bool) {
+    NotifyWinEvent(EVENT_OBJECT_STATECHANGE, window_, OBJID_CLIENT,
+                   TAccessibility::ChildIdOf(label));
+}
+
+void TWinForm::ShowHint(TComponentId label, bool shown) {
+    if (hints_) hints_->Show(label, shown, canvas_->RectOf(label));
 }
 
 void TWinForm::ShowPicture(TComponentId button, TPicture picture) {

@@ -1,8 +1,9 @@
 // The window on plain Win32: a view over the toolkit-free TForm1. It paints
 // the pictures and labels itself (the canvas), makes the lists and entries
-// child windows, forwards the user's mouse and list picks to the form and
-// shows what the form tells it; the desktop's services come from the
-// TDesktop it is given. What the window does is the form's; the message
+// child windows, forwards the user's mouse, keys and list picks to the form
+// and shows what the form tells it; the desktop's services come from the
+// TDesktop it is given. A painted component has the keyboard focus while
+// the window itself has it. What the window does is the form's; the message
 // loop and start-up are main's.
 #pragma once
 
@@ -53,8 +54,17 @@ public:
     const TCanvas& Canvas() const { return *canvas_; }
     // The hint the label shows, empty for none.
     std::wstring HintOf(TComponentId label) const;
+    // The label whose hint shows for the keyboard or a tap, if any.
+    std::optional<TComponentId> HintShown() const {
+        return hints_ ? hints_->Shown() : std::nullopt;
+    }
     // An assistive technology's press, run from the message loop.
     void PressLater(TComponentId component);
+    // The component with the keyboard focus, painted or a child window.
+    std::optional<TComponentId> FocusedComponent() const;
+    // A key for the window, seen before the dialog keys: true when the form
+    // took it, and the message is then done with.
+    bool TranslateKey(const MSG& message);
 
     void SetCaption(TComponentId label, const std::string& caption) override;
     void SetHint(TComponentId label, const std::string& hint) override;
@@ -62,7 +72,9 @@ public:
     std::string EntryText(TComponentId entry) const override;
     void ClearEntry(TComponentId entry) override;
     void SelectAll(TComponentId entry) override;
-    void Focus(TComponentId control) override;
+    void Focus(TComponentId component) override;
+    void SetOffered(TComponentId label, bool offered) override;
+    void ShowHint(TComponentId label, bool shown) override;
     void ShowPicture(TComponentId button, TPicture picture) override;
 
 private:
@@ -83,6 +95,8 @@ private:
     void ControlNotification(int id, WORD code, HWND control);
     void ListNotification(TComponentId list, WORD code);
     void Activated(bool active);
+    void ApplyFocus();
+    void ShowPaintedFocus(std::optional<TComponentId> component);
 
     static const wchar_t kPreviousProcedure[];
 
@@ -99,7 +113,7 @@ private:
     std::array<HWND, kComponentCount> controls_{};
     std::array<TEntry, kComponentCount> entries_; // the entries' own messages
     std::unique_ptr<TAccessibility> accessibility_;
-    HWND focus_ = nullptr;                   // the control to focus when the window is next active
+    std::optional<TComponentId> focus_;      // to focus now, or when the window is next active
     std::optional<TComponentId> mouseOwner_; // the component pressed, until every button is up
     TListPicks picks_;
     bool filling_ = false;    // the view itself changes a list: no pick

@@ -116,7 +116,16 @@ LRESULT TWinForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (focus_) return 0; // else the system focuses the window itself
         break;
     case WM_SETFOCUS:
-        if (focus_) SetFocus(focus_);
+        if (focus_ && Control(*focus_)) {
+            SetFocus(Control(*focus_));
+        } else if (focus_) {
+            ShowPaintedFocus(focus_);
+            form_.Focused(focus_);
+        }
+        return 0;
+    case WM_KILLFOCUS:
+        ShowPaintedFocus(std::nullopt);
+        form_.Focused(std::nullopt);
         return 0;
     case WM_DESTROY:
         if (!destroying_) PostQuitMessage(0);
@@ -165,7 +174,7 @@ void TWinForm::SetCursorFor(POINT point) const {
     SetCursor(LoadCursorW(nullptr, hand ? IDC_HAND : IDC_ARROW));
 }
 
-void TWinForm::ControlNotification(int id, WORD code, HWND control) {
+void TWinForm::ControlNotification(int id, WORD code, HWND) {
     const int index = id - kFirstControlId;
     if (index < 0 || index >= static_cast<int>(kComponentCount)) return;
     const auto component = static_cast<TComponentId>(index);
@@ -173,10 +182,15 @@ void TWinForm::ControlNotification(int id, WORD code, HWND control) {
     // The control focused last, by the user or the form, is the one an
     // activation gives the focus back to, however late it arrives.
     if ((kind == TKind::Edit && code == EN_SETFOCUS) ||
-        (kind == TKind::ComboBox && code == CBN_SETFOCUS))
-        focus_ = control;
-    else if (kind == TKind::ComboBox)
+        (kind == TKind::ComboBox && code == CBN_SETFOCUS)) {
+        focus_ = component;
+        form_.Focused(component);
+    } else if ((kind == TKind::Edit && code == EN_KILLFOCUS) ||
+               (kind == TKind::ComboBox && code == CBN_KILLFOCUS)) {
+        form_.Focused(std::nullopt);
+    } else if (kind == TKind::ComboBox) {
         ListNotification(component, code);
+    }
 }
 
 void TWinForm::ListNotification(TComponentId list, WORD code) {
@@ -200,9 +214,49 @@ void TWinForm::ListNotification(TComponentId list, WORD code) {
     form_.Picked(list, index);
 }
 
-// The window gives the focus back to its control whenever it is activated.
+// The window gives the focus back to its component whenever it is activated.
 void TWinForm::Activated(bool active) {
-    if (active && focus_ && !IsIconic(window_)) SetFocus(focus_);
+    if (active && focus_ && !IsIconic(window_)) ApplyFocus();
+}
+
+namespace {
+
+bool Held(int key) {
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+
+// The window's keys, plain or with Shift only (Shift+Tab).
+std::optional<TKey> KeyOf(WPARAM key) {
+    if (Held(VK_CONTROL) || Held(VK_MENU) || Held(VK_LWIN) || Held(VK_RWIN)) return std::nullopt;
+    if (key == VK_TAB) return Held(VK_SHIFT) ? TKey::BackTab : TKey::Tab;
+    if (Held(VK_SHIFT)) return std::nullopt;
+    switch (key) {
+    case VK_RETURN: return TKey::Enter;
+    case VK_SPACE: return TKey::Space;
+    case VK_ESCAPE: return TKey::Escape;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+// An unfolded list keeps its own Enter and Escape, which close it.
+bool TWinForm::TranslateKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN && message.message != WM_KEYUP) return false;
+    if (message.hwnd != window_ && GetParent(message.hwnd) != window_) return false;
+    const auto focused = FocusedComponent();
+    const auto key = KeyOf(message.wParam);
+    if (!focused || !key) return false;
+    if (talvane::Component(*focused).Kind == TKind::ComboBox &&
+        SendMessageW(Control(*focused), CB_GETDROPPEDSTATE, 0, 0))
+        return false;
+    try {
+        return message.message == WM_KEYDOWN ? form_.KeyDown(*focused, *key)
+                                             : form_.KeyUp(*focused, *key);
+    } catch (const std::exception& error) { // what the form's own net let through
+        desktop_.ShowError(ErrorBoxText(error.what()), [] {});
+        return true;
+    }
 }
 
 } // namespace talvane::win32

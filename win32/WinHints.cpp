@@ -18,6 +18,16 @@ TOOLINFOW ToolOf(HWND window, TComponentId label) {
     return tool;
 }
 
+// The tool that shows a hint where it is put, for as long as it is asked to.
+TOOLINFOW ShownToolOf(HWND window) {
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    tool.hwnd = window;
+    tool.uId = kComponentCount + 1;
+    return tool;
+}
+
 } // namespace
 
 THints::THints(HWND window, HFONT font) : window_(window) {
@@ -55,6 +65,29 @@ void THints::Move(TComponentId label, const RECT& rect) {
     TOOLINFOW tool = ToolOf(window_, label);
     tool.rect = rect;
     SendMessageW(tooltip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void THints::Show(TComponentId label, bool shown, const RECT& rect) {
+    TOOLINFOW tool = ShownToolOf(window_);
+    if (!shown || HintOf(label).empty()) {
+        if (tracking_)
+            SendMessageW(tooltip_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+        shown_.reset();
+        return;
+    }
+    tool.lpszText = texts_[static_cast<std::size_t>(label)].data();
+    if (!tracking_) {
+        tracking_ =
+            SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != FALSE;
+        if (!tracking_) return;
+    } else {
+        SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    POINT below{rect.left, rect.bottom + 2};
+    ClientToScreen(window_, &below);
+    SendMessageW(tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(below.x, below.y));
+    SendMessageW(tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    shown_ = label;
 }
 
 } // namespace talvane::win32

@@ -1,5 +1,6 @@
 // Start-up of the Windows build: the pictures from the resources, the
-// desktop's services, the one window, then the message loop with the dialog keys (Tab, Shift+Tab).
+// desktop's services, the one window, then the message loop: the window's own keys first, then the
+// dialog keys.
 // The form catches what its handlers throw; only a failure to start is shown from here, and then
 // the exit code is 1. No argument is read.
 #include "form/ApplicationTexts.h"
@@ -12,10 +13,11 @@
 
 namespace {
 
-int RunMessageLoop(HWND window) {
+int RunMessageLoop(talvane::win32::TWinForm& form) {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageW(window, &message)) continue;
+        if (form.TranslateKey(message)) continue;
+        if (IsDialogMessageW(form.Window(), &message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -31,7 +33,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         talvane::win32::TWinForm window(instance, pictures, desktop);
         desktop.SetOwner(window.Window());
         window.Show(show);
-        return RunMessageLoop(window.Window());
+        return RunMessageLoop(window);
     } catch (const std::exception& error) { // the window could not be made
         talvane::win32::ShowStartupError(talvane::ErrorBoxText(error.what()));
         return 1;

@@ -97,6 +97,19 @@ TEST(Components, TheControlsAndButtonsLieApartInsideTheClientArea) {
     EXPECT_EQ(kForm.ClientHeight, 509);
 }
 
+// The narrow layout puts each visible component whole into one half.
+TEST(Components, TheFoldSplitsNoComponent) {
+    const TComponent& background = Component(imgMain);
+    EXPECT_GT(kForm.FoldAt, background.Bounds.Left);
+    EXPECT_LT(kForm.FoldAt, background.Bounds.Left + PictureSize(TPicture::Background).Width);
+    for (const TComponent& c : kComponents) {
+        if (!c.Visible || c.Id == imgMain) continue;
+        SCOPED_TRACE(c.Name);
+        const bool left = c.Bounds.Left < kForm.FoldAt;
+        EXPECT_EQ(left, c.Bounds.Left + c.Bounds.Width <= kForm.FoldAt);
+    }
+}
+
 TEST(Components, TheHiddenPicturesHoldTheButtonStates) {
     EXPECT_EQ(IdsWhere([](const TComponent& c) { return !c.Visible; }),
               (std::vector<TComponentId>{img001, img002, img003, img004}));

@@ -89,9 +89,11 @@ const TItem* Find(const std::vector<TItem>& items, LONG role, const std::wstring
     return nullptr;
 }
 
+// A result, by the heading its description starts with (the date of death's
+// goes on with its explanation).
 const TItem* Result(const std::vector<TItem>& items, const std::wstring& heading) {
     for (const TItem& item : items)
-        if (item.Description == heading) return &item;
+        if (item.Description.substr(0, item.Description.find(L'\n')) == heading) return &item;
     return nullptr;
 }
 

@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <oleacc.h>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -116,9 +118,76 @@ TEST_F(WinAccessibleTest, EveryComponentAsTheTableSaysInReadingOrder) {
         EXPECT_EQ(Take(text), Wide(c.AccessibleDescription));
         VARIANT role{};
         object->get_accRole(child, &role);
-        EXPECT_EQ(role.lVal, roles.at(c.Role));
+        // The empty BMI message and date of death are no link and no stop yet.
+        const bool withheld = c.TabOrder >= 0 && !window_->Form().IsTabStop(id);
+        EXPECT_EQ(role.lVal, roles.at(withheld ? TRole::StaticText : c.Role));
         object->Release();
     }
+}
+
+// Before the first calculation the BMI message's place is not read at all;
+// afterwards it is a link named by its text.
+TEST_F(WinAccessibleTest, AnEmptyBmiMessageIsNoLink) {
+    const auto read = [this] {
+        auto [object, child] = Object(lblBmiMsg);
+        VARIANT role{}, state{};
+        object->get_accRole(child, &role);
+        object->get_accState(child, &state);
+        BSTR action = nullptr;
+        object->get_accDefaultAction(child, &action);
+        object->Release();
+        return std::tuple{role.lVal, (state.lVal & STATE_SYSTEM_INVISIBLE) != 0, Take(action)};
+    };
+    EXPECT_EQ(read(), std::tuple(ROLE_SYSTEM_STATICTEXT, true, std::wstring()));
+    window_->Entry(txtHeight).SetText(L"175");
+    window_->Entry(txtWeight).SetText(L"70");
+    window_->Form().Press(imgBtnCalc);
+    EXPECT_EQ(read(), std::tuple(ROLE_SYSTEM_LINK, false, Wide(kJumpActionName)));
+}
+
+// The explanation of the date of death is read as its description.
+TEST_F(WinAccessibleTest, TheDateOfDeathIsDescribedByItsExplanation) {
+    window_->Entry(txtHeight).SetText(L"175");
+    window_->Entry(txtWeight).SetText(L"70");
+    window_->Form().Press(imgBtnCalc);
+    auto [object, child] = Object(lblDieDate);
+    BSTR text = nullptr;
+    object->get_accDescription(child, &text);
+    EXPECT_EQ(Take(text), L"您的死亡时间是\n" + window_->HintOf(lblDieDate));
+    object->Release();
+}
+
+// A painted component with the keyboard focus is the client's focused child,
+// and the reader is told when it gets it.
+TEST_F(WinAccessibleTest, TheFocusIsReadWhereverItIs) {
+    static std::vector<LONG> focusEvents;
+    focusEvents.clear();
+    HWINEVENTHOOK hook = SetWinEventHook(
+        EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr,
+        [](HWINEVENTHOOK, DWORD, HWND, LONG, LONG child, DWORD, DWORD) {
+            focusEvents.push_back(child);
+        },
+        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    window_->Focus(imgBtnCalc);
+    Pump();
+    const LONG calc = win32::TAccessibility::ChildIdOf(imgBtnCalc);
+    VARIANT focus{};
+    ASSERT_EQ(client_->get_accFocus(&focus), S_OK);
+    EXPECT_EQ(focus.vt, VT_I4);
+    EXPECT_EQ(focus.lVal, calc);
+    VARIANT state{};
+    client_->get_accState(ChildId(calc), &state);
+    EXPECT_TRUE(state.lVal & STATE_SYSTEM_FOCUSED);
+    EXPECT_TRUE(state.lVal & STATE_SYSTEM_FOCUSABLE);
+    if (hook) {
+        EXPECT_NE(std::find(focusEvents.begin(), focusEvents.end(), calc), focusEvents.end());
+        UnhookWinEvent(hook);
+    }
+    // The reader moves the focus too.
+    EXPECT_EQ(
+        client_->accSelect(SELFLAG_TAKEFOCUS, ChildId(win32::TAccessibility::ChildIdOf(lblAd1))),
+        S_OK);
+    EXPECT_EQ(window_->FocusedComponent(), lblAd1);
 }
 
 TEST_F(WinAccessibleTest, ListsShowTheirItemAndEntriesTakeTheirText) {

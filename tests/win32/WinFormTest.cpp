@@ -148,13 +148,84 @@ TEST(WinFonts, EachFontOfTheTable) {
     }
 }
 
+// Tab is the form's; the system's own walk of the lists and entries agrees.
 TEST_F(WinFormTest, DialogKeysWalkTheTabOrder) {
-    const auto order = TabOrder();
+    std::vector<TComponentId> order;
+    for (const TComponentId id : TabOrder())
+        if (Control(id)) order.push_back(id);
+    ASSERT_EQ(order.size(), kControlOrder.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         const TComponentId next = order[(i + 1) % order.size()];
         EXPECT_EQ(GetNextDlgTabItem(Window(), Control(order[i]), FALSE), Control(next))
             << Component(order[i]).Name << " to " << Component(next).Name;
     }
+}
+
+// The keys as the message loop hands them over, Shift held or not.
+class WinKeyboardTest : public WinFormTest {
+protected:
+    bool Key(WPARAM key, bool shift = false, UINT message = WM_KEYDOWN) {
+        BYTE state[256]{};
+        GetKeyboardState(state);
+        state[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(state);
+        const MSG sent{GetFocus(), message, key, 0, 0, {}};
+        return Win().TranslateKey(sent);
+    }
+    void Tabs(int count, bool shift = false) {
+        for (int i = 0; i < count; ++i)
+            EXPECT_TRUE(Key(VK_TAB, shift));
+    }
+    std::optional<TComponentId> Focused() const { return Win().FocusedComponent(); }
+};
+
+TEST_F(WinKeyboardTest, TheWholeFlowWithoutAMouse) {
+    Win().Show(SW_SHOWNORMAL);
+    ASSERT_EQ(Focused(), cmbYear);
+    Tabs(3);
+    EXPECT_EQ(GetFocus(), Control(txtHeight));
+    Type(txtHeight, L"175");
+    Tabs(1);
+    Type(txtWeight, L"70");
+    EXPECT_TRUE(Key(VK_RETURN));
+    EXPECT_FALSE(Key(VK_RETURN, false, WM_KEYUP));
+    EXPECT_EQ(Caption(lblBmiMsg), L"您的BMI值:22.86,体质:正常范围");
+
+    // 计算 has the focus inside the window, and shows it.
+    Tabs(4);
+    EXPECT_EQ(GetFocus(), Window());
+    EXPECT_EQ(Focused(), imgBtnCalc);
+    EXPECT_EQ(Win().Canvas().Focused(), imgBtnCalc);
+
+    Tabs(4);
+    EXPECT_EQ(Focused(), lblDieDate);
+    EXPECT_EQ(Win().HintShown(), lblDieDate);
+    Tabs(1);
+    EXPECT_EQ(Focused(), lblAd1);
+    EXPECT_EQ(Win().HintShown(), std::nullopt);
+    EXPECT_TRUE(Key(VK_RETURN));
+    EXPECT_EQ(desktop_.Addresses,
+              std::vector<std::string>{"http://talvane.example.org/15/280.html"});
+
+    Tabs(4, true);
+    EXPECT_EQ(Focused(), imgBtnReset);
+    EXPECT_TRUE(Key(VK_SPACE));
+    EXPECT_EQ(Form().PictureOf(imgBtnReset), TPicture::ResetGold);
+    EXPECT_TRUE(Key(VK_SPACE, false, WM_KEYUP));
+    EXPECT_EQ(Form().PictureOf(imgBtnReset), TPicture::ResetRed);
+    EXPECT_EQ(Caption(lblBmiMsg), L"");
+    EXPECT_EQ(GetFocus(), Control(cmbYear));
+    EXPECT_EQ(Win().Canvas().Focused(), std::nullopt);
+}
+
+// An unfolded list keeps Enter, which picks and folds it.
+TEST_F(WinKeyboardTest, EnterInAnUnfoldedListIsTheLists) {
+    Win().Show(SW_SHOWNORMAL);
+    SendMessageW(Control(cmbYear), CB_SHOWDROPDOWN, TRUE, 0);
+    EXPECT_FALSE(Key(VK_RETURN));
+    SendMessageW(Control(cmbYear), CB_SHOWDROPDOWN, FALSE, 0);
+    EXPECT_TRUE(Key(VK_RETURN)); // folded: the default button, which warns of the empty height
+    EXPECT_EQ(desktop_.Warnings, std::vector<std::string>{"无效的数值"});
 }
 
 TEST_F(WinFormTest, ListsShowTheFormsItemsAndSelection) {

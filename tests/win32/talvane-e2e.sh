@@ -61,7 +61,9 @@ count() {
             { r = $3; g = $4; b = $5
               if (kind == "blue" && b >= 160 && r <= 100 && g <= 100) n++
               if (kind == "dark" && r < 96 && g < 96 && b < 96) n++
-              if (kind == "grey" && r < 170 && g < 170 && b < 170) n++ }
+              if (kind == "grey" && r < 170 && g < 170 && b < 170) n++
+              if (kind == "inverted" && r < 110 && g > 150 && b > 150) n++
+              if (kind == "hint" && r > 235 && g > 235 && b > 190 && b < 240) n++ }
             END { print n + 0 }'
 }
 bmi_blue() { count blue 40 453 300 468; }
@@ -208,5 +210,38 @@ until_true 60 calculated || fail "no BMI message within 60 s of pasting 10 MB"
 echo "a 10 MB paste, 70 kg and 计算 answered within $((SECONDS - started)) s"
 shoot 11-after-a-10-MB-paste
 
+# Without a mouse: 重置 leaves the focus on the year; Tab to the entries,
+# type, Enter calculates; Tab on shows the focus on 计算 (the dotted
+# rectangle inverts the red), the explanation at the date of death, opens a
+# link with Enter, and Space on 重置 resets.
+keys() {
+    xdotool key --delay 120 "$@"
+    sleep 0.4
+}
+click 226 403
+until_true 20 emptied || fail "重置 before the keyboard's turn"
+timeout 20 xdotool windowactivate --sync "$window" || true
+keys Tab Tab Tab
+type_text 175
+keys Tab
+type_text 70
+keys Return
+until_true 20 calculated || fail "Enter in 体重 does not calculate"
+calc_focused() { shoot 12-keyboard-focus-on-calc && [ "$(count inverted 94 386 167 420)" -ge 40 ]; }
+keys Tab Tab Tab Tab
+until_true 10 calc_focused || fail "Tab ×4 from 体重: no focus rectangle on 计算 ($(count inverted 94 386 167 420))"
+hint_shown() { shoot 13-keyboard-explanation && [ "$(count hint 432 135 660 240)" -ge 400 ]; }
+keys Tab Tab Tab Tab
+until_true 10 hint_shown || fail "Tab to the date of death shows no explanation ($(count hint 432 135 660 240))"
+rm -f "$log"
+keys Tab Return
+until_true 30 opened || fail "Enter on 这11类人注定短命 opens nothing"
+sleep 1
+grep -qxF "${home_page}15/280.html" "$log" || fail "Enter on the link opened $(tr '\n' ' ' <"$log")"
+timeout 20 xdotool windowactivate --sync "$window" || true
+keys shift+Tab shift+Tab shift+Tab shift+Tab space
+until_true 20 emptied || fail "Space on 重置 does not reset"
+shoot 14-keyboard-reset
+
 kill -0 "$talvane" 2>/dev/null || fail "Talvane.exe ended by itself"
-echo "Talvane.exe end to end: calculate, reset, the boxes owned and on top, a link, a 10 MB paste; screenshots in $out"
+echo "Talvane.exe end to end: calculate, reset, the boxes owned and on top, a link, a 10 MB paste, the keyboard alone; screenshots in $out"
