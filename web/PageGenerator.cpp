@@ -11,17 +11,18 @@
 #include "engine/LifeSpan.h"
 #include "engine/Measure.h"
 #include "form/Components.h"
-#include "form/UFrmMain.h"
 #include "form/Settings.h"
+#include "form/UFrmMain.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <stdexcept>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -163,9 +164,7 @@ struct TFold {
     int Left(const TRect& r) const {
         return r.Left - (Right(r) ? kForm.FoldAt : BackgroundArea().Left);
     }
-    int Top(const TRect& r) const {
-        return r.Top - BackgroundArea().Top + (Right(r) ? Height : 0);
-    }
+    int Top(const TRect& r) const { return r.Top - BackgroundArea().Top + (Right(r) ? Height : 0); }
 };
 
 void Html(std::ostream& out) {
@@ -185,13 +184,15 @@ void Html(std::ostream& out) {
         << "<script src=\"Talvane.js\" defer></script>\n"
         << "<script src=\"page.js\" defer></script>\n"
         << "</head>\n<body>\n<main id=\"" << kForm.Name << "\" class=\"form\" data-keys=\""
-        << KeyNames() << "\">\n"
+        << KeyNames()
+        << "\">\n"
         // The window's caption, for those who cannot see it drawn.
         << "<h1 class=\"caption\">" << Escaped(kForm.Caption) << "</h1>\n"
-        << Element(Component(imgMain)) << "\n"
+        << Element(Component(imgMain))
+        << "\n"
         // The background's right half, shown on its own only in the narrow layout.
-        << "<div class=\"image\" id=\"" << Component(imgMain).Name << "-right\" aria-hidden=\"true\">"
-        << Picture(Component(imgMain).Picture) << "</div>\n";
+        << "<div class=\"image\" id=\"" << Component(imgMain).Name
+        << "-right\" aria-hidden=\"true\">" << Picture(Component(imgMain).Picture) << "</div>\n";
     for (const TComponentId id : kReadingOrder)
         out << Element(Component(id)) << "\n";
     // The button states: never shown, loaded when the buttons first need them.
@@ -213,9 +214,17 @@ void Html(std::ostream& out) {
         << "</body>\n</html>\n";
 }
 
-std::string Font(const TFontSpec& font) {
-    std::string out =
-        "font-family: " + FontFamily(font.Face) + "; font-size: " + Rem(font.PixelHeight()) + ";";
+// A phone's smallest legible text, in CSS pixels; and the entries' and
+// lists' text, below which WebKit zooms the page in when one takes the focus.
+constexpr int kLegible = 12;
+constexpr int kNoFocusZoom = 16;
+
+// Where a smallest size in CSS pixels is given, the text never gets smaller.
+std::string Font(const TFontSpec& font, int smallest = 0) {
+    const std::string size =
+        smallest ? "max(" + std::to_string(smallest) + "px, " + Rem(font.PixelHeight()) + ")"
+                 : Rem(font.PixelHeight());
+    std::string out = "font-family: " + FontFamily(font.Face) + "; font-size: " + size + ";";
     if (font.Bold) out += " font-weight: bold;";
     if (!font.Color.System) out += " color: " + Hex(font.Color.Rgb) + ";";
     return out;
@@ -223,16 +232,12 @@ std::string Font(const TFontSpec& font) {
 
 // The smallest text the window shows, which the narrow layout keeps legible.
 int SmallestText() {
-    int smallest = kBoxFont.PixelHeight();
+    int smallest = std::numeric_limits<int>::max();
     for (const TComponent& c : kComponents)
-        if (c.Visible && c.Kind != TKind::Image) smallest = std::min(smallest, c.Font.PixelHeight());
+        if (c.Visible && c.Kind != TKind::Image)
+            smallest = std::min(smallest, c.Font.PixelHeight());
     return smallest;
 }
-
-// A phone's smallest legible text, in CSS pixels; and the entries' and
-// lists' text, below which WebKit zooms the page in when one takes the focus.
-constexpr int kLegible = 12;
-constexpr int kNoFocusZoom = 16;
 
 std::string Place(int left, int top) {
     return "left: " + Rem(left) + "; top: " + Rem(top) + ";";
@@ -287,14 +292,15 @@ void Css(std::ostream& out) {
     out << "#" << Component(imgMain).Name << "-right { display: none; }\n";
     for (const TComponent& c : kComponents) {
         if (c.Kind == TKind::ComboBox) {
-            out << "#" << c.Name << " { " << Font(c.Font) << " }\n";
+            out << "#" << c.Name << " { " << Font(c.Font, kNoFocusZoom) << " }\n";
             continue;
         }
         out << "#" << c.Name << " { " << Place(c.Bounds.Left, c.Bounds.Top);
         const bool sized = c.Kind != TKind::Label || c.Sizing == TSizing::FixedCentred;
         if (sized)
             out << " width: " << Rem(c.Bounds.Width) << "; height: " << Rem(c.Bounds.Height) << ";";
-        if (c.Kind != TKind::Image) out << " " << Font(c.Font);
+        if (c.Kind != TKind::Image)
+            out << " " << Font(c.Font, c.Kind == TKind::Edit ? kNoFocusZoom : 0);
         if (c.Cursor == TCursor::HandPoint) out << " cursor: pointer;";
         out << " }\n";
         if (c.Kind == TKind::Image) {
@@ -309,8 +315,6 @@ void Css(std::ostream& out) {
             out << "#" << c.Name << "-field { " << Place(c.Bounds.Left, c.Bounds.Top)
                 << " width: " << Rem(c.Bounds.Width) << "; height: " << Rem(c.Bounds.Height)
                 << "; }\n";
-    // Large enough that WebKit does not zoom in on them.
-    out << ".list select, input { font-size: max(" << kNoFocusZoom << "px, 1em); }\n";
 
     // Narrower than the window: folded at the seam of its halves, each as
     // wide as the screen, but never so small that its text falls under the
@@ -319,16 +323,16 @@ void Css(std::ostream& out) {
     out << "@media (max-width: " << kForm.ClientWidth - 1 << ".98px) {\n"
         << "html { font-size: max(calc(100vw / " << fold.Width << "), "
         << static_cast<double>(kLegible) / SmallestText() << "px); overflow-x: hidden; }\n"
-        << ".form { width: " << Rem(fold.Width) << "; height: " << Rem(2 * fold.Height)
+        << ".form { width: min(" << Rem(fold.Width) << ", 100vw); height: " << Rem(2 * fold.Height)
         << "; margin: 0; }\n"
         << "#" << Component(imgMain).Name << " { left: 0; top: 0; width: " << Rem(fold.Width)
         << "; height: " << Rem(fold.Height) << "; }\n"
-        << "#" << Component(imgMain).Name << "-right { display: block; left: 0; top: "
-        << Rem(fold.Height) << "; width: " << Rem(fold.Width) << "; height: " << Rem(fold.Height)
-        << "; }\n"
-        << "#" << Component(imgMain).Name << "-right img { margin-left: "
-        << Rem(area.Left - kForm.FoldAt) << "; width: " << Rem(area.Width)
-        << "; height: " << Rem(area.Height) << "; }\n";
+        << "#" << Component(imgMain).Name
+        << "-right { display: block; left: 0; top: " << Rem(fold.Height)
+        << "; width: " << Rem(fold.Width) << "; height: " << Rem(fold.Height) << "; }\n"
+        << "#" << Component(imgMain).Name
+        << "-right img { margin-left: " << Rem(area.Left - kForm.FoldAt)
+        << "; width: " << Rem(area.Width) << "; height: " << Rem(area.Height) << "; }\n";
     for (const TComponent& c : kComponents) {
         if (!c.Visible || c.Id == TComponentId::imgMain) continue;
         const std::string selector =
@@ -339,8 +343,7 @@ void Css(std::ostream& out) {
 
     const TFontSpec& box = kBoxFont;
     out << "dialog { padding: 0; border: 1rem solid #000; background: #D4D0C8; "
-        << "font-family: " << FontFamily(box.Face) << "; font-size: max(" << kLegible << "px, "
-        << Rem(box.PixelHeight()) << "); min-width: 180rem; }\n"
+        << Font(box, kLegible) << " min-width: 180rem; }\n"
         << "dialog::backdrop { background: transparent; }\n"
         << ".box-title { background: #0A246A; color: #FFF; font-weight: bold; padding: 3rem 6rem; "
            "}\n"

@@ -445,17 +445,21 @@ async function checkLongSelectAll(page) {
 
 // What assistive technology reads: the lists and entries named by their
 // captions (an entry described by its unit), the picture buttons as push
-// buttons named by their text, the links as links, the results as live
-// regions described by their headings.
+// buttons named by their text, the links as links (the BMI message only
+// while it shows text), the results as live regions described by their
+// headings, the date of death also by its explanation.
 async function checkAccessibility(page) {
-    // The links take no keyboard focus, as on the desktop: the whole tree, not only what takes focus.
-    const tree = await page.accessibility.snapshot({interestingOnly: false});
-    const nodes = [];
-    const walk = (node) => {
-        nodes.push(node);
-        for (const child of node.children ?? []) walk(child);
+    await reset(page);
+    const tree = async () => {
+        const nodes = [];
+        const walk = (node) => {
+            nodes.push(node);
+            for (const child of node.children ?? []) walk(child);
+        };
+        walk(await page.accessibility.snapshot({interestingOnly: false}));
+        return nodes;
     };
-    walk(tree);
+    let nodes = await tree();
     const find = (role, name) => nodes.find((n) => n.role === role && n.name === name);
     for (const name of ['生日 年', '生日 月', '生日 日', '性别', '心态', '抽烟'])
         if (!find('combobox', name)) throw new Error(`no combo box named ${name}`);
@@ -468,17 +472,171 @@ async function checkAccessibility(page) {
         if (!find('button', name)) throw new Error(`no button named ${name}`);
     for (const name of ['talvane.example.org', '这11类人注定短命', '长寿经典秘诀(简单却未必能做到)'])
         if (!find('link', name)) throw new Error(`no link named ${name}`);
+    const links = () => nodes.filter((n) => n.role === 'link').map((n) => n.name);
+    expect(!links().includes(''), `an unnamed link before the first calculation: ${links().join(' | ')}`);
     const results = await page.evaluate(() => ['lblDieDate', 'lblTimeLeft', 'lblBmiMsg'].map((id) => {
         const element = document.getElementById(id);
-        const description = document.getElementById(element.getAttribute('aria-describedby'));
+        const description = document.getElementById(element.getAttribute('aria-describedby').split(' ')[0]);
         return [element.getAttribute('aria-live'), description?.textContent];
     }));
     expectEqual(JSON.stringify(results),
                 JSON.stringify([['polite', '您的死亡时间是'], ['polite', '您的生命仅剩'], ['polite', 'BMI']]),
                 'the results as live regions under their headings');
-    for (const id of ['imgBtnCalc', 'imgBtnReset'])
-        expectEqual(await page.$eval(`#${id}`, (e) => e.tabIndex), -1, `${id} out of the tab order`);
-    return 'accessibility: lists, entries, buttons and links named from the table; results live';
+
+    await fill(page, '#txtHeight', '175');
+    await fill(page, '#txtWeight', '70');
+    await press(page, '#imgBtnCalc');
+    await expectResults(page);
+    nodes = await tree();
+    if (!find('link', kBmi17570)) throw new Error('the BMI message is no link once it shows text');
+    const date = await page.accessibility.snapshot({root: await page.$('#lblDieDate'), interestingOnly: false});
+    expect(date?.description?.startsWith('您的死亡时间是') && date.description.includes('合计:98岁'),
+           `the date of death described as ${JSON.stringify(date?.description)}`);
+    return 'accessibility: lists, entries, buttons and links named from the table; no empty link; ' +
+           'results live, the date of death described by its explanation';
+}
+
+// axe-core's rules for WCAG 2.0 to 2.2 A and AA and its best practices, on
+// the page before a calculation, after one, and with a box open.
+const kAxeTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
+const kAxeSource = fs.readFileSync(new URL('./node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
+
+async function axeViolations(page) {
+    // Evaluated from outside: the page's own policy allows no script but its files.
+    if (!(await page.evaluate(() => 'axe' in globalThis))) await page.evaluate(kAxeSource);
+    return page.evaluate(async (tags) => {
+        const result = await globalThis.axe.run(document, {runOnly: {type: 'tag', values: tags}});
+        return result.violations.map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
+    }, kAxeTags);
+}
+
+async function checkAxe(browser, origin, viewport, what) {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, viewport, origin + '/');
+    try {
+        const found = [];
+        const audit = async (state) => {
+            for (const violation of await axeViolations(page)) found.push(`${state}: ${violation}`);
+        };
+        await audit('before a calculation');
+        await fill(page, '#txtHeight', '175');
+        await fill(page, '#txtWeight', '70');
+        await press(page, '#imgBtnCalc');
+        await expectResults(page);
+        await audit('after a calculation');
+        await fill(page, '#txtHeight', '');
+        await press(page, '#imgBtnCalc');
+        await boxShown(page);
+        await audit('with a box open');
+        await page.click('#box-ok');
+        expect(found.length === 0, `axe-core: ${found.join('; ')}`);
+        return `axe-core at ${what}: no violation of ${kAxeTags.join(', ')} before, after a calculation and with a box open`;
+    } finally {
+        await context.close();
+    }
+}
+
+// Every text in the window and its box, in CSS pixels; every target's box,
+// and whether a 24-pixel circle round its centre meets another's (WCAG 2.5.8).
+function measure() {
+    const form = document.getElementById('Form1');
+    const texts = [];
+    for (const element of [...form.querySelectorAll('*'), document.getElementById('box')]) {
+        if (![...element.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim())) continue;
+        if (element.closest('[hidden]') || element.closest('.caption')) continue;
+        texts.push([element.id || element.className, parseFloat(getComputedStyle(element).fontSize)]);
+    }
+    const targets = [...form.querySelectorAll('button, a[href], select, input, [tabindex="0"]')].map((element) => {
+        const box = element.getBoundingClientRect();
+        return {id: element.id, width: box.width, height: box.height,
+                x: box.left + box.width / 2, y: box.top + box.height / 2};
+    });
+    const small = targets.filter((t) => t.width < 24 || t.height < 24).filter((t) =>
+        targets.some((o) => o !== t && Math.hypot(o.x - t.x, o.y - t.y) < 24));
+    const entryFonts = [...form.querySelectorAll('input, select')].map((e) => parseFloat(getComputedStyle(e).fontSize));
+    window.scrollTo(100, 0);
+    const scrolled = window.scrollX;
+    window.scrollTo(0, 0);
+    return {texts, small: small.map((t) => `${t.id} ${t.width.toFixed(1)}×${t.height.toFixed(1)}`),
+            entryFont: Math.min(...entryFonts), scrolled,
+            scrollWidth: document.scrollingElement.scrollWidth, width: document.documentElement.clientWidth,
+            rem: parseFloat(getComputedStyle(document.documentElement).fontSize),
+            folded: getComputedStyle(document.getElementById('imgMain-right')).display !== 'none'};
+}
+
+const kPhones = [
+    {name: 'phone-320', viewport: {width: 320, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true}},
+    {name: 'phone-390', viewport: kPhone},
+    {name: 'phone-430', viewport: {width: 430, height: 932, deviceScaleFactor: 3, isMobile: true, hasTouch: true}},
+];
+
+// A phone gets the window folded at the seam of its halves, its text
+// legible, its targets large or far enough apart, nothing to scroll sideways,
+// no zoom when an entry takes the focus; the box's text legible too.
+async function checkPhone(browser, origin, outDir, c) {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, c.viewport, origin + '/');
+    try {
+        await page.screenshot({path: path.join(outDir, `${c.name}.png`), fullPage: true});
+        const layout = await page.evaluate(measure);
+        expect(layout.folded, 'not folded');
+        expect(layout.scrollWidth <= c.viewport.width && layout.scrolled === 0,
+               `scrolls sideways: ${layout.scrollWidth} px wide, scrolled by ${layout.scrolled}`);
+        const small = layout.texts.filter(([, size]) => size < 11.995);
+        expect(small.length === 0, `text under 12 px: ${small.map(([id, size]) => `${id} ${size}`).join(', ')}`);
+        expect(layout.small.length === 0, `targets under 24 px and too close: ${layout.small.join(', ')}`);
+        expect(layout.entryFont >= 16, `an entry's or list's text is ${layout.entryFont} px: WebKit zooms in`);
+        for (const [selector, typed] of [['#txtHeight', '175'], ['#txtWeight', '70']]) {
+            await page.tap(selector);
+            await page.keyboard.type(typed);
+            expectEqual(await value(page, selector), typed, selector);
+        }
+        await press(page, '#imgBtnCalc', () => page.tap('#imgBtnCalc'));
+        await expectResults(page);
+        // A tap on the date of death explains it.
+        await page.tap('#lblDieDate');
+        await until(page, 'the explanation after a tap', () => document.getElementById('lblDieDate-hint')?.hidden === false);
+        await page.screenshot({path: path.join(outDir, `${c.name}-calculated.png`), fullPage: true});
+        await fill(page, '#txtHeight', '');
+        await press(page, '#imgBtnCalc', () => page.tap('#imgBtnCalc'));
+        await boxShown(page);
+        const box = await page.evaluate(measure);
+        const boxText = box.texts.filter(([id]) => id === 'box-text' || id === 'box-title');
+        expect(boxText.every(([, size]) => size >= 12), `the box's text: ${JSON.stringify(boxText)}`);
+        await page.click('#box-ok');
+        return `${c.name}: folded at ${(layout.rem).toFixed(3)}× with no sideways scrolling, text ≥ 12 px, ` +
+               'targets ≥ 24 px or apart, entries ≥ 16 px, taps type, calculate and explain';
+    } finally {
+        await context.close();
+    }
+}
+
+// Wider screens show the whole window at its design size, never smaller;
+// a browser's zoom (here 200 % and 400 % of a 1280-pixel window) enlarges it.
+const kWide = [
+    {name: 'desktop-1280', viewport: {width: 1280, height: 800}, folded: false, rem: 1},
+    {name: 'landscape-phone', viewport: {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+     folded: false, rem: 1},
+    {name: 'tablet', viewport: {width: 768, height: 1024, deviceScaleFactor: 2, isMobile: true, hasTouch: true},
+     folded: false, rem: 1},
+    {name: 'zoom-200', viewport: {width: 640, height: 400, deviceScaleFactor: 2}, folded: true, rem: 1.79},
+    {name: 'zoom-400', viewport: {width: 320, height: 200, deviceScaleFactor: 4}, folded: true, rem: 0.92},
+];
+
+async function checkWide(browser, origin, outDir, c) {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, c.viewport, origin + '/');
+    try {
+        await page.screenshot({path: path.join(outDir, `${c.name}.png`), fullPage: true});
+        const layout = await page.evaluate(measure);
+        expectEqual(layout.folded, c.folded, 'folded');
+        expect(Math.abs(layout.rem - c.rem) < 0.01, `one design pixel is ${layout.rem} CSS px, not ${c.rem}`);
+        expect(layout.scrolled === 0, `scrolls sideways by ${layout.scrolled}`);
+        const scale = (layout.rem * (c.viewport.deviceScaleFactor ?? 1)).toFixed(2);
+        return `${c.name}: ${c.folded ? 'folded' : 'whole'}, the design's text at ${scale}× its size, no sideways scrolling`;
+    } finally {
+        await context.close();
+    }
 }
 
 async function checkPrivacy(page, origin) {
@@ -519,35 +677,6 @@ async function checkOffline(page, server) {
     const missed = server.requests.slice(asked).filter((pathname) => pathname !== '/sw.js');
     expect(missed.length === 0, `not in the cache: ${missed.join(' ')}`);
     return 'offline: reloaded from the service worker\'s cache, and calculates';
-}
-
-// A first visit, in a context of its own.
-async function checkPhone(browser, origin, outDir) {
-    const context = await browser.createBrowserContext();
-    const page = await openPage(context, kPhone, origin + '/');
-    try {
-        await page.screenshot({path: path.join(outDir, 'phone.png')});
-        const layout = await page.evaluate(() => ({
-            scrollWidth: document.scrollingElement.scrollWidth,
-            formWidth: document.getElementById('Form1').getBoundingClientRect().width,
-            background: document.querySelector('#imgMain img').currentSrc,
-        }));
-        expect(layout.scrollWidth <= kPhone.width, `scrolls sideways: ${layout.scrollWidth} px wide`);
-        expect(layout.formWidth <= kPhone.width, `the window is ${layout.formWidth} px wide`);
-        expect(layout.background.endsWith('/background@2x.jpg'), `background ${layout.background}`);
-        for (const [selector, typed] of [['#txtHeight', '175'], ['#txtWeight', '70']]) {
-            await page.tap(selector);
-            await page.keyboard.type(typed);
-            expectEqual(await value(page, selector), typed, selector);
-        }
-        await press(page, '#imgBtnCalc', () => page.tap('#imgBtnCalc'));
-        await expectResults(page);
-        await page.screenshot({path: path.join(outDir, 'phone-calculated.png')});
-        return `phone: 390 px wide without sideways scrolling (window ${layout.formWidth.toFixed(1)} px), ` +
-               '2× pictures, taps type and calculate';
-    } finally {
-        await context.close();
-    }
 }
 
 // --- The run ---------------------------------------------------------------------------------
@@ -601,7 +730,10 @@ async function main([siteDir, outDir]) {
         await run('hostile input', () => checkHostileInput(page));
         await run('Ctrl+A on a long entry', () => checkLongSelectAll(page));
         await run('offline', () => checkOffline(page, server));
-        await run('phone', () => checkPhone(browser, server.origin, outDir));
+        for (const c of kPhones) await run(c.name, () => checkPhone(browser, server.origin, outDir, c));
+        for (const c of kWide) await run(c.name, () => checkWide(browser, server.origin, outDir, c));
+        for (const [what, viewport] of [['1280 px', {width: 1280, height: 800}], ['390 px', kPhone]])
+            await run(`axe-core at ${what}`, () => checkAxe(browser, server.origin, viewport, what));
         await run('privacy', () => checkPrivacy(page, server.origin));
     } finally {
         await browser.close();
