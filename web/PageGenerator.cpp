@@ -195,10 +195,11 @@ void Html(std::ostream& out) {
         << "-right\" aria-hidden=\"true\">" << Picture(Component(imgMain).Picture) << "</div>\n";
     for (const TComponentId id : kReadingOrder)
         out << Element(Component(id)) << "\n";
-    // The button states: never shown, loaded when the buttons first need them.
-    for (const TComponentId id : {img001, img002, img003, img004})
-        out << "<div hidden" << Attributes(Component(id)) << ">"
-            << Picture(Component(id).Picture, " loading=\"lazy\"") << "</div>\n";
+    // The hidden pictures (the button states): never shown, loaded with the
+    // page so that the first press shows its picture at once.
+    for (const TComponent& c : kComponents)
+        if (!c.Visible)
+            out << "<div hidden" << Attributes(c) << ">" << Picture(c.Picture) << "</div>\n";
     out << "</main>\n<div hidden>\n";
     for (const TComponent& c : kComponents)
         if (!c.AccessibleDescription.empty())
@@ -261,6 +262,7 @@ void Css(std::ostream& out) {
            "white-space: nowrap; }\n"
         << ".image, .button { overflow: hidden; padding: 0; border: 0; background: none; }\n"
         << ".image img, .button img { display: block; }\n"
+        << ".button img[hidden] { display: none; }\n"
         << ".label { white-space: pre; line-height: normal; text-decoration: none; }\n"
         << ".label:empty::before { content: \" \"; }\n"
         << ".centred { display: flex; justify-content: center; overflow: hidden; }\n"
@@ -323,7 +325,7 @@ void Css(std::ostream& out) {
     out << "@media (max-width: " << kForm.ClientWidth - 1 << ".98px) {\n"
         << "html { font-size: max(calc(100vw / " << fold.Width << "), "
         << static_cast<double>(kLegible) / SmallestText() << "px); overflow-x: hidden; }\n"
-        << ".form { width: min(" << Rem(fold.Width) << ", 100vw); height: " << Rem(2 * fold.Height)
+        << ".form { width: min(" << Rem(fold.Width) << ", 100%); height: " << Rem(2 * fold.Height)
         << "; margin: 0; }\n"
         << "#" << Component(imgMain).Name << " { left: 0; top: 0; width: " << Rem(fold.Width)
         << "; height: " << Rem(fold.Height) << "; }\n"

@@ -226,10 +226,20 @@
         clearEntry(id) { entries.get(id).set(''); },
         selectAll(id) { entries.get(id).selectAll(); },
         focus(id) { byId(id).focus(); },
+        // Each picture a button has shown keeps its own element, so that a
+        // quick press never asks for a picture it then gives up.
         showPicture(id, file, file2x) {
-            const picture = byId(id).querySelector('img');
-            picture.srcset = `${file} 1x, ${file2x} 2x`;
-            picture.src = file;
+            let shown = null;
+            for (const picture of byId(id).querySelectorAll('img')) {
+                picture.hidden = picture.getAttribute('src') !== file;
+                if (!picture.hidden) shown = picture;
+            }
+            if (shown) return;
+            shown = document.createElement('img');
+            shown.alt = '';
+            shown.srcset = `${file} 1x, ${file2x} 2x`;
+            shown.src = file;
+            byId(id).append(shown);
         },
         // Modal: the rest of the page takes nothing until it is closed.
         showBox(error, title, text, button) {

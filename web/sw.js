@@ -17,8 +17,10 @@ self.addEventListener('activate', (event) => {
 });
 
 // The site's own files from the cache, the rest (nothing else is asked for) from the network.
+// A request the page gave up on (a picture replaced before it came) fails as the network would.
 self.addEventListener('fetch', (event) => {
     if (event.request.method !== 'GET') return;
     event.respondWith(caches.match(event.request, {ignoreSearch: true})
-        .then((cached) => cached || fetch(event.request)));
+        .then((cached) => cached || fetch(event.request))
+        .catch(() => Response.error()));
 });
