@@ -17,6 +17,7 @@ import pyatspi
 from gi.repository import GLib
 
 APP = sys.argv[1] if len(sys.argv) > 1 else "talvane"
+SHOTS = sys.argv[2] if len(sys.argv) > 2 else None  # where the screenshots go
 NAMES = ["生日 年", "生日 月", "生日 日", "身高", "体重", "性别", "心态", "抽烟"]
 failures = []
 
@@ -196,12 +197,16 @@ if window:
     check(results["BMI"].name == "您的BMI值:22.86,体质:正常范围", "Enter in 体重 calculates")
     keys("Tab", "Tab", "Tab", "Tab")
     check(focused_is("计算", pyatspi.ROLE_PUSH_BUTTON), "Tab ×4 reaches 计算, and the reader hears it")
+    if SHOTS:
+        subprocess.run(["import", "-window", "root", f"{SHOTS}/qt-keyboard-focus-on-calc.png"], check=False)
     keys("Tab", "Tab", "Tab", "Tab")
     date = focused()
     check(date is not None and date is not None and date.name.endswith("享年98岁"),
           "Tab ×4 reaches the date of death")
     check(date is not None and "合计:98岁" in date.description,
           "its explanation is read as its description")
+    if SHOTS:
+        subprocess.run(["import", "-window", "root", f"{SHOTS}/qt-keyboard-explanation.png"], check=False)
     keys("Tab")
     check(focused_is("这11类人注定短命", pyatspi.ROLE_LINK), "Tab reaches the link 这11类人注定短命")
     keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")

@@ -64,6 +64,25 @@ private slots:
             VerifyShownAsDrawn({c.Bounds.Left, c.Bounds.Top}, rect, c.Picture);
         }
     }
+
+    // The focus rectangle on a picture button is one logical pixel wide, so
+    // as many device pixels as the ratio, inverted on each side of it.
+    void theFocusShowsOnThePictureAtThisRatio() {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        TImage* button = form_->Image(imgBtnCalc);
+        const QImage before = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        button->setFocus();
+        const QImage after = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int changed = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                changed += before.pixel(x, y) != after.pixel(x, y);
+        // A dotted line round the 74 × 35 inside: half its pixels, times the ratio's width.
+        const int dots = (74 + 35) * scale_;
+        QVERIFY2(changed >= dots * scale_ * 8 / 10, qPrintable(QString::number(changed)));
+        form_->hide();
+    }
 };
 
 } // namespace

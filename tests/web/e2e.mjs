@@ -302,6 +302,20 @@ async function checkLink(page, c) {
     return `link: ${c.id} opens ${c.address}`;
 }
 
+// A link is a link to the browser too: a middle click opens it in a new tab
+// of the browser's own, not through the program, and the program's own
+// opening stays one.
+async function checkMiddleClick(browser, page) {
+    await reset(page);
+    await page.evaluate(() => { globalThis.opened = []; });
+    const tab = browser.waitForTarget((target) => target.url() === 'http://talvane.example.org/15/280.html',
+                                      {timeout: 5000});
+    await press(page, '#lblAd1', () => page.click('#lblAd1', {button: 'middle'}));
+    await tab;
+    expectEqual((await page.evaluate(() => globalThis.opened)).length, 0, 'opened by the program');
+    return 'a middle click on a link opens it in a new tab';
+}
+
 async function checkAssistivePress(page) {
     await calculate(page, '175', '70', () => page.$eval('#imgBtnCalc', (button) => button.click()));
     await expectResults(page);
@@ -722,6 +736,7 @@ async function main([siteDir, outDir]) {
         await run('accessibility', () => checkAccessibility(page));
         for (const c of kDayCases) await run(`day list ${c.year}-${c.month}`, () => checkDays(page, c));
         for (const c of kLinks) await run(`link ${c.id}`, () => checkLink(page, c));
+        await run('middle click on a link', () => checkMiddleClick(browser, page));
         await run('assistive press', () => checkAssistivePress(page));
         for (const c of kDoubleClickCases)
             await run(`double click ${JSON.stringify(c)}`, () => checkDoubleClick(page, c));
