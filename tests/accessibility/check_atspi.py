@@ -9,6 +9,7 @@ name-change events that announced them. Then uses the window by keyboard
 alone (xdotool's keys), following the focus as a reader does. Exits
 non-zero on any mismatch.
 """
+import os
 import subprocess
 import sys
 import time
@@ -175,9 +176,15 @@ def focused_is(name, role):
     return node is not None and node.name == name and node.getRole() == role
 
 
-window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Talvane - "],
-                        capture_output=True, text=True).stdout.split()
-check(bool(window), "the window found by its caption")
+# xdotool's keys reach an X server's windows only; on Wayland the keyboard
+# is the compositor's, and the in-process tests cover it.
+if not os.environ.get("DISPLAY"):
+    print("skip the keyboard alone: no X display")
+    window = []
+else:
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Talvane - "],
+                            capture_output=True, text=True).stdout.split()
+    check(bool(window), "the window found by its caption")
 if window:
     subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=False)
     reset.doAction([i for i in range(reset.nActions) if reset.getName(i).lower() == "press"][0])
