@@ -161,6 +161,10 @@ inline constexpr std::string_view kBoxButtonText = "确定";
 inline constexpr std::string_view kPressActionName = "按";
 inline constexpr std::string_view kJumpActionName = "跳转";
 inline constexpr TFontSpec kBoxFont{TFace::Song, -12};
+// What a page says where the program itself comes over the network: while
+// it loads (the buttons not offered yet), and when it cannot arrive.
+inline constexpr std::string_view kLoadingText = "正在载入…";
+inline constexpr std::string_view kLoadFailedText = "程序未能载入。请检查网络后重新打开本页。";
 inline constexpr TFontSpec kHintFont = kBoxFont;
 
 // Indexed by TComponentId.

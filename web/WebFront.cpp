@@ -59,8 +59,8 @@ EM_JS(void, PageSetOffered, (const char* id, int offered), {
 EM_JS(void, PageShowHint, (const char* id, int shown), {
     globalThis.talvanePage.showHint(UTF8ToString(id), !!shown);
 });
-EM_JS(void, PageShowPicture, (const char* id, const char* file, const char* file2x), {
-    globalThis.talvanePage.showPicture(UTF8ToString(id), UTF8ToString(file), UTF8ToString(file2x));
+EM_JS(void, PageShowPicture, (const char* id, const char* file), {
+    globalThis.talvanePage.showPicture(UTF8ToString(id), UTF8ToString(file));
 });
 EM_JS(void, PageShowBox, (int error, const char* title, const char* text, const char* button), {
     globalThis.talvanePage.showBox(!!error, UTF8ToString(title), UTF8ToString(text),
@@ -117,8 +117,7 @@ public:
     }
     void ShowHint(TComponentId label, bool shown) override { PageShowHint(IdOf(label), shown); }
     void ShowPicture(TComponentId button, TPicture picture) override {
-        PageShowPicture(IdOf(button), PictureFile(picture, 1).c_str(),
-                        PictureFile(picture, 2).c_str());
+        PageShowPicture(IdOf(button), PictureFile(picture).c_str());
     }
 };
 

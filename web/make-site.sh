@@ -1,46 +1,79 @@
 #!/usr/bin/env bash
 # Assembles the site, the folder to publish, from the build's parts:
 #   make-site.sh SITE GENERATOR.js MODULE-DIR SOURCE-DIR
-# the page, styles, manifest and character list from the table (GENERATOR
-# under node), the module (Talvane.js, Talvane.wasm), the page's script and
-# service worker, the pictures and icons, the two fonts subset to the
-# program's characters (fonttools), and the licence notices.
+# Every file the page loads (the module, the page's script, the styles, the
+# fonts, the pictures, the icons) goes to assets/, named by its content
+# (NAME.0123abcd.EXT): the page (GENERATOR under node, from the table),
+# the manifest and the service worker are written with those names and keep
+# their own. Beside each text file a .br and a .gz copy, for servers that
+# send them (web/nginx; Debian's python3-brotli). TALVANE_SITE_NOTE, where set, ends the page as a
+# comment: a build of the same files told apart, for the update test.
 set -euo pipefail
 site=$1
 generator=$2
 module=$3
 source=$4
-assets=$source/assets
+pictures=$source/assets
 
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 rm -rf "$site"
-mkdir -p "$site/fonts" "$site/licenses"
+mkdir -p "$site/assets" "$site/licenses"
 run() { node --no-experimental-fetch "$generator" "$@"; }
-run html >"$site/index.html"
-run css >"$site/talvane.css"
-run manifest >"$site/manifest.webmanifest"
-run characters >"$site/characters.txt"
 
-cp "$module/Talvane.js" "$module/Talvane.wasm" "$source/web/page.js" "$site/"
-cp "$assets"/*.jpg "$site/"
-for size in 72 144 192 256 512; do cp "$assets/talvane-$size.png" "$site/"; done
+# publish FILE NAME: FILE into assets/ by its content; NAME is what the build calls it.
+published=()
+publish() {
+    local file=$1 name=$2 base ext hash
+    base=$(basename "$name")
+    ext=${base##*.}
+    base=${base%.*}
+    hash=$(sha256sum "$file" | cut -c1-8)
+    cp "$file" "$site/assets/$base.$hash.$ext"
+    published+=("$name=assets/$base.$hash.$ext")
+}
 
 # 宋体 and MS Sans Serif stand-ins, with only the characters the program
 # shows, outlines only (the Ming face's bitmaps would not scale or embolden).
+run characters >"$work/characters.txt"
 subset() {
-    pyftsubset "$1" --font-number=0 --text-file="$site/characters.txt" --flavor=woff2 \
+    pyftsubset "$1" --font-number=0 --text-file="$work/characters.txt" --flavor=woff2 \
         --drop-tables+=EBDT,EBLC,EBSC --no-hinting --desubroutinize \
-        --output-file="$site/fonts/$2.woff2"
+        --output-file="$work/$2.woff2"
+    publish "$work/$2.woff2" "fonts/$2.woff2"
 }
 subset /usr/share/fonts/truetype/arphic/uming.ttc song
 subset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc sans
-rm "$site/characters.txt"
+
+publish "$module/Talvane.js" Talvane.js
+publish "$module/Talvane.wasm" Talvane.wasm
+publish "$source/web/page.js" page.js
+for picture in "$pictures"/*.jpg; do publish "$picture" "$(basename "$picture")"; done
+for size in 72 144 192 256 512; do publish "$pictures/talvane-$size.png" "talvane-$size.png"; done
+# The styles name the fonts from where they will lie themselves.
+{ cat "$source/web/page.css"; run css "${published[@]}" talvane.css=assets/talvane.css; } >"$work/talvane.css"
+publish "$work/talvane.css" talvane.css
+
+run manifest "${published[@]}" >"$site/manifest.webmanifest"
+run html "${published[@]}" >"$site/index.html"
+if [ -n "${TALVANE_SITE_NOTE:-}" ]; then echo "<!-- ${TALVANE_SITE_NOTE//-/ } -->" >>"$site/index.html"; fi
+cp "$source/web/_headers" "$site/_headers"
 cp "$source/LICENSE" "$site/licenses/Talvane.txt"
 cp /usr/share/doc/fonts-arphic-uming/copyright "$site/licenses/AR-PL-UMing.txt"
 cp /usr/share/doc/fonts-wqy-microhei/copyright "$site/licenses/WenQuanYi-Micro-Hei.txt"
 
-# The service worker lists every file, and names its cache by their hash.
-files=$(cd "$site" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL=C sort)
+# The service worker lists every file of the site and names its cache by
+# their hash: a new build is a new worker, which the browser installs.
+files=$(cd "$site" && find . -type f ! -name sw.js ! -name _headers | sed 's|^\./||' | LC_ALL=C sort)
 hash=$(cd "$site" && sha256sum $files | sha256sum | cut -c1-16)
 list=$(printf '"./",'; printf '"%s",' $files)
 sed -e "s|@SITE_HASH@|$hash|" -e "s|@SITE_FILES@|${list%,}|" "$source/web/sw.js" >"$site/sw.js"
-echo "site: $site ($(du -sk "$site" | cut -f1) KiB)"
+
+# Compressed ahead of time, at the highest levels, for the files that shrink.
+for file in "$site"/*.html "$site"/*.js "$site"/*.webmanifest "$site"/assets/*.{js,css,wasm}; do
+    gzip -9 -n -k "$file"
+    /usr/bin/python3 -c 'import brotli, sys
+with open(sys.argv[1], "rb") as i, open(sys.argv[1] + ".br", "wb") as o:
+    o.write(brotli.compress(i.read(), quality=11))' "$file"
+done
+echo "site: $site ($(du -sk --exclude='*.br' --exclude='*.gz' "$site" | cut -f1) KiB)"

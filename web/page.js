@@ -227,19 +227,15 @@
         selectAll(id) { entries.get(id).selectAll(); },
         focus(id) { byId(id).focus(); },
         // Each picture a button has shown keeps its own element, so that a
-        // quick press never asks for a picture it then gives up.
-        showPicture(id, file, file2x) {
+        // quick press never asks for a picture it then gives up; a new one
+        // is a copy of the hidden picture that holds it, loaded with the page.
+        showPicture(id, file) {
             let shown = null;
             for (const picture of byId(id).querySelectorAll('img')) {
-                picture.hidden = picture.getAttribute('src') !== file;
+                picture.hidden = picture.dataset.file !== file;
                 if (!picture.hidden) shown = picture;
             }
-            if (shown) return;
-            shown = document.createElement('img');
-            shown.alt = '';
-            shown.srcset = `${file} 1x, ${file2x} 2x`;
-            shown.src = file;
-            byId(id).append(shown);
+            if (!shown) byId(id).append(document.querySelector(`img[data-file="${file}"]`).cloneNode());
         },
         // Modal: the rest of the page takes nothing until it is closed.
         showBox(error, title, text, button) {
@@ -346,19 +342,63 @@
     form.addEventListener('focusout', (event) => {
         if (!form.contains(event.relatedTarget)) program?._TalvaneFocused(-1);
     });
-    // A pick by the user; the program's own selections fire no change.
-    for (const list of document.querySelectorAll('select[data-id]'))
-        list.addEventListener('change', () => program?._TalvanePicked(numberOf(list), list.selectedIndex));
+    // A pick by the user; the program's own selections fire no change. A
+    // pick made before the program is there reaches it once it is.
+    const pickedEarly = new Set();
+    for (const list of document.querySelectorAll('select[data-id]')) {
+        list.addEventListener('change', () => {
+            if (program) program._TalvanePicked(numberOf(list), list.selectedIndex);
+            else pickedEarly.add(list);
+        });
+    }
+
+    // WebKit empties the entries of a page it brings back from its
+    // back/forward cache; what they held is put back.
+    let heldOnLeaving = null;
+    addEventListener('pagehide', () => {
+        heldOnLeaving = new Map([...entries].map(([id, entry]) => [id, entry.text()]));
+    });
+    addEventListener('pageshow', (event) => {
+        if (!event.persisted || !heldOnLeaving) return;
+        for (const [id, text] of heldOnLeaving)
+            if (entries.get(id).text() !== text) entries.get(id).set(text);
+    });
 
     // Cached for the next visit, and for opening without a network.
     if ('serviceWorker' in navigator && location.protocol !== 'file:')
         navigator.serviceWorker.register('sw.js').catch(() => {});
 
-    TalvaneModule().then((module) => {
+    // The program attaches to the page as the user left it: what was typed
+    // and picked meanwhile stays. Until then, and if it cannot come, the
+    // page says so in its status, and its buttons are not offered.
+    const status = byId('status');
+    function attach(module) {
+        const typed = [...entries].map(([id, entry]) => [id, entry.text()]);
+        const picked = [...pickedEarly].map((list) => [list, list.selectedIndex]);
+        const focused = form.contains(document.activeElement) ? document.activeElement : null;
         program = module;
         program._TalvaneStart();
+        for (const [id, text] of typed) if (text) entries.get(id).set(text);
+        for (const [list, index] of picked) {
+            list.selectedIndex = index;
+            program._TalvanePicked(numberOf(list), index);
+        }
+        focused?.focus(); // the user's place, not the start's
+        for (const button of document.querySelectorAll('.button')) button.removeAttribute('aria-disabled');
+        form.removeAttribute('aria-busy');
+        status.textContent = '';
         // Usable from here on: for the tests and the benchmark.
         document.documentElement.dataset.ready = '';
         performance.mark('talvane-ready');
-    });
+    }
+    function failed() {
+        form.removeAttribute('aria-busy');
+        form.classList.add('failed');
+        status.textContent = status.dataset.failed;
+    }
+    const module = form.dataset.module;
+    if (typeof TalvaneModule === 'function')
+        TalvaneModule({locateFile: (file) => (file.endsWith('.wasm') ? module : file)}).then(attach, failed);
+    else
+        failed();
 })();

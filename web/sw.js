@@ -1,13 +1,18 @@
 // The service worker: the whole site cached at the first visit, so that it
 // opens and calculates without a network afterwards. Each build names its
-// cache by a hash of the site, so a new one replaces the old at once.
+// cache by a hash of the site; the browser installs a new build's worker
+// while the old one still serves, and the new one takes over once it holds
+// every file. Its files are asked of the server itself, past the browser's
+// HTTP cache, which would otherwise hand back the old page.
 'use strict';
 
 const kCache = 'talvane-@SITE_HASH@';
 const kFiles = [@SITE_FILES@];
 
 self.addEventListener('install', (event) => {
-    event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));
+    event.waitUntil(caches.open(kCache)
+        .then((cache) => cache.addAll(kFiles.map((file) => new Request(file, {cache: 'no-cache'}))))
+        .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
@@ -20,7 +25,8 @@ self.addEventListener('activate', (event) => {
 // A request the page gave up on (a picture replaced before it came) fails as the network would.
 self.addEventListener('fetch', (event) => {
     if (event.request.method !== 'GET') return;
-    event.respondWith(caches.match(event.request, {ignoreSearch: true})
+    event.respondWith(caches.open(kCache)
+        .then((cache) => cache.match(event.request, {ignoreSearch: true}))
         .then((cached) => cached || fetch(event.request))
         .catch(() => Response.error()));
 });

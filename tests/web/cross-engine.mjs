@@ -53,7 +53,7 @@ function choose(page, id, item) {
 }
 
 const text = (page, id) => page.evaluate((id) => document.getElementById(id).textContent, id);
-const picture = (page, id) => page.evaluate((id) => document.querySelector(`#${id} img:not([hidden])`).src.split('/').pop(), id);
+const picture = (page, id) => page.evaluate((id) => document.querySelector(`#${id} img:not([hidden])`).dataset.file, id);
 
 async function reset(page) {
     await click(page, '#imgBtnReset');
@@ -130,7 +130,7 @@ async function checkBox(page, c) {
     await click(page, '#box-ok');
     await until(page, 'the box closed and its request ended', () =>
         !document.getElementById('box').open &&
-        document.querySelector('#imgBtnCalc img:not([hidden])').src.endsWith('calc-red.jpg'));
+        document.querySelector('#imgBtnCalc img:not([hidden])').dataset.file === 'calc-red.jpg');
     if (c.entry) {
         const after = await page.evaluate(() => {
             const input = document.activeElement;

@@ -111,7 +111,7 @@ const boxShown = (page, timeout) => until(page, 'a box', () => document.getEleme
 
 const value = (page, selector) => page.$eval(selector, (element) => element.value);
 const text = (page, selector) => page.$eval(selector, (element) => element.textContent);
-const picture = (page, selector) => page.$eval(`${selector} img:not([hidden])`, (img) => img.src.split('/').pop());
+const picture = (page, selector) => page.$eval(`${selector} img:not([hidden])`, (img) => img.dataset.file);
 const boxOpen = (page) => page.$eval('#box', (box) => box.hasAttribute('open'));
 
 // Types into an entry as a user would, over what it held (short texts only:
@@ -166,7 +166,7 @@ async function closeBox(page) {
     await page.click('#box-ok');
     await until(page, 'the box closed and its request ended', () =>
         !document.getElementById('box').open &&
-        document.querySelector('#imgBtnCalc img:not([hidden])').src.endsWith('calc-red.jpg'));
+        document.querySelector('#imgBtnCalc img:not([hidden])').dataset.file === 'calc-red.jpg');
 }
 
 function expectEqual(actual, expected, what) {

@@ -1,0 +1,238 @@
+// index.html: every component an element whose id is its name, in reading
+// order, as the window stands once it is made, so that the page is whole
+// before the program arrives; the program then attaches to it.
+#include "engine/Calendar.h"
+#include "form/UFrmMain.h"
+#include "web/Page.h"
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+namespace talvane::web {
+namespace {
+
+using enum TComponentId;
+
+// The window as FormCreate leaves it, before a visit's date is known: its
+// month and day lists are those of January 1st until the program resets
+// them for the day it runs on.
+struct TStartState {
+    std::array<TPickList, kComponentCount> Lists;
+    std::array<std::string, kComponentCount> Captions;
+    std::array<bool, kComponentCount> Offered;
+};
+
+class TStartView final : public TView {
+public:
+    explicit TStartView(TStartState& state) : state_(state) {
+        for (const TComponent& c : kComponents) {
+            state_.Captions[Index(c.Id)] = std::string(c.Caption);
+            state_.Offered[Index(c.Id)] = true;
+        }
+    }
+    void SetCaption(TComponentId label, const std::string& caption) override {
+        state_.Captions[Index(label)] = caption;
+    }
+    void SetHint(TComponentId, const std::string&) override {}
+    void SetItems(TComponentId list, const std::vector<std::string>& items, int selected) override {
+        state_.Lists[Index(list)] = {items, selected};
+    }
+    std::string EntryText(TComponentId) const override { return {}; }
+    void ClearEntry(TComponentId) override {}
+    void SelectAll(TComponentId) override {}
+    void Focus(TComponentId) override {}
+    void SetOffered(TComponentId label, bool offered) override {
+        state_.Offered[Index(label)] = offered;
+    }
+    void ShowHint(TComponentId, bool) override {}
+    void ShowPicture(TComponentId, TPicture) override {}
+
+private:
+    static std::size_t Index(TComponentId id) { return static_cast<std::size_t>(id); }
+    TStartState& state_;
+};
+
+class TStartDesktop final : public TDesktop {
+public:
+    void ShowWarning(const std::string&, TClosed closed) override { closed(); }
+    void ShowError(const std::string& text, TClosed) override { throw std::runtime_error(text); }
+    void OpenAddress(const std::string&) override {}
+    TLocalTime Now() const override {
+        using namespace std::chrono;
+        return {year{2000} / January / 1, hours{12}};
+    }
+    std::string DecimalSeparator() const override { return "."; }
+};
+
+const TStartState& Start() {
+    static const TStartState state = [] {
+        TStartState made;
+        TStartView view(made);
+        TStartDesktop desktop;
+        TForm1 form(view, desktop);
+        form.Created();
+        return made;
+    }();
+    return state;
+}
+
+std::string Picture(TPicture picture, std::string_view attributes = {}) {
+    const std::string file = PictureFile(picture, 1);
+    return "<img alt=\"\" data-file=\"" + file + "\"" + std::string(attributes) + " src=\"" +
+           Published(file) + "\" srcset=\"" + Published(file) + " 1x, " +
+           Published(PictureFile(picture, 2)) + " 2x\">";
+}
+
+std::string DescriptionId(const TComponent& c) {
+    return std::string(c.Name) + "-description";
+}
+
+// Common attributes: the id, the component's number for the script, and
+// what assistive technology reads beyond the element's own role and text.
+std::string Attributes(const TComponent& c) {
+    std::string out = " id=\"" + std::string(c.Name) + "\" data-id=\"" +
+                      std::to_string(static_cast<int>(c.Id)) + "\"";
+    if (!c.AccessibleName.empty()) out += " aria-label=\"" + Escaped(c.AccessibleName) + "\"";
+    if (!c.AccessibleDescription.empty()) out += " aria-describedby=\"" + DescriptionId(c) + "\"";
+    if (c.Announced) out += " aria-live=\"polite\"";
+    return out;
+}
+
+// The keys the form answers, as the DOM names them, in TKey's order: the
+// page hands the form a key by its place in this list.
+std::string KeyNames() {
+    const std::pair<TKey, std::string_view> names[] = {
+        {TKey::Tab, "Tab"},     {TKey::BackTab, "BackTab"}, {TKey::Enter, "Enter"},
+        {TKey::Space, "Space"}, {TKey::Escape, "Escape"},
+    };
+    std::string out;
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        if (static_cast<std::size_t>(names[i].first) != i) throw std::logic_error("TKey order");
+        out += (i ? " " : "") + std::string(names[i].second);
+    }
+    return out;
+}
+
+std::string Options(const TPickList& list) {
+    std::string out;
+    for (std::size_t i = 0; i < list.Items.size(); ++i)
+        out += std::string("<option") + (static_cast<int>(i) == list.ItemIndex ? " selected" : "") +
+               ">" + Escaped(list.Items[i]) + "</option>";
+    return out;
+}
+
+std::string Element(const TComponent& c) {
+    const std::size_t i = static_cast<std::size_t>(c.Id);
+    const std::string attributes = Attributes(c);
+    const std::string caption = Escaped(Start().Captions[i]);
+    const bool offered = Start().Offered[i];
+    switch (c.Kind) {
+    case TKind::Image:
+        // Not offered until the program that presses it is there.
+        if (c.Role == TRole::PushButton)
+            return "<button type=\"button\" class=\"button\" aria-disabled=\"true\"" + attributes +
+                   ">" + Picture(c.Picture) + "</button>";
+        if (!c.Visible) return "<div hidden" + attributes + ">" + Picture(c.Picture) + "</div>";
+        // The first thing the page paints.
+        return "<div class=\"image\"" + attributes + " aria-hidden=\"true\">" +
+               Picture(c.Picture, " fetchpriority=\"high\"") + "</div>";
+    case TKind::Label: {
+        std::string classes = "label";
+        if (c.Sizing == TSizing::FixedCentred) classes += " centred";
+        if (c.Role == TRole::Link) {
+            // A link a browser knows as one: a middle click or its menu opens it in a new tab.
+            const std::string address = Escaped(LinkAddress(c.Id));
+            return "<a class=\"" + classes + " link\" data-href=\"" + address + "\"" +
+                   (offered ? " href=\"" + address + "\"" : "") +
+                   " target=\"_blank\" rel=\"noopener noreferrer\"" + attributes + ">" + caption +
+                   "</a>";
+        }
+        const std::string stop = c.TabOrder >= 0 && offered ? " tabindex=\"0\"" : "";
+        return "<span class=\"" + classes + "\"" + stop + attributes + ">" + caption + "</span>";
+    }
+    case TKind::ComboBox:
+        // The field round it draws the classic border and arrow.
+        return "<span class=\"list\" id=\"" + std::string(c.Name) + "-field\"><select" +
+               attributes + ">" + Options(Start().Lists[i]) + "</select></span>";
+    case TKind::Edit:
+        return "<input type=\"text\" inputmode=\"decimal\" autocomplete=\"off\" "
+               "spellcheck=\"false\"" +
+               attributes + ">";
+    }
+    return {};
+}
+
+// What the page says of itself to search engines: the notice, whole.
+std::string Description() {
+    std::string text;
+    for (const TComponentId id : {Label10, Label11, Label12, Label13, Label14})
+        text += Component(id).Caption;
+    return text;
+}
+
+void Head(std::ostream& out) {
+    out << "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
+        << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        // Nothing from elsewhere, no script but the site's files. The server
+        // sends the same, and that it may not be framed.
+        << "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; "
+           "script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
+           "font-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; "
+           "object-src 'none'; base-uri 'none'; form-action 'none'\">\n"
+        << "<meta name=\"referrer\" content=\"no-referrer\">\n"
+        << "<title>" << Escaped(kForm.Caption) << "</title>\n"
+        << "<meta name=\"description\" content=\"" << Escaped(Description()) << "\">\n"
+        << "<link rel=\"manifest\" href=\"" << Published("manifest.webmanifest") << "\">\n"
+        << "<link rel=\"icon\" href=\"" << Published("talvane-72.png") << "\" sizes=\"72x72\">\n"
+        << "<link rel=\"apple-touch-icon\" href=\"" << Published("talvane-144.png") << "\">\n"
+        << "<link rel=\"stylesheet\" href=\"" << Published("talvane.css") << "\">\n";
+    // The fonts draw almost every text: asked for with the styles, not after them.
+    for (const std::string_view font : {"fonts/song.woff2", "fonts/sans.woff2"})
+        out << "<link rel=\"preload\" href=\"" << Published(font)
+            << "\" as=\"font\" type=\"font/woff2\" crossorigin>\n";
+    out << "<script src=\"" << Published("Talvane.js") << "\" defer></script>\n"
+        << "<script src=\"" << Published("page.js") << "\" defer></script>\n"
+        << "</head>\n";
+}
+
+} // namespace
+
+void PageHtml(std::ostream& out) {
+    Head(out);
+    const TComponent& background = Component(imgMain);
+    out << "<body>\n<main id=\"" << kForm.Name << "\" class=\"form\" data-keys=\"" << KeyNames()
+        << "\" data-module=\"" << Published("Talvane.wasm")
+        << "\" aria-busy=\"true\">\n"
+        // The window's caption, for those who cannot see it drawn.
+        << "<h1 class=\"caption\">" << Escaped(kForm.Caption) << "</h1>\n"
+        << Element(background)
+        << "\n"
+        // The background's right half, shown on its own only in the narrow layout.
+        << "<div class=\"image\" id=\"" << background.Name << "-right\" aria-hidden=\"true\">"
+        << Picture(background.Picture) << "</div>\n";
+    for (const TComponentId id : kReadingOrder)
+        out << Element(Component(id)) << "\n";
+    // The hidden pictures (the button states): never shown, loaded with the
+    // page so that the first press shows its picture at once.
+    for (const TComponent& c : kComponents)
+        if (!c.Visible) out << Element(c) << "\n";
+    // Until the program is there, and if it cannot come.
+    out << "<p id=\"status\" class=\"status\" role=\"status\" data-failed=\""
+        << Escaped(kLoadFailedText) << "\">" << Escaped(kLoadingText)
+        << "</p>\n</main>\n<div hidden>\n";
+    for (const TComponent& c : kComponents)
+        if (!c.AccessibleDescription.empty())
+            out << "<span id=\"" << DescriptionId(c) << "\">" << Escaped(c.AccessibleDescription)
+                << "</span>\n";
+    out << "</div>\n"
+        << "<dialog id=\"box\" aria-labelledby=\"box-title\" aria-describedby=\"box-text\">\n"
+        << "<div id=\"box-title\" class=\"box-title\"></div>\n"
+        << "<div class=\"box-body\"><span id=\"box-icon\" class=\"box-icon\" aria-hidden=\"true\">"
+           "</span><p id=\"box-text\"></p></div>\n"
+        << "<div class=\"box-buttons\"><button id=\"box-ok\" type=\"button\" autofocus>"
+        << Escaped(kBoxButtonText) << "</button></div>\n</dialog>\n"
+        << "</body>\n</html>\n";
+}
+
+} // namespace talvane::web
