@@ -77,11 +77,19 @@ const TStartState& Start() {
     return state;
 }
 
+// The drawing at 1× and 2×, as AVIF where the browser reads it (a ninth of
+// the JPEG's size, as close to the drawing), else as the JPEG.
 std::string Picture(TPicture picture, std::string_view attributes = {}) {
     const std::string file = PictureFile(picture, 1);
-    return "<img alt=\"\" data-file=\"" + file + "\"" + std::string(attributes) + " src=\"" +
-           Published(file) + "\" srcset=\"" + Published(file) + " 1x, " +
-           Published(PictureFile(picture, 2)) + " 2x\">";
+    const auto set = [picture](std::string_view format) {
+        const auto as = [format](std::string name) {
+            return Published(name.replace(name.rfind('.') + 1, std::string::npos, format));
+        };
+        return as(PictureFile(picture, 1)) + " 1x, " + as(PictureFile(picture, 2)) + " 2x";
+    };
+    return "<picture><source type=\"image/avif\" srcset=\"" + set("avif") +
+           "\"><img alt=\"\" data-file=\"" + file + "\"" + std::string(attributes) + " src=\"" +
+           Published(file) + "\" srcset=\"" + set("jpg") + "\"></picture>";
 }
 
 std::string DescriptionId(const TComponent& c) {

@@ -28,14 +28,9 @@ EM_JS(void, PageSetCaption, (const char* id, const char* text), {
 EM_JS(void, PageSetHint, (const char* id, const char* text), {
     globalThis.talvanePage.setHint(UTF8ToString(id), UTF8ToString(text));
 });
-EM_JS(void, PageClearItems, (const char* id), {
-    globalThis.talvanePage.clearItems(UTF8ToString(id));
-});
-EM_JS(void, PageAddItem, (const char* id, const char* text), {
-    globalThis.talvanePage.addItem(UTF8ToString(id), UTF8ToString(text));
-});
-EM_JS(void, PageSelectItem, (const char* id, int index), {
-    globalThis.talvanePage.selectItem(UTF8ToString(id), index);
+EM_JS(void, PageSetItems, (const char* id, const char* items, int selected), {
+    const lines = UTF8ToString(items);
+    globalThis.talvanePage.setItems(UTF8ToString(id), lines ? lines.split('\n') : [], selected);
 });
 EM_JS(char*, PageEntryText, (const char* id), {
     const text = globalThis.talvanePage.entryText(UTF8ToString(id));
@@ -100,11 +95,12 @@ public:
     void SetHint(TComponentId label, const std::string& hint) override {
         PageSetHint(IdOf(label), hint.c_str());
     }
+    // In one call, one item a line: a list's items hold no line break.
     void SetItems(TComponentId list, const std::vector<std::string>& items, int selected) override {
-        PageClearItems(IdOf(list));
+        std::string lines;
         for (const std::string& item : items)
-            PageAddItem(IdOf(list), item.c_str());
-        PageSelectItem(IdOf(list), selected);
+            lines += (lines.empty() ? "" : "\n") + item;
+        PageSetItems(IdOf(list), lines.c_str(), selected);
     }
     std::string EntryText(TComponentId entry) const override {
         return Taken(PageEntryText(IdOf(entry)));

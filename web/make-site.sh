@@ -48,7 +48,7 @@ subset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc sans
 publish "$module/Talvane.js" Talvane.js
 publish "$module/Talvane.wasm" Talvane.wasm
 publish "$source/web/page.js" page.js
-for picture in "$pictures"/*.jpg; do publish "$picture" "$(basename "$picture")"; done
+for picture in "$pictures"/*.{jpg,avif}; do publish "$picture" "$(basename "$picture")"; done
 for size in 72 144 192 256 512; do publish "$pictures/talvane-$size.png" "talvane-$size.png"; done
 # The styles name the fonts from where they will lie themselves.
 { cat "$source/web/page.css"; run css "${published[@]}" talvane.css=assets/talvane.css; } >"$work/talvane.css"

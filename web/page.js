@@ -219,9 +219,14 @@
             }
             hint.hidden = !shown;
         },
-        clearItems(id) { byId(id).replaceChildren(); },
-        addItem(id, text) { byId(id).add(new Option(text)); },
-        selectItem(id, index) { byId(id).selectedIndex = index; },
+        // The page holds the lists' start items already: those it keeps.
+        setItems(id, items, selected) {
+            const list = byId(id);
+            const same = list.options.length === items.length &&
+                         items.every((item, i) => list.options[i].text === item);
+            if (!same) list.replaceChildren(...items.map((item) => new Option(item)));
+            list.selectedIndex = selected;
+        },
         entryText(id) { return entries.get(id).text(); },
         clearEntry(id) { entries.get(id).set(''); },
         selectAll(id) { entries.get(id).selectAll(); },
@@ -235,7 +240,7 @@
                 picture.hidden = picture.dataset.file !== file;
                 if (!picture.hidden) shown = picture;
             }
-            if (!shown) byId(id).append(document.querySelector(`img[data-file="${file}"]`).cloneNode());
+            if (!shown) byId(id).append(document.querySelector(`img[data-file="${file}"]`).parentElement.cloneNode(true));
         },
         // Modal: the rest of the page takes nothing until it is closed.
         showBox(error, title, text, button) {
@@ -364,15 +369,22 @@
             if (entries.get(id).text() !== text) entries.get(id).set(text);
     });
 
-    // Cached for the next visit, and for opening without a network.
-    if ('serviceWorker' in navigator && location.protocol !== 'file:')
-        navigator.serviceWorker.register('sw.js').catch(() => {});
+    // Cached for the next visit, and for opening without a network: once
+    // the page is whole and the program there, not in their way.
+    function cacheForLater() {
+        if ('serviceWorker' in navigator && location.protocol !== 'file:')
+            navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
 
     // The program attaches to the page as the user left it: what was typed
     // and picked meanwhile stays. Until then, and if it cannot come, the
     // page says so in its status, and its buttons are not offered.
     const status = byId('status');
-    function attach(module) {
+    // The module compiles while it streams in; starting the program waits
+    // for a task of its own, so that no task holds the page for long.
+    const nextTask = () => new Promise((resolve) => setTimeout(resolve));
+    async function attach(module) {
+        await nextTask();
         const typed = [...entries].map(([id, entry]) => [id, entry.text()]);
         const picked = [...pickedEarly].map((list) => [list, list.selectedIndex]);
         const focused = form.contains(document.activeElement) ? document.activeElement : null;
@@ -390,6 +402,8 @@
         // Usable from here on: for the tests and the benchmark.
         document.documentElement.dataset.ready = '';
         performance.mark('talvane-ready');
+        if (document.readyState === 'complete') cacheForLater();
+        else addEventListener('load', cacheForLater, {once: true});
     }
     function failed() {
         form.removeAttribute('aria-busy');

@@ -1,6 +1,8 @@
-// draw_pictures DIR: draws the window's pictures and the icon into DIR.
-// The results are committed under assets/, so the program builds without
-// these fonts; run `./dev pictures` after changing a drawing.
+// draw_pictures DIR [MASTERS]: draws the window's pictures and the icon into
+// DIR, and, where MASTERS is given, each picture without loss into it as
+// PNG, for encoders of other formats (./dev pictures makes the AVIF copies
+// from them). The results are committed under assets/, so the program
+// builds without these fonts; run `./dev pictures` after changing a drawing.
 #include "Drawing.h"
 #include "IcoWriter.h"
 #include "JpegWriter.h"
@@ -10,6 +12,7 @@
 #include <QImageWriter>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -22,8 +25,20 @@ bool SaveJpeg(const QDir& dir, const QString& name, const QImage& image) {
     return ok;
 }
 
+// The masters' folder, where one was asked for.
+std::optional<QDir> masters;
+
 bool SavePicture(const QDir& dir, const QString& name, const std::function<QImage(int)>& draw) {
-    return SaveJpeg(dir, name + ".jpg", draw(1)) && SaveJpeg(dir, name + "@2x.jpg", draw(2));
+    for (const int scale : {1, 2}) {
+        const QImage image = draw(scale);
+        const QString file = name + (scale > 1 ? QStringLiteral("@2x") : QString());
+        if (!SaveJpeg(dir, file + ".jpg", image)) return false;
+        if (masters && !image.save(masters->filePath(file + ".png"), "png")) {
+            std::fprintf(stderr, "draw_pictures: cannot write %s.png\n", qPrintable(file));
+            return false;
+        }
+    }
+    return true;
 }
 
 bool SaveIcon(const QDir& dir, int size, const char* format, const QString& name) {
@@ -51,11 +66,12 @@ bool SaveWindowsIcon(const QDir& dir, const QString& name) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: draw_pictures DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: draw_pictures DIR [MASTERS]\n");
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (argc == 3) masters = QDir(QString::fromLocal8Bit(argv[2]));
     const bool ok =
         SavePicture(dir, "background", DrawBackground) &&
         SavePicture(dir, "calc-gold", [](int s) { return DrawButton(kGoldButton, "计算", s); }) &&
