@@ -195,10 +195,8 @@ void Head(std::ostream& out) {
         << "<link rel=\"icon\" href=\"" << Published("talvane-72.png") << "\" sizes=\"72x72\">\n"
         << "<link rel=\"apple-touch-icon\" href=\"" << Published("talvane-144.png") << "\">\n"
         << "<link rel=\"stylesheet\" href=\"" << Published("talvane.css") << "\">\n";
-    // The fonts draw almost every text: asked for with the styles, not after them.
-    for (const std::string_view font : {"fonts/song.woff2", "fonts/sans.woff2"})
-        out << "<link rel=\"preload\" href=\"" << Published(font)
-            << "\" as=\"font\" type=\"font/woff2\" crossorigin>\n";
+    // The fonts are not preloaded: chromium holds the first paint back for a
+    // preloaded font (+90 ms here), where swap shows the text at once.
     out << "<script src=\"" << Published("Talvane.js") << "\" defer></script>\n"
         << "<script src=\"" << Published("page.js") << "\" defer></script>\n"
         << "</head>\n";

@@ -73,7 +73,7 @@ std::string FromStyles(std::string_view file) {
 
 void Faces(std::ostream& out) {
     // The text shows at once in a face of the system, and in the window's
-    // own as soon as it comes (the page asks for both faces early).
+    // own as soon as it comes.
     out << "@font-face { font-family: TalvaneSong; font-display: swap; src: local(\"SimSun\"), "
            "local(\""
         << DesignFaceName(TFace::Song) << "\"), url(\"" << FromStyles("fonts/song.woff2")

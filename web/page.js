@@ -358,15 +358,21 @@
     }
 
     // WebKit empties the entries of a page it brings back from its
-    // back/forward cache; what they held is put back.
+    // back/forward cache (autocomplete is off: no history of what was
+    // typed), a moment after the page shows; what they held is put back.
     let heldOnLeaving = null;
     addEventListener('pagehide', () => {
         heldOnLeaving = new Map([...entries].map(([id, entry]) => [id, entry.text()]));
     });
     addEventListener('pageshow', (event) => {
         if (!event.persisted || !heldOnLeaving) return;
-        for (const [id, text] of heldOnLeaving)
-            if (entries.get(id).text() !== text) entries.get(id).set(text);
+        const held = heldOnLeaving;
+        const putBack = () => {
+            for (const [id, text] of held)
+                if (entries.get(id).text() !== text) entries.get(id).set(text);
+        };
+        putBack();
+        setTimeout(putBack);
     });
 
     // Cached for the next visit, and for opening without a network: once

@@ -1,25 +1,52 @@
 // First paint of the site against a static page that shows only its
-// background picture at the same place, and what the site weighs gzipped.
+// background picture at the same place, what the site weighs as the server
+// sends it, and Lighthouse's four scores (mobile), all from nginx as the
+// site is published.
 //   node bench.mjs SITE-DIR [RUNS]
 // Figures only: nothing here fails on slowness.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import zlib from 'node:zlib';
-import {launch, serve} from './e2e.mjs';
+import lighthouse from 'lighthouse';
+import {launch} from './e2e.mjs';
+import {serve} from './nginx.mjs';
 
-const kSized = ['Talvane.wasm', 'Talvane.js', 'page.js', 'index.html', 'talvane.css', 'fonts/song.woff2',
-                'fonts/sans.woff2'];
+// What a first visit loads before the window is whole, by the build's names.
+const kSized = ['index.html', 'Talvane.wasm', 'Talvane.js', 'page.js', 'talvane.css', 'song.woff2', 'sans.woff2',
+                'background.avif', 'background@2x.avif'];
+
+// A file of the site by the build's name: under assets/ with its content's hash.
+function published(siteDir, name) {
+    if (!name.includes('.') || name === 'index.html') return name;
+    const [base, ext] = [name.slice(0, name.lastIndexOf('.')), name.slice(name.lastIndexOf('.') + 1)];
+    const found = fs.readdirSync(path.join(siteDir, 'assets'))
+        .find((file) => file.startsWith(`${base}.`) && file.endsWith(`.${ext}`) && file.split('.').length === 3);
+    if (!found) throw new Error(`no published ${name}`);
+    return `assets/${found}`;
+}
 
 // The static page: the site's styles and its background, nothing else.
 function staticPage(siteDir) {
     const index = fs.readFileSync(path.join(siteDir, 'index.html'), 'utf8');
     const background = index.match(/<div [^>]*id="imgMain"[^>]*>.*?<\/div>/)?.[0];
-    if (!background) throw new Error('index.html has no #imgMain');
+    const styles = index.match(/<link rel="stylesheet" href="([^"]*)">/)?.[1];
+    if (!background || !styles) throw new Error('index.html has no #imgMain or no styles');
     return '<!DOCTYPE html>\n<html lang="zh-CN">\n<head>\n<meta charset="utf-8">\n' +
            '<meta name="viewport" content="width=device-width, initial-scale=1">\n<title>static</title>\n' +
-           '<link rel="stylesheet" href="talvane.css">\n</head>\n<body>\n<main id="Form1" class="form">\n' +
+           `<link rel="stylesheet" href="${styles}">\n</head>\n<body>\n<main id="Form1" class="form">\n` +
            `${background}\n</main>\n</body>\n</html>\n`;
+}
+
+// Lighthouse's mobile audit (its default: a mid-range phone on slow 4G).
+async function audit(browser, address) {
+    const port = new URL(browser.wsEndpoint()).port;
+    const {lhr} = await lighthouse(address, {port, output: 'json', logLevel: 'error'});
+    const score = (id) => Math.round(lhr.categories[id].score * 100);
+    const metric = (id) => lhr.audits[id].displayValue.replace(/\s/g, ' ');
+    return `${String(score('performance')).padStart(3)} ${String(score('accessibility')).padStart(3)} ` +
+           `${String(score('best-practices')).padStart(3)} ${String(score('seo')).padStart(3)}    ` +
+           ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time', 'cumulative-layout-shift']
+               .map(metric).join(' / ');
 }
 
 // One load in a fresh page, from the network every time.
@@ -56,10 +83,15 @@ async function main([siteDir, runsText = '15']) {
         console.error('usage: node bench.mjs SITE-DIR [RUNS]');
         return 2;
     }
-    const server = await serve(siteDir, new Map([['/static.html', ['text/html; charset=utf-8', staticPage(siteDir)]]]));
+    // The site with the static page beside it, as the server gives both.
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'talvane-bench-'));
-    const browser = await launch(profile);
-    const site = [], bare = [];
+    fs.chmodSync(profile, 0o755);
+    const served = path.join(profile, 'site');
+    fs.cpSync(siteDir, served, {recursive: true});
+    fs.writeFileSync(path.join(served, 'static.html'), staticPage(siteDir));
+    const server = await serve(served);
+    const browser = await launch(path.join(profile, 'browser'));
+    const site = [], bare = [], audits = [];
     try {
         const loadSite = () => load(browser, `${server.origin}/`, true);
         const loadStatic = () => load(browser, `${server.origin}/static.html`, false);
@@ -75,6 +107,7 @@ async function main([siteDir, runsText = '15']) {
                 bare.push(await loadStatic());
             }
         }
+        for (let i = 0; i < 3; ++i) audits.push(await audit(browser, `${server.origin}/`));
     } finally {
         await browser.close();
         await server.close();
@@ -88,11 +121,16 @@ async function main([siteDir, runsText = '15']) {
     console.log(`  FCP site / static, per pair ${summary(site.map((r, i) => r.fcp / bare[i].fcp), 2)}`);
     console.log(`  ready − FCP, site           ${summary(site.map((r) => r.ready - r.fcp), 1, ' ms')}`);
 
-    console.log('sizes, gzip -9 (raw):');
+    console.log('Lighthouse, mobile, 3 audits: performance, accessibility, best practices, SEO; ' +
+                'FCP / LCP / TBT / CLS');
+    for (const line of audits) console.log(`  ${line}`);
+
+    console.log('sizes as sent: brotli where the server has a .br copy (raw):');
     let total = 0, totalRaw = 0;
     for (const name of kSized) {
-        const raw = fs.readFileSync(path.join(siteDir, name));
-        const size = zlib.gzipSync(raw, {level: 9}).length;
+        const file = path.join(siteDir, published(siteDir, name));
+        const raw = fs.readFileSync(file);
+        const size = fs.existsSync(`${file}.br`) ? fs.statSync(`${file}.br`).size : raw.length;
         total += size;
         totalRaw += raw.length;
         console.log(`  ${name.padEnd(18)} ${String(size).padStart(9)} B  (${raw.length} B)`);

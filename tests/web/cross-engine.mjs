@@ -1,14 +1,20 @@
 // The cases every browser engine must pass, run in one of them: Debian's
 // chromium, Firefox ESR or WebKitGTK (engines.mjs), against the site served
-// by e2e.mjs's server. Calculate, every box in order, reset, the day list,
-// the links, the whole flow by keyboard, and the folded page at 390 px.
-//   node cross-engine.mjs ENGINE SITE-DIR OUT-DIR
+// by nginx as it is published (nginx.mjs). Calculate, every box in order,
+// reset, the day list, the links, the whole flow by keyboard, the folded
+// page at 390 px; the update from one build to the next, online and
+// offline; a module that comes late, and one that does not come.
+//   node cross-engine.mjs ENGINE SITE-DIR OUT-DIR GENERATOR.js MODULE-DIR
+// GENERATOR and MODULE-DIR make the second build (web/make-site.sh).
 // Prints "ok …" per check and "FAIL: …" for each that fails (exit 1); a
-// console error or uncaught exception in the page fails the run.
+// console error, uncaught exception, unhandled rejection or violation of
+// the page's policy fails the run.
+import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
-import {serve} from './e2e.mjs';
+import {serve} from './nginx.mjs';
 import {engineNames, launchEngine} from './engines.mjs';
 
 const kBmi17570 = '您的BMI值:22.86,体质:正常范围';
@@ -272,11 +278,161 @@ async function checkPhone(engine, origin, outDir) {
     }
 }
 
+// Away to another page of the site and back: the entries hold what they
+// held, whether the browser kept the page in its back/forward cache or not.
+async function checkBackAndForth(page, origin) {
+    await reset(page);
+    await fill(page, 'txtHeight', '175');
+    await fill(page, 'txtWeight', '70');
+    await page.evaluate(() => addEventListener('pageshow', (event) => { globalThis.cameBack = event.persisted; }));
+    await page.goto(origin + '/licenses/Talvane.txt');
+    await page.evaluate(() => history.back());
+    // The page goes and comes while it is asked: a question it cannot answer is asked again.
+    let back = null;
+    for (const deadline = Date.now() + 20000; !back && Date.now() < deadline; await quiet(100)) {
+        back = await page.evaluate(() => location.pathname === '/' &&
+            document.documentElement.hasAttribute('data-ready') &&
+            {kept: ['txtHeight', 'txtWeight'].map((id) => document.getElementById(id).value).join(' '),
+             cached: globalThis.cameBack === true}).catch(() => null);
+    }
+    expect(back, 'the page did not come back');
+    await quiet(500); // WebKit empties them a moment after the page shows
+    const kept = await page.evaluate(() =>
+        ['txtHeight', 'txtWeight'].map((id) => document.getElementById(id).value).join(' '));
+    expectEqual(kept, '175 70', 'the entries after coming back');
+    return `back and forth: the entries kept (${back.cached ? 'from the back/forward cache' : 'the page loaded anew'})`;
+}
+
+// --- Publishing: updates, a late module, a missing one ----------------------------------------
+
+const ready = (page) => until(page, 'the page usable', () => document.documentElement.hasAttribute('data-ready'),
+                              20000);
+
+// What the page says of itself while it has no program: its status, and
+// whether its buttons are offered.
+const loadingState = (page) => page.evaluate(() => ({
+    status: document.getElementById('status').textContent,
+    failedText: document.getElementById('status').dataset.failed,
+    busy: document.getElementById('Form1').getAttribute('aria-busy'),
+    offered: [...document.querySelectorAll('.button')].every((b) => b.getAttribute('aria-disabled') !== 'true'),
+    failed: document.getElementById('Form1').classList.contains('failed'),
+}));
+
+// The second build: the same files, told apart by a note at the end of the page.
+const kNote = 'second build';
+const hasNote = (page) => page.evaluate((note) =>
+    [...document.childNodes].some((n) => n.nodeType === Node.COMMENT_NODE && n.data.includes(note)), kNote);
+const workerCache = (page) => page.evaluate(async () => (await caches.keys()).join(' '));
+
+async function checkUpdate(engine, siteDir, outDir, generator, moduleDir) {
+    const root = fs.mkdtempSync(path.join(os.tmpdir(), 'talvane-builds-'));
+    fs.chmodSync(root, 0o755); // the server may run as nobody
+    const first = path.join(root, 'first'), second = path.join(root, 'second');
+    fs.cpSync(siteDir, first, {recursive: true});
+    execFileSync(new URL('../../web/make-site.sh', import.meta.url).pathname,
+                 [second, generator, moduleDir, new URL('../..', import.meta.url).pathname],
+                 {env: {...process.env, TALVANE_SITE_NOTE: kNote}, stdio: 'ignore'});
+    const current = path.join(root, 'current');
+    const publish = (build) => {
+        fs.symlinkSync(build, `${current}.next`);
+        fs.renameSync(`${current}.next`, current); // at once, as a host swaps a release in
+    };
+    publish(first);
+    const server = await serve(current);
+    const page = await engine.newPage({width: 800, height: 600}, {fresh: true});
+    try {
+        await page.goto(server.origin + '/');
+        await ready(page);
+        await until(page, 'the first build\'s worker in control', () => navigator.serviceWorker.controller !== null, 20000);
+        const firstCache = await workerCache(page);
+        expect(!(await hasNote(page)), 'the first build carries the second\'s note');
+
+        publish(second);
+        const secondCache = `talvane-${/kCache = 'talvane-([0-9a-f]+)'/.exec(fs.readFileSync(path.join(second, 'sw.js'), 'utf8'))[1]}`;
+        await page.reload();
+        await ready(page);
+        await until(page, 'the second build\'s worker installed, the first\'s cache gone',
+                    async (cache) => (await caches.keys()).join(' ') === cache, 30000, secondCache);
+        await page.reload();
+        await ready(page);
+        expect(await hasNote(page), 'online: the second build does not show after its worker took over');
+
+        await server.setDown(true);
+        await page.reload();
+        await ready(page);
+        expect(await hasNote(page), 'offline: the second build does not show');
+        await fill(page, 'txtHeight', '175');
+        await fill(page, 'txtWeight', '70');
+        await click(page, '#imgBtnCalc');
+        await expectResults(page);
+        return `update: the second build arrives (cache ${firstCache} → ${secondCache}), online and offline`;
+    } finally {
+        await page.close();
+        await server.close();
+        fs.rmSync(root, {recursive: true, force: true});
+    }
+}
+
+// A module 5 s late: the page says it loads and offers no button; what the
+// user types and picks meanwhile is there when the program is.
+async function checkLateModule(engine, siteDir) {
+    const server = await serve(siteDir, {extra: 'location ~ \\.wasm$ { limit_rate 7k; }'});
+    const page = await engine.newPage({width: 800, height: 600}, {fresh: true});
+    try {
+        await page.goto(server.origin + '/');
+        const loading = await loadingState(page);
+        expect(loading.status === '正在载入…' && loading.busy === 'true' && !loading.offered,
+               `while loading: ${JSON.stringify(loading)}`);
+        await fill(page, 'txtHeight', '175');
+        await fill(page, 'txtWeight', '70');
+        await choose(page, 'cmbYear', '1990');
+        await click(page, '#imgBtnCalc');
+        expectEqual(await text(page, 'lblBmiMsg'), '', 'a result before the program came');
+        expect(!(await page.evaluate(() => document.getElementById('box').open)), 'a box before the program came');
+        expect(!(await page.evaluate(() => document.documentElement.hasAttribute('data-ready'))),
+               'the module was not late: the check proves nothing');
+        await ready(page);
+        const kept = await page.evaluate(() => ['txtHeight', 'txtWeight', 'cmbYear']
+            .map((id) => document.getElementById(id).value).join(' '));
+        expectEqual(kept, '175 70 1990', 'what was typed and picked before');
+        const after = await loadingState(page);
+        expect(after.status === '' && after.busy === null && after.offered, `once there: ${JSON.stringify(after)}`);
+        await click(page, '#imgBtnCalc');
+        await until(page, 'a BMI message', () => document.getElementById('lblBmiMsg').textContent !== '');
+        expectMatch(await text(page, 'lblDieDate'), /^\d{4}年\d{2}月\d{2}日 享年98岁$/, 'date of death');
+        return 'a late module: loading said, buttons not offered, what was typed and picked kept';
+    } finally {
+        await page.close();
+        await server.close();
+    }
+}
+
+// A module that does not come: the page says so in Chinese, and nothing
+// throws or rejects unhandled.
+async function checkMissingModule(engine, siteDir) {
+    const server = await serve(siteDir, {extra: 'location ~ \\.wasm$ { return 404; }'});
+    const page = await engine.newPage({width: 800, height: 600}, {fresh: true});
+    try {
+        await page.goto(server.origin + '/');
+        await until(page, 'the failure said', () => document.getElementById('Form1').classList.contains('failed'), 20000);
+        const state = await loadingState(page);
+        expect(state.status === state.failedText && state.status.startsWith('程序未能载入') && !state.offered,
+               `after the failure: ${JSON.stringify(state)}`);
+        await quiet(500); // what the failure might still throw
+        const errors = page.errors.filter((e) => !/Failed to load resource|status of 404|404 \(Not Found\)/.test(e));
+        expect(errors.length === 0, `errors besides the missing file: ${errors.join('; ')}`);
+        return `a missing module: «${state.status}», no uncaught error or rejection`;
+    } finally {
+        await page.close();
+        await server.close();
+    }
+}
+
 // --- The run ---------------------------------------------------------------------------------
 
-async function main([engineName, siteDir, outDir]) {
-    if (!engineNames.includes(engineName) || !siteDir || !outDir) {
-        console.log(`FAIL: usage: node cross-engine.mjs ${engineNames.join('|')} SITE-DIR OUT-DIR`);
+async function main([engineName, siteDir, outDir, generator, moduleDir]) {
+    if (!engineNames.includes(engineName) || !siteDir || !outDir || !generator || !moduleDir) {
+        console.log(`FAIL: usage: node cross-engine.mjs ${engineNames.join('|')} SITE-DIR OUT-DIR GENERATOR MODULE-DIR`);
         return 1;
     }
     fs.mkdirSync(outDir, {recursive: true});
@@ -305,6 +461,12 @@ async function main([engineName, siteDir, outDir]) {
             page = await engine.newPage({width: 800, height: 600});
             await page.goto(server.origin + '/');
             await until(page, 'the page usable', () => document.documentElement.hasAttribute('data-ready'), 20000);
+            // The page's policy is to allow nothing but its own files: any breach is reported.
+            await page.evaluate(() => {
+                globalThis.policyViolations = [];
+                document.addEventListener('securitypolicyviolation', (event) =>
+                    globalThis.policyViolations.push(`policy: ${event.violatedDirective} ${event.blockedURI}`));
+            });
             return 'the page is usable';
         });
         if (!page) return 1;
@@ -314,8 +476,13 @@ async function main([engineName, siteDir, outDir]) {
         for (const c of kDayCases) await run(`day list ${c.year}-${c.month}`, () => checkDays(page, c));
         for (const c of kLinks) await run(`link ${c.id}`, () => checkLink(page, c));
         await run('keyboard', () => checkKeyboard(page, outDir, engineName));
+        await run('back and forth', () => checkBackAndForth(page, server.origin));
         await run('phone', () => checkPhone(engine, server.origin, outDir));
+        await run('update', () => checkUpdate(engine, siteDir, outDir, generator, moduleDir));
+        await run('late module', () => checkLateModule(engine, siteDir));
+        await run('missing module', () => checkMissingModule(engine, siteDir));
         await run('a clean console', async () => {
+            await page.evaluate(() => globalThis.policyViolations?.forEach((v) => console.error(v)));
             const errors = [...page.errors];
             expect(errors.length === 0, `console errors and exceptions: ${errors.join('; ')}`);
             return 'no console error, no uncaught exception';

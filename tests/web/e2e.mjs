@@ -1,58 +1,16 @@
 // The site as a Chinese user meets it in Debian's headless chromium: served
-// from SITE-DIR by a server of our own, driven through puppeteer-core.
+// from SITE-DIR by nginx as it is published (nginx.mjs), driven through
+// puppeteer-core; and the server's headers, and Lighthouse's audits.
 //   node e2e.mjs SITE-DIR OUT-DIR
 // Prints "ok …" per check, "FAIL: …" for each that fails (exit 1). The
 // screenshots and the browser's profile go to OUT-DIR.
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import {performance} from 'node:perf_hooks';
 import {pathToFileURL} from 'node:url';
+import lighthouse from 'lighthouse';
 import puppeteer from 'puppeteer-core';
-
-const kTypes = {
-    '.html': 'text/html; charset=utf-8',
-    '.js': 'text/javascript',
-    '.css': 'text/css',
-    '.wasm': 'application/wasm',
-    '.webmanifest': 'application/manifest+json',
-    '.woff2': 'font/woff2',
-    '.jpg': 'image/jpeg',
-    '.png': 'image/png',
-    '.txt': 'text/plain; charset=utf-8',
-};
-
-// Serves siteDir on 127.0.0.1 as a static host would; `extra` maps paths to
-// [type, body] held in memory. Every path asked for is kept in `requests`;
-// while `down` is set the connection is dropped unanswered.
-export async function serve(siteDir, extra = new Map()) {
-    const root = path.resolve(siteDir);
-    const site = {requests: [], down: false};
-    const server = http.createServer((request, response) => {
-        const send = (status, type, body) => {
-            response.writeHead(status, {'Content-Type': type, 'Content-Length': Buffer.byteLength(body)});
-            response.end(request.method === 'HEAD' ? undefined : body);
-        };
-        let pathname;
-        try {
-            pathname = decodeURIComponent(new URL(request.url, 'http://host').pathname);
-        } catch {
-            return send(400, 'text/plain', 'bad request');
-        }
-        site.requests.push(pathname);
-        if (site.down) return request.socket.destroy();
-        if (extra.has(pathname)) return send(200, ...extra.get(pathname));
-        const file = path.join(root, pathname.endsWith('/') ? pathname + 'index.html' : pathname);
-        if (!file.startsWith(root + path.sep)) return send(403, 'text/plain', 'forbidden');
-        fs.readFile(file, (error, body) => {
-            if (error) return send(404, 'text/plain', 'not found');
-            send(200, kTypes[path.extname(file)] ?? 'application/octet-stream', body);
-        });
-    });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-    const origin = `http://127.0.0.1:${server.address().port}`;
-    return Object.assign(site, {origin, close: () => new Promise((resolve) => server.close(resolve))});
-}
+import {serve} from './nginx.mjs';
 
 export function launch(userDataDir) {
     return puppeteer.launch({
@@ -653,6 +611,76 @@ async function checkWide(browser, origin, outDir, c) {
     }
 }
 
+// What the server sends, as web/nginx configures it and as the site's
+// _headers file tells other hosts: the types, the caching of the files named
+// by their content and of those that keep their names, the policies, the
+// precompressed copies.
+const kTypes = {
+    '.html': 'text/html; charset=utf-8', '.js': 'application/javascript; charset=utf-8',
+    '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.woff2': 'font/woff2',
+    '.jpg': 'image/jpeg', '.avif': 'image/avif', '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json; charset=utf-8',
+};
+
+// The headers the _headers file gives every path.
+function promisedHeaders(siteDir) {
+    const lines = fs.readFileSync(path.join(siteDir, '_headers'), 'utf8').split('\n');
+    const all = new Map();
+    let forAll = false;
+    for (const line of lines) {
+        if (/^\S/.test(line)) forAll = line.trim() === '/*';
+        else if (forAll && line.includes(':')) {
+            const at = line.indexOf(':');
+            all.set(line.slice(0, at).trim().toLowerCase(), line.slice(at + 1).trim());
+        }
+    }
+    return all;
+}
+
+async function checkHeaders(siteDir, origin) {
+    const index = fs.readFileSync(path.join(siteDir, 'index.html'), 'utf8');
+    const assets = fs.readdirSync(path.join(siteDir, 'assets')).filter((f) => !/\.(br|gz)$/.test(f));
+    const files = ['', 'sw.js', 'manifest.webmanifest', ...assets.map((f) => `assets/${f}`)];
+    const promised = promisedHeaders(siteDir);
+    const meta = /http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(index)[1];
+    expectEqual(promised.get('content-security-policy'), `${meta}; frame-ancestors 'none'`,
+                'the CSP of _headers against the page\'s own');
+    for (const file of files) {
+        const response = await fetch(`${origin}/${file}`, {headers: {'accept-encoding': 'br, gzip'}});
+        const headers = response.headers;
+        expectEqual(response.status, 200, `/${file}`);
+        const type = kTypes[path.extname(file || 'index.html')];
+        expectEqual(headers.get('content-type'), type, `/${file}'s type`);
+        for (const [name, value] of promised) expectEqual(headers.get(name), value, `/${file}'s ${name}`);
+        const cache = file.startsWith('assets/') ? 'public, max-age=31536000, immutable' : 'no-cache';
+        expectEqual(headers.get('cache-control'), cache, `/${file}'s cache-control`);
+        if (/\.(html|js|css|wasm|webmanifest)$/.test(file || 'index.html'))
+            expectEqual(headers.get('content-encoding'), 'br', `/${file}'s encoding`);
+    }
+    const gzip = await fetch(`${origin}/`, {headers: {'accept-encoding': 'gzip'}});
+    expectEqual(gzip.headers.get('content-encoding'), 'gzip', 'the page for a client without brotli');
+    expectEqual((await fetch(`${origin}/_headers`)).status, 404, '/_headers');
+    return `headers: ${files.length} files with their types, caching, policies and precompressed copies`;
+}
+
+// Lighthouse's mobile audit of the page from the server. Accessibility,
+// best practices and SEO do not depend on the machine's speed; performance
+// does, and is the benchmark's (./dev bench-web).
+async function checkLighthouse(browser, origin) {
+    const port = new URL(browser.wsEndpoint()).port;
+    const {lhr} = await lighthouse(`${origin}/`, {
+        port, output: 'json', logLevel: 'error',
+        onlyCategories: ['accessibility', 'best-practices', 'seo'],
+    });
+    const scores = Object.values(lhr.categories).map((c) => `${c.title} ${Math.round(c.score * 100)}`);
+    const failing = Object.values(lhr.audits)
+        .filter((a) => a.score !== null && a.score < 1 && ['binary', 'numeric'].includes(a.scoreDisplayMode))
+        .map((a) => a.id);
+    expect(Object.values(lhr.categories).every((c) => c.score === 1),
+           `Lighthouse: ${scores.join(', ')}; failing: ${failing.join(', ')}`);
+    return `Lighthouse: ${scores.join(', ')}`;
+}
+
 async function checkPrivacy(page, origin) {
     await calculate(page, '175', '70');
     await expectResults(page);
@@ -678,14 +706,14 @@ async function checkOffline(page, server) {
                 () => globalThis.workerReady && navigator.serviceWorker.controller !== null, 10000);
     const asked = server.requests.length;
     await page.setOfflineMode(true);
-    server.down = true;
+    await server.setDown(true);
     try {
         await page.reload();
         await ready(page);
         await calculate(page, '175', '70');
         await expectResults(page);
     } finally {
-        server.down = false;
+        await server.setDown(false);
         await page.setOfflineMode(false);
     }
     const missed = server.requests.slice(asked).filter((pathname) => pathname !== '/sw.js');
@@ -750,6 +778,8 @@ async function main([siteDir, outDir]) {
         for (const [what, viewport] of [['1280 px', {width: 1280, height: 800}], ['390 px', kPhone]])
             await run(`axe-core at ${what}`, () => checkAxe(browser, server.origin, viewport, what));
         await run('privacy', () => checkPrivacy(page, server.origin));
+        await run('headers', () => checkHeaders(siteDir, server.origin));
+        await run('Lighthouse', () => checkLighthouse(browser, server.origin));
     } finally {
         await browser.close();
         await server.close();

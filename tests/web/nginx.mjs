@@ -1,0 +1,75 @@
+// The site served as it is published: Debian's nginx with the site's own
+// configuration (web/nginx/serve.sh), on 127.0.0.1, each server on a port
+// and in a folder of its own.
+//   const site = await serve(siteDir, {extra: 'location … { … }'});
+//   site.origin, site.requests (the paths asked for, from its log),
+//   await site.setDown(true|false) (stopped, as a server gone away), site.close()
+import {spawn} from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+
+const kServe = new URL('../../web/nginx/serve.sh', import.meta.url).pathname;
+
+function freePort() {
+    return new Promise((resolve, reject) => {
+        const probe = net.createServer();
+        probe.on('error', reject);
+        probe.listen(0, '127.0.0.1', () => {
+            const {port} = probe.address();
+            probe.close(() => resolve(port));
+        });
+    });
+}
+
+async function answers(port, timeoutMs) {
+    const deadline = Date.now() + timeoutMs;
+    for (;;) {
+        const up = await new Promise((resolve) => {
+            const socket = net.connect(port, '127.0.0.1', () => { socket.destroy(); resolve(true); });
+            socket.on('error', () => resolve(false));
+        });
+        if (up) return;
+        if (Date.now() > deadline) throw new Error(`nginx does not answer on port ${port}`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}
+
+// extra: directives for the server block, before the site's own (a
+// location that slows or withholds a file).
+export async function serve(siteDir, {extra = ''} = {}) {
+    const port = await freePort();
+    const run = fs.mkdtempSync(path.join(os.tmpdir(), 'talvane-nginx-'));
+    fs.chmodSync(run, 0o755); // the server may run as nobody
+    const extraFile = extra ? path.join(run, 'extra.conf') : '';
+    if (extra) fs.writeFileSync(extraFile, extra);
+    let server = null;
+    const start = async () => {
+        server = spawn(kServe, [siteDir, String(port), path.join(run, 'nginx'), extraFile],
+                       {stdio: ['ignore', 'ignore', 'inherit']});
+        await answers(port, 10000);
+    };
+    const stop = async () => {
+        if (!server) return;
+        const ended = new Promise((resolve) => server.once('exit', resolve));
+        server.kill('SIGTERM');
+        await ended;
+        server = null;
+    };
+    await start();
+    return {
+        origin: `http://127.0.0.1:${port}`,
+        get requests() {
+            const log = path.join(run, 'nginx', 'access.log');
+            if (!fs.existsSync(log)) return [];
+            return fs.readFileSync(log, 'utf8').split('\n').map((line) => /"[A-Z]+ (\S+) HTTP/.exec(line)?.[1])
+                .filter(Boolean).map((target) => decodeURIComponent(new URL(target, 'http://host').pathname));
+        },
+        setDown: (down) => (down ? stop() : start()),
+        close: async () => {
+            await stop();
+            fs.rmSync(run, {recursive: true, force: true});
+        },
+    };
+}
