@@ -114,7 +114,7 @@ constexpr std::string_view kSansSerifNames[] = {
     "PingFang SC",
 };
 
-constexpr std::array<TComponent, kComponentCount> kTable = {{
+constexpr auto kTable = std::to_array<TComponent>({
     // The background picture is 713 × 504; the component reaches 4 pixels
     // past the client area.
     Image(imgMain, "imgMain", {4, 4, 721, 509}, TPicture::Background),
@@ -163,7 +163,8 @@ constexpr std::array<TComponent, kComponentCount> kTable = {{
     Image(img002, "img002", {270, 286, 82, 43}, TPicture::CalcRed, false),
     Image(img003, "img003", {270, 334, 82, 43}, TPicture::ResetRed, false),
     Image(img004, "img004", {270, 383, 82, 43}, TPicture::ResetGold, false),
-}};
+});
+static_assert(kTable.size() == kComponentCount, "one row for each component");
 
 constexpr bool RowsInDeclarationOrder() {
     for (std::size_t i = 0; i < kTable.size(); ++i)
@@ -192,23 +193,6 @@ const TFormSpec kForm{
 
 const std::array<TComponent, kComponentCount> kComponents = kTable;
 
-const std::array<TComponentId, 26> kPaintOrder = {
-    imgMain, imgBtnCalc, Label1,      Label2,      Label3,    Label4,  Label5,  Label6,  Label7,
-    Label8,  lblDieDate, lblTimeLeft, imgBtnReset, lblBmiMsg, Label10, Label11, Label12, Label13,
-    Label14, lblAd2,     lblAd1,      lblHomePage, img001,    img002,  img003,  img004,
-};
-
-const std::array<TComponentId, 8> kControlOrder = {
-    cmbYear, cmbMonth, cmbDay, txtHeight, txtWeight, cmbMind, cmbSmoke, cmbSex,
-};
-
-const std::array<TComponentId, 29> kReadingOrder = {
-    Label1,     cmbYear,     cmbMonth,  cmbDay,      Label2,     txtHeight, Label7,      Label3,
-    txtWeight,  Label8,      Label4,    cmbSex,      Label5,     cmbMind,   Label6,      cmbSmoke,
-    imgBtnCalc, imgBtnReset, lblBmiMsg, lblHomePage, lblDieDate, lblAd1,    lblTimeLeft, lblAd2,
-    Label10,    Label11,     Label12,   Label13,     Label14,
-};
-
 std::string_view DesignFaceName(TFace face) {
     return FaceNames(face).front();
 }
@@ -230,16 +214,15 @@ TSize PictureSize(TPicture picture) {
     return {82, 43};
 }
 
-constexpr std::size_t TabStops() {
-    return static_cast<std::size_t>(std::count_if(
-        kTable.begin(), kTable.end(), [](const TComponent& c) { return c.TabOrder >= 0; }));
-}
-static_assert(TabStops() == kTabStopCount, "kTabStopCount counts the rows with a TabOrder");
-
-std::array<TComponentId, kTabStopCount> TabOrder() {
-    std::array<TComponentId, kTabStopCount> order{};
+std::vector<TComponentId> TabOrder() {
+    std::vector<const TComponent*> stops;
     for (const TComponent& c : kComponents)
-        if (c.TabOrder >= 0) order.at(static_cast<std::size_t>(c.TabOrder)) = c.Id;
+        if (c.TabOrder >= 0) stops.push_back(&c);
+    std::sort(stops.begin(), stops.end(),
+              [](const TComponent* a, const TComponent* b) { return a->TabOrder < b->TabOrder; });
+    std::vector<TComponentId> order;
+    for (const TComponent* c : stops)
+        order.push_back(c->Id);
     return order;
 }
 

@@ -1,6 +1,6 @@
-// The window as data: the window itself, its 34 components in declaration
-// order, the order in which they are painted and created, the pictures they
-// show, the boxes and the hints. Every front end builds its window from
+// The window as data: the window itself, its components in declaration
+// order, the order in which they are painted, created, tabbed to and read,
+// the pictures they show, the boxes and the hints. Every front end builds its window from
 // these tables and reads each fact here: no place, text, font, colour,
 // accessible name or picture is written a second time in a front end.
 #pragma once
@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talvane {
 
@@ -22,10 +23,10 @@ enum class TComponentId {
     lblDieDate, lblTimeLeft, imgBtnReset, lblBmiMsg,
     Label10, Label11, Label12, Label13, Label14,
     lblAd2, lblAd1, lblHomePage,
-    img001, img002, img003, img004,
+    img001, img002, img003, img004, // the last: the count follows it
 };
 // clang-format on
-inline constexpr std::size_t kComponentCount = 34;
+inline constexpr std::size_t kComponentCount = static_cast<std::size_t>(TComponentId::img004) + 1;
 
 enum class TKind { Image, Label, ComboBox, Edit };
 
@@ -173,16 +174,29 @@ extern const std::array<TComponent, kComponentCount> kComponents;
 // Pictures and labels, drawn on the window in this order (the hidden
 // pictures last); the lists and entries are child windows created in
 // kControlOrder, above everything painted.
-extern const std::array<TComponentId, 26> kPaintOrder;
-extern const std::array<TComponentId, 8> kControlOrder;
+// clang-format off
+inline constexpr auto kPaintOrder = std::to_array<TComponentId>({
+    TComponentId::imgMain, TComponentId::imgBtnCalc,
+    TComponentId::Label1, TComponentId::Label2, TComponentId::Label3, TComponentId::Label4,
+    TComponentId::Label5, TComponentId::Label6, TComponentId::Label7, TComponentId::Label8,
+    TComponentId::lblDieDate, TComponentId::lblTimeLeft, TComponentId::imgBtnReset,
+    TComponentId::lblBmiMsg, TComponentId::Label10, TComponentId::Label11, TComponentId::Label12,
+    TComponentId::Label13, TComponentId::Label14, TComponentId::lblAd2, TComponentId::lblAd1,
+    TComponentId::lblHomePage,
+    TComponentId::img001, TComponentId::img002, TComponentId::img003, TComponentId::img004,
+});
+inline constexpr auto kControlOrder = std::to_array<TComponentId>({
+    TComponentId::cmbYear, TComponentId::cmbMonth, TComponentId::cmbDay, TComponentId::txtHeight,
+    TComponentId::txtWeight, TComponentId::cmbMind, TComponentId::cmbSmoke, TComponentId::cmbSex,
+});
+// clang-format on
 
 inline const TComponent& Component(TComponentId id) {
     return kComponents[static_cast<std::size_t>(id)];
 }
 
-// Every component Tab reaches, in tab order.
-inline constexpr std::size_t kTabStopCount = 15;
-std::array<TComponentId, kTabStopCount> TabOrder();
+// Every component Tab reaches, in tab order (by their TabOrder).
+std::vector<TComponentId> TabOrder();
 
 // Whether a component with this caption is a target: a label only while it
 // shows text (an empty one takes no focus and is read as nothing).
@@ -205,7 +219,20 @@ std::string DescriptionWithHint(const TComponent& component, std::string_view hi
 // the left panel top to bottom, each caption before its control and unit,
 // then the right panel with each result after its heading. Every component
 // with a role, once; the background and the hidden pictures are not read.
-extern const std::array<TComponentId, 29> kReadingOrder;
+// clang-format off
+inline constexpr auto kReadingOrder = std::to_array<TComponentId>({
+    TComponentId::Label1, TComponentId::cmbYear, TComponentId::cmbMonth, TComponentId::cmbDay,
+    TComponentId::Label2, TComponentId::txtHeight, TComponentId::Label7,
+    TComponentId::Label3, TComponentId::txtWeight, TComponentId::Label8,
+    TComponentId::Label4, TComponentId::cmbSex, TComponentId::Label5, TComponentId::cmbMind,
+    TComponentId::Label6, TComponentId::cmbSmoke,
+    TComponentId::imgBtnCalc, TComponentId::imgBtnReset, TComponentId::lblBmiMsg,
+    TComponentId::lblHomePage,
+    TComponentId::lblDieDate, TComponentId::lblAd1, TComponentId::lblTimeLeft, TComponentId::lblAd2,
+    TComponentId::Label10, TComponentId::Label11, TComponentId::Label12, TComponentId::Label13,
+    TComponentId::Label14,
+});
+// clang-format on
 
 // The top-left corner of a window whose frame is width × height, centred in
 // the screen area; never left of or above the area.

@@ -5,6 +5,7 @@
 #include "engine/Measure.h"
 #include "form/ApplicationTexts.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -253,10 +254,11 @@ bool TForm1::IsTabStop(TComponentId component) const {
 // The next stop that is one now; round from the last to the first, unless
 // the host takes Tab past the ends.
 bool TForm1::MoveTab(TComponentId from, bool forward) {
-    const auto order = TabOrder();
+    const std::vector<TComponentId> order = TabOrder();
     const int count = static_cast<int>(order.size());
-    const int at = Component(from).TabOrder;
-    int next = at >= 0 ? at : (forward ? -1 : count);
+    const auto found = std::find(order.begin(), order.end(), from);
+    int next =
+        found != order.end() ? static_cast<int>(found - order.begin()) : (forward ? -1 : count);
     for (int step = 0; step < count; ++step) {
         next += forward ? 1 : -1;
         if (next < 0 || next >= count) {

@@ -7,6 +7,8 @@
 // as one step, not character by character, and cannot be undone.
 #pragma once
 
+#include "form/Entries.h"
+
 #include <QClipboard>
 #include <QLineEdit>
 
@@ -14,8 +16,8 @@ class TEdit final : public QLineEdit {
     Q_OBJECT
 
 public:
-    // Texts longer than this are drawn only around the cursor.
-    static constexpr qsizetype kLongText = 32 * 1024;
+    // Texts longer than this are drawn only around the cursor (form/Entries.h).
+    static constexpr qsizetype kLongText = talvane::kLongEntry;
 
     explicit TEdit(QWidget* parent);
 

@@ -2,6 +2,7 @@
 // order, as the window stands once it is made, so that the page is whole
 // before the program arrives; the program then attaches to it.
 #include "engine/Calendar.h"
+#include "form/Entries.h"
 #include "form/UFrmMain.h"
 #include "web/Page.h"
 

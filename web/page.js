@@ -14,10 +14,12 @@
 
     // An entry that stays responsive: a browser lays out an input's whole
     // text at every change, seconds for a pasted 10 MB, so a longer text
-    // than kLong is held here and the input shows the part around the
-    // cursor. Such a text is pasted, typed over and erased in one step.
-    const kLong = 32 * 1024;   // UTF-16 code units
-    const kShownAround = 256;  // shown before and after the cursor
+    // than the program's rule allows (the page gives it, in UTF-16 code
+    // units) is held here and the input shows the part around the cursor.
+    // Such a text is pasted, typed over and erased in one step.
+    const rule = document.querySelector('main[data-long-entry]').dataset;
+    const kLong = Number(rule.longEntry);
+    const kShownAround = Number(rule.shownAround); // before and after the cursor
 
     class Entry {
         constructor(input) {

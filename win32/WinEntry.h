@@ -8,6 +8,8 @@
 // selected whole, copied and cut.
 #pragma once
 
+#include "form/Entries.h"
+
 #include <string>
 #include <windows.h>
 
@@ -15,10 +17,9 @@ namespace talvane::win32 {
 
 class TEntry {
 public:
-    // UTF-16 code units; longer texts are shown in part.
-    static constexpr std::size_t kLongText = 32 * 1024;
-    // Code units shown before and after the cursor of a long text.
-    static constexpr std::size_t kShownAround = 256;
+    // The program's long-entry rule (form/Entries.h), in UTF-16 code units.
+    static constexpr std::size_t kLongText = kLongEntry;
+    static constexpr std::size_t kShownAround = kShownAroundCursor;
 
     TEntry() = default;
     TEntry(const TEntry&) = delete;

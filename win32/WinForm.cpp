@@ -158,6 +158,7 @@ void TWinForm::CreateControls() {
     // The dialog keys walk the children from the top of the z-order down.
     HWND previous = HWND_TOP;
     for (const TComponentId id : TabOrder()) {
+        if (!Control(id)) continue; // a painted stop: the form walks to it
         SetWindowPos(Control(id), previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = Control(id);
     }

@@ -48,10 +48,10 @@ TEST(Components, PaintedAndCreatedEachExactlyOnce) {
 // The designed order of the lists and entries, then the picture buttons and
 // the labels that act, in the order the eye reads them.
 TEST(Components, TabOrder) {
-    EXPECT_EQ(TabOrder(),
-              (std::array<TComponentId, kTabStopCount>{
-                  cmbYear, cmbMonth, cmbDay, txtHeight, txtWeight, cmbMind, cmbSmoke, cmbSex,
-                  imgBtnCalc, imgBtnReset, lblBmiMsg, lblHomePage, lblDieDate, lblAd1, lblAd2}));
+    const std::vector<TComponentId> order = {
+        cmbYear,    cmbMonth,    cmbDay,    txtHeight,   txtWeight,  cmbMind, cmbSmoke, cmbSex,
+        imgBtnCalc, imgBtnReset, lblBmiMsg, lblHomePage, lblDieDate, lblAd1,  lblAd2};
+    EXPECT_EQ(TabOrder(), order);
     std::set<int> positions;
     for (const TComponent& c : kComponents) {
         SCOPED_TRACE(c.Name);
@@ -62,8 +62,7 @@ TEST(Components, TabOrder) {
             EXPECT_TRUE(positions.insert(c.TabOrder).second);
         }
     }
-    EXPECT_EQ(positions.size(), kTabStopCount);
-    EXPECT_EQ(*positions.rbegin(), static_cast<int>(kTabStopCount) - 1);
+    EXPECT_EQ(positions.size(), order.size());
     // The lists and entries come first, as designed.
     for (const TComponentId id : kControlOrder)
         EXPECT_LT(Component(id).TabOrder, 8);

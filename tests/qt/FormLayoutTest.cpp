@@ -359,7 +359,7 @@ private slots:
         QList<QWidget*> order;
         for (const TComponentId id : TabOrder())
             if (form_->Form().IsTabStop(id)) order << form_->Control(id);
-        QCOMPARE(order.size(), static_cast<qsizetype>(kTabStopCount) - 2); // two empty labels
+        QCOMPARE(order.size(), static_cast<qsizetype>(TabOrder().size()) - 2); // two empty labels
         order.front()->setFocus();
         for (qsizetype i = 1; i <= order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
