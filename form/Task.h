@@ -5,12 +5,19 @@
 // ever waits and a task runs to its end at once; in a browser a task sleeps
 // while its box is open and the box's closing resumes it, so nothing the
 // form does after a box happens before the box is closed.
+// TWaitForCallback is that wait: for any callback, called at once or later.
+// Misuse is defined: awaiting a finished task hands its result over again
+// at once; a moved-from task, a second start or a result before the end
+// throws std::logic_error.
 #pragma once
 
 #include "form/Coroutine.h"
 
 #include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace talvane {
@@ -28,6 +35,7 @@ namespace task_detail {
 struct TPromiseBase {
     coro::coroutine_handle<> Continuation;
     bool Arrived = false; // the first of the two has come
+    bool Started = false;
     std::exception_ptr Error;
 
     coro::suspend_always initial_suspend() noexcept { return {}; }
@@ -56,7 +64,8 @@ template <class T> struct TPromise : TPromiseBase {
     void return_value(T value) { Value.emplace(std::move(value)); }
     T Result() {
         RethrowError();
-        return std::move(*Value);
+        if (!Value) throw std::logic_error("TTask: its value was taken already");
+        return std::move(*std::exchange(Value, std::nullopt));
     }
 };
 
@@ -82,30 +91,42 @@ public:
     }
     ~TTask() { Destroy(); }
 
-    // Awaiting starts the task; the awaiter goes on once it is done.
-    bool await_ready() const noexcept { return false; }
-    bool await_suspend(coro::coroutine_handle<> awaiter) noexcept {
-        promise_type& promise = handle_.promise();
+    // Awaiting starts the task; the awaiter goes on once it is done. A task
+    // done already hands its result over at once; one moved from throws.
+    bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+    bool await_suspend(coro::coroutine_handle<> awaiter) {
+        promise_type& promise = Begun();
         promise.Continuation = awaiter;
         promise.Arrived = false;
         handle_.resume();
         // Ended already: the awaiter goes on now, not suspended.
         return !std::exchange(promise.Arrived, true);
     }
-    T await_resume() { return handle_.promise().Result(); }
+    T await_resume() { return Result(); }
 
     // The outermost task: runs it up to its first wait, or to its end.
     void Start() {
-        handle_.promise().Arrived = true; // nobody awaits it
+        Begun().Arrived = true; // nobody awaits it
         handle_.resume();
     }
-    bool Done() const { return handle_.done(); }
+    bool Done() const { return !handle_ || handle_.done(); }
     // Once done: the value, or the exception that ended the task.
-    T Result() { return handle_.promise().Result(); }
+    T Result() {
+        if (!handle_) throw std::logic_error("TTask: moved from");
+        if (!handle_.done()) throw std::logic_error("TTask: no result before its end");
+        return handle_.promise().Result();
+    }
 
 private:
     friend promise_type;
     explicit TTask(coro::coroutine_handle<promise_type> handle) noexcept : handle_(handle) {}
+    // A task runs once: started or awaited, never both, never twice.
+    promise_type& Begun() {
+        if (!handle_) throw std::logic_error("TTask: moved from");
+        promise_type& promise = handle_.promise();
+        if (std::exchange(promise.Started, true)) throw std::logic_error("TTask: started twice");
+        return promise;
+    }
     void Destroy() noexcept {
         if (handle_) handle_.destroy();
     }
@@ -123,4 +144,52 @@ inline TTask<void> TPromise<void>::get_return_object() noexcept {
 }
 
 } // namespace task_detail
+
+// What lets a late callback know its owner is still there: a callback made
+// after the owner (and the tasks it runs) is gone resumes nothing.
+class TLifetime {
+public:
+    std::weak_ptr<void> Watch() const { return token_; }
+
+private:
+    std::shared_ptr<char> token_ = std::make_shared<char>();
+};
+
+// Awaits a callback: `co_await TWaitForCallback(owner.Watch(), start)`,
+// where start(done) begins something (shows a box) that calls done() once
+// it is over. Called before start returns (a desktop's modal box), the task
+// goes straight on; called later (a browser's dialog), done() resumes it,
+// unless its owner is gone by then. Any call after the first does nothing.
+class TWaitForCallback {
+public:
+    using TDone = std::function<void()>;
+    using TStart = std::function<void(TDone)>;
+
+    TWaitForCallback(std::weak_ptr<void> owner, TStart start)
+        : owner_(std::move(owner)), start_(std::move(start)) {}
+
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(coro::coroutine_handle<> waiting) {
+        auto state = std::make_shared<TState>();
+        state->Waiting = waiting;
+        start_([state, owner = owner_] {
+            if (state->Called) return;
+            state->Called = true;
+            if (state->Waits && !owner.expired()) state->Waiting.resume();
+        });
+        state->Waits = !state->Called;
+        return state->Waits;
+    }
+    void await_resume() const noexcept {}
+
+private:
+    struct TState {
+        coro::coroutine_handle<> Waiting;
+        bool Called = false, Waits = false;
+    };
+
+    std::weak_ptr<void> owner_;
+    TStart start_;
+};
+
 } // namespace talvane

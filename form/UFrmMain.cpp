@@ -25,40 +25,6 @@ template <std::size_t N> TPickList ListOf(const TChoice (&choices)[N], int selec
 
 } // namespace
 
-// Waits until the user has closed a box: not at all where the desktop's box
-// returned closed, otherwise until the closing resumes the waiting task. A
-// closing that comes after the form is gone resumes nothing.
-class TForm1::TBoxClosed {
-public:
-    using TShow = std::function<void(TDesktop::TClosed)>;
-
-    TBoxClosed(std::weak_ptr<bool> form, TShow show)
-        : form_(std::move(form)), show_(std::move(show)) {}
-
-    bool await_ready() const noexcept { return false; }
-    bool await_suspend(coro::coroutine_handle<> waiting) {
-        auto state = std::make_shared<TState>();
-        state->Waiting = waiting;
-        show_([state, form = form_] {
-            if (state->Closed) return;
-            state->Closed = true;
-            if (state->Waits && !form.expired()) state->Waiting.resume();
-        });
-        state->Waits = !state->Closed;
-        return state->Waits;
-    }
-    void await_resume() const noexcept {}
-
-private:
-    struct TState {
-        coro::coroutine_handle<> Waiting;
-        bool Closed = false, Waits = false;
-    };
-
-    std::weak_ptr<bool> form_;
-    TShow show_;
-};
-
 TForm1::TForm1(TView& view, TDesktop& desktop) : view_(view), desktop_(desktop) {
     for (const TComponent& component : kComponents) {
         pictures_[static_cast<std::size_t>(component.Id)] = component.Picture;
@@ -98,14 +64,15 @@ template <TForm1::THandler Handler> TTask<> TForm1::Request() {
     co_return;
 }
 
-TForm1::TBoxClosed TForm1::Warning(const std::string& text) {
-    return {alive_, [this, &text](TDesktop::TClosed closed) {
+// Until the user has closed the box; a closing after the form is gone resumes nothing.
+TWaitForCallback TForm1::Warning(const std::string& text) {
+    return {lifetime_.Watch(), [this, &text](TDesktop::TClosed closed) {
                 desktop_.ShowWarning(text, std::move(closed));
             }};
 }
 
-TForm1::TBoxClosed TForm1::Error(const std::string& text) {
-    return {alive_, [this, &text](TDesktop::TClosed closed) {
+TWaitForCallback TForm1::Error(const std::string& text) {
+    return {lifetime_.Watch(), [this, &text](TDesktop::TClosed closed) {
                 desktop_.ShowError(text, std::move(closed));
             }};
 }

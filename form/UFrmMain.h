@@ -68,7 +68,9 @@ public:
     // Whether Tab reaches the component now.
     bool IsTabStop(TComponentId component) const;
 
-    // The handlers, in their declaration order.
+private:
+    // The handlers, in their declaration order, and their steps: only the
+    // events above run them.
     void FormCreate();
     void imgBtnCalcMouseDown();
     void imgBtnCalcMouseUp();
@@ -96,13 +98,11 @@ public:
     TTask<double> CalcBmi();
     void ShowBmiMessage(double bmi);
 
-private:
     using THandler = void (TForm1::*)();
     using TRequest = TTask<> (TForm1::*)();
     struct TButton {
         TRequest Down, Up, Click;
     };
-    class TBoxClosed;
 
     void Start(TTask<> task);
     TTask<> Guarded(TTask<> action);
@@ -111,8 +111,8 @@ private:
     TTask<> Clicked(TTask<> request);
     TTask<> Released(TButton handlers, bool click);
     TTask<> Pick(TComponentId list, int index);
-    TBoxClosed Warning(const std::string& text);
-    TBoxClosed Error(const std::string& text);
+    TWaitForCallback Warning(const std::string& text);
+    TWaitForCallback Error(const std::string& text);
     void ShowPicture(TComponentId button, TComponentId source);
     void ShowCaption(TComponentId label, const std::string& caption);
     void ShowHintText(TComponentId label, const std::string& hint);
@@ -140,7 +140,7 @@ private:
     std::optional<TComponentId> spaceHeld_; // the button Space holds pressed
     bool inClick_ = false;
     std::vector<TTask<>> waiting_; // events waiting for a box to close
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    TLifetime lifetime_;           // gone first: a box closed as the form goes resumes nothing
 };
 
 } // namespace talvane
