@@ -51,30 +51,39 @@ class DesktopTest : public QObject {
     }
 
 private slots:
-    void warningBox() {
-        QWidget owner;
-        TQtDesktop desktop(QStringLiteral("talvane"));
-        desktop.SetOwner(&owner);
-        const TBoxSeen seen = Seen([&](auto closed) { desktop.ShowWarning("无效的数值", closed); });
-        QCOMPARE(seen.Title, QString::fromUtf8(talvane::kWarningBoxTitle.data()));
-        QCOMPARE(seen.Text, QStringLiteral("无效的数值"));
-        QCOMPARE(seen.Icon, QMessageBox::Warning);
-        QCOMPARE(seen.Buttons, 1);
-        QCOMPARE(seen.Modality, Qt::ApplicationModal);
-        QCOMPARE(seen.Owner, &owner);
-        QVERIFY(seen.ClosedAfterwards);
+    // Both boxes owned by the window and modal, with one button, told closed
+    // only once they are: the warning titled as the table says, the error
+    // with the application's title.
+    void boxes_data() {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("warning") << false << QStringLiteral("无效的数值")
+                                 << QString::fromUtf8(talvane::kWarningBoxTitle.data())
+                                 << int(QMessageBox::Warning);
+        QTest::newRow("error") << true
+                               << QStringLiteral("'2015-02-29' is not a valid date and time.")
+                               << QStringLiteral("talvane") << int(QMessageBox::Critical);
     }
 
-    void errorBox() {
+    void boxes() {
+        QFETCH(bool, error);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
         QWidget owner;
         TQtDesktop desktop(QStringLiteral("talvane"));
         desktop.SetOwner(&owner);
         const TBoxSeen seen = Seen([&](auto closed) {
-            desktop.ShowError("'2015-02-29' is not a valid date and time.", closed);
+            if (error)
+                desktop.ShowError(text.toStdString(), closed);
+            else
+                desktop.ShowWarning(text.toStdString(), closed);
         });
-        QCOMPARE(seen.Title, QStringLiteral("talvane"));
-        QCOMPARE(seen.Text, QStringLiteral("'2015-02-29' is not a valid date and time."));
-        QCOMPARE(seen.Icon, QMessageBox::Critical);
+        QCOMPARE(seen.Title, title);
+        QCOMPARE(seen.Text, text);
+        QCOMPARE(int(seen.Icon), icon);
         QCOMPARE(seen.Buttons, 1);
         QCOMPARE(seen.Modality, Qt::ApplicationModal);
         QCOMPARE(seen.Owner, &owner);
