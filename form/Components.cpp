@@ -208,6 +208,20 @@ std::string PictureFile(TPicture picture, int scale) {
     return file + ".jpg";
 }
 
+std::optional<TButtonState> ButtonStateOf(TPicture picture) {
+    switch (picture) {
+    case TPicture::CalcGold: return TButtonState{imgBtnCalc, true};
+    case TPicture::CalcRed: return TButtonState{imgBtnCalc, false};
+    case TPicture::ResetRed: return TButtonState{imgBtnReset, false};
+    case TPicture::ResetGold: return TButtonState{imgBtnReset, true};
+    default: return std::nullopt;
+    }
+}
+
+std::string IconFile(int size) {
+    return "talvane-" + std::to_string(size) + ".png";
+}
+
 TSize PictureSize(TPicture picture) {
     if (picture == TPicture::None) return {0, 0};
     if (picture == TPicture::Background) return {713, 504};

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -93,6 +94,22 @@ struct TSize {
     friend bool operator==(const TSize&, const TSize&) = default;
 };
 TSize PictureSize(TPicture picture);
+
+// A button state's picture: the button it belongs to, whose name is the
+// text drawn in it, and whether it is the pressed (gold) look or the
+// released (red) one. None for the background.
+struct TButtonState {
+    TComponentId Button;
+    bool Pressed;
+};
+std::optional<TButtonState> ButtonStateOf(TPicture picture);
+
+// The program's icon: drawn at 72 × 72, and kept as PNG files at these
+// sizes (its own, twice it for dense screens, and what app launchers and a
+// web app's manifest ask for), "talvane-72.png" and so on.
+inline constexpr int kIconSize = 72;
+inline constexpr std::array kIconSizes = {72, 144, 192, 256, 512};
+std::string IconFile(int size);
 
 // What a component is to assistive technology. A list is a combo box whose
 // value is its selected item, an entry editable text, a label static text

@@ -44,7 +44,10 @@ QPixmap ReadPng(const QString& path) {
 
 QIcon ProgramIcon(qreal devicePixelRatio) {
     // Each size given is decoded and handed to the window system: only what the ratio needs.
-    QIcon icon(ReadPng(QStringLiteral(":/icons/talvane-72.png")));
-    if (devicePixelRatio > 1) icon.addPixmap(ReadPng(QStringLiteral(":/icons/talvane-144.png")));
+    const auto resource = [](int size) {
+        return QStringLiteral(":/icons/") + QString::fromStdString(talvane::IconFile(size));
+    };
+    QIcon icon(ReadPng(resource(talvane::kIconSize)));
+    if (devicePixelRatio > 1) icon.addPixmap(ReadPng(resource(2 * talvane::kIconSize)));
     return icon;
 }

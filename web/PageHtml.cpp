@@ -193,8 +193,9 @@ void Head(std::ostream& out) {
         << "<title>" << Escaped(kForm.Caption) << "</title>\n"
         << "<meta name=\"description\" content=\"" << Escaped(Description()) << "\">\n"
         << "<link rel=\"manifest\" href=\"" << Published("manifest.webmanifest") << "\">\n"
-        << "<link rel=\"icon\" href=\"" << Published("talvane-72.png") << "\" sizes=\"72x72\">\n"
-        << "<link rel=\"apple-touch-icon\" href=\"" << Published("talvane-144.png") << "\">\n"
+        << "<link rel=\"icon\" href=\"" << Published(IconFile(kIconSize)) << "\" sizes=\""
+        << kIconSize << "x" << kIconSize << "\">\n"
+        << "<link rel=\"apple-touch-icon\" href=\"" << Published(IconFile(2 * kIconSize)) << "\">\n"
         << "<link rel=\"stylesheet\" href=\"" << Published("talvane.css") << "\">\n";
     // The fonts are not preloaded: chromium holds the first paint back for a
     // preloaded font (+90 ms here), where swap shows the text at once.

@@ -38,12 +38,11 @@ void PageManifest(std::ostream& out) {
         << "  \"display\": \"standalone\",\n"
         << "  \"background_color\": " << Json(Hex(kForm.Color.Rgb)) << ",\n"
         << "  \"theme_color\": \"#CD1400\",\n  \"icons\": [\n";
-    const int sizes[] = {72, 144, 192, 256, 512};
-    for (std::size_t i = 0; i < std::size(sizes); ++i) {
-        const std::string size = std::to_string(sizes[i]);
-        out << "    {\"src\": " << Json(Published("talvane-" + size + ".png"))
+    for (std::size_t i = 0; i < kIconSizes.size(); ++i) {
+        const std::string size = std::to_string(kIconSizes[i]);
+        out << "    {\"src\": " << Json(Published(IconFile(kIconSizes[i])))
             << ", \"sizes\": " << Json(size + "x" + size) << ", \"type\": \"image/png\"}"
-            << (i + 1 < std::size(sizes) ? "," : "") << "\n";
+            << (i + 1 < kIconSizes.size() ? "," : "") << "\n";
     }
     out << "  ]\n}\n";
 }

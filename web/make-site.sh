@@ -49,7 +49,7 @@ publish "$module/Talvane.js" Talvane.js
 publish "$module/Talvane.wasm" Talvane.wasm
 publish "$source/web/page.js" page.js
 for picture in "$pictures"/*.{jpg,avif}; do publish "$picture" "$(basename "$picture")"; done
-for size in 72 144 192 256 512; do publish "$pictures/talvane-$size.png" "talvane-$size.png"; done
+for icon in "$pictures"/talvane-*.png; do publish "$icon" "$(basename "$icon")"; done
 # The styles name the fonts from where they will lie themselves.
 { cat "$source/web/page.css"; run css "${published[@]}" talvane.css=assets/talvane.css; } >"$work/talvane.css"
 publish "$work/talvane.css" talvane.css

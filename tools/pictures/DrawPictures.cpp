@@ -6,6 +6,7 @@
 #include "Drawing.h"
 #include "IcoWriter.h"
 #include "JpegWriter.h"
+#include "form/Components.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -51,10 +52,10 @@ bool SaveIcon(const QDir& dir, int size, const char* format, const QString& name
 }
 
 // The Windows icon: every size the title bar, the taskbar and the
-// Explorer ask for at 100 to 200 %, and the design's own 72.
+// Explorer ask for at 100 to 200 %, and the design's own.
 bool SaveWindowsIcon(const QDir& dir, const QString& name) {
     QList<QImage> images;
-    for (const int size : {16, 24, 32, 48, 72, 256})
+    for (const int size : {16, 24, 32, 48, talvane::kIconSize, 256})
         images.append(DrawIcon(size));
     const bool ok = WriteIcon(images, dir.filePath(name));
     if (!ok)
@@ -64,6 +65,32 @@ bool SaveWindowsIcon(const QDir& dir, const QString& name) {
 
 } // namespace
 
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Each of the table's pictures under its file's name: the background, and
+// each button state in its look with its button's name.
+bool SavePictures(const QDir& dir) {
+    for (std::size_t i = 1; i <= talvane::kPictureCount; ++i) {
+        const auto picture = static_cast<talvane::TPicture>(i);
+        QString name = QString::fromStdString(talvane::PictureFile(picture));
+        name.chop(4); // ".jpg"
+        const auto state = talvane::ButtonStateOf(picture);
+        const bool saved =
+            state ? SavePicture(dir, name,
+                                [&](int s) {
+                                    return DrawButton(
+                                        state->Pressed ? kGoldButton : kRedButton,
+                                        FromUtf8(talvane::Component(state->Button).AccessibleName),
+                                        s);
+                                })
+                  : SavePicture(dir, name, DrawBackground);
+        if (!saved) return false;
+    }
+    return true;
+}
+
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
     if (argc != 2 && argc != 3) {
@@ -72,16 +99,9 @@ int main(int argc, char* argv[]) {
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     if (argc == 3) masters = QDir(QString::fromLocal8Bit(argv[2]));
-    const bool ok =
-        SavePicture(dir, "background", DrawBackground) &&
-        SavePicture(dir, "calc-gold", [](int s) { return DrawButton(kGoldButton, "计算", s); }) &&
-        SavePicture(dir, "calc-red", [](int s) { return DrawButton(kRedButton, "计算", s); }) &&
-        SavePicture(dir, "reset-red", [](int s) { return DrawButton(kRedButton, "重置", s); }) &&
-        SavePicture(dir, "reset-gold", [](int s) { return DrawButton(kGoldButton, "重置", s); }) &&
-        SaveIcon(dir, 72, "png", "talvane-72.png") &&
-        SaveIcon(dir, 144, "png", "talvane-144.png") &&
-        SaveIcon(dir, 192, "png", "talvane-192.png") &&
-        SaveIcon(dir, 256, "png", "talvane-256.png") &&
-        SaveIcon(dir, 512, "png", "talvane-512.png") && SaveWindowsIcon(dir, "talvane.ico");
+    bool ok = SavePictures(dir);
+    for (const int size : talvane::kIconSizes)
+        ok = ok && SaveIcon(dir, size, "png", QString::fromStdString(talvane::IconFile(size)));
+    ok = ok && SaveWindowsIcon(dir, "talvane.ico");
     return ok ? 0 : 1;
 }

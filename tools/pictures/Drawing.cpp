@@ -1,5 +1,7 @@
 #include "Drawing.h"
 
+#include "form/Components.h"
+
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -194,12 +196,20 @@ void DrawResultBox(QPainter& p, qreal top) {
     p.restore();
 }
 
+// The heading drawn above a result is what a reader hears as its description.
+QString Heading(talvane::TComponentId result) {
+    const std::string_view text = talvane::Component(result).AccessibleDescription;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 void DrawRightPanel(QPainter& p) {
     const QFont hei = RequireFont("WenQuanYi Micro Hei", true);
     const QColor gold("#F0C84A");
-    DrawText(p, QStringLiteral("您的死亡时间是"), hei, QRectF(408, 76, 138, 17), gold, true);
+    DrawText(p, Heading(talvane::TComponentId::lblDieDate), hei, QRectF(408, 76, 138, 17), gold,
+             true);
     DrawResultBox(p, 101);
-    DrawText(p, QStringLiteral("您的生命仅剩"), hei, QRectF(408, 199, 118, 17), gold, true);
+    DrawText(p, Heading(talvane::TComponentId::lblTimeLeft), hei, QRectF(408, 199, 118, 17), gold,
+             true);
     DrawResultBox(p, 224);
 
     p.fillRect(QRectF(380, 322, 311, 2), FadingAtEnds(380, 691, QColor("#5B1400")));
@@ -220,7 +230,8 @@ const TButtonLook kGoldButton = {QColor("#FCDA78"), QColor("#FCC512"), QColor("#
                                  QColor("#DDB438"), QColor("#A67F00")};
 
 QImage DrawBackground(int scale) {
-    QImage image = Canvas(713, 504, scale, QImage::Format_RGB32);
+    const talvane::TSize size = talvane::PictureSize(talvane::TPicture::Background);
+    QImage image = Canvas(size.Width, size.Height, scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
@@ -230,23 +241,27 @@ QImage DrawBackground(int scale) {
     return image;
 }
 
+// Every button state is as large as the table says; the look is drawn within it.
 QImage DrawButton(const TButtonLook& look, const QString& text, int scale) {
-    QImage image = Canvas(82, 43, scale, QImage::Format_RGB32);
+    const talvane::TSize size = talvane::PictureSize(talvane::TPicture::CalcRed);
+    const int w = size.Width, h = size.Height;
+    QImage image = Canvas(w, h, scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
-    p.fillRect(QRectF(0, 0, 82, 43), Vertical(0, 43, {{0, Qt::white}, {1, QColor("#DCDCDC")}}));
+    p.fillRect(QRectF(0, 0, w, h), Vertical(0, h, {{0, Qt::white}, {1, QColor("#DCDCDC")}}));
 
     QPainterPath border;
-    border.addRoundedRect(QRectF(1, 1, 80, 41), 4, 4);
+    border.addRoundedRect(QRectF(1, 1, w - 2, h - 2), 4, 4);
     p.fillPath(border, look.Border);
     QPainterPath body;
-    body.addRoundedRect(QRectF(2, 2, 78, 39), 3, 3);
+    body.addRoundedRect(QRectF(2, 2, w - 4, h - 4), 3, 3);
     p.save();
     p.setClipPath(body);
-    p.fillRect(QRectF(2, 3, 78, 37), Vertical(3, 40, {{0, look.BodyTop}, {1, look.BodyBottom}}));
-    p.fillRect(QRectF(2, 2, 78, 1), look.TopLine);
-    p.fillRect(QRectF(2, 40, 78, 1), look.BottomLine);
+    p.fillRect(QRectF(2, 3, w - 4, h - 6),
+               Vertical(3, h - 3, {{0, look.BodyTop}, {1, look.BodyBottom}}));
+    p.fillRect(QRectF(2, 2, w - 4, 1), look.TopLine);
+    p.fillRect(QRectF(2, h - 3, w - 4, 1), look.BottomLine);
     p.restore();
 
     const QFont hei = RequireFont("WenQuanYi Micro Hei", false);
