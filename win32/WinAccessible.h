@@ -1,16 +1,8 @@
 // What a screen reader reads of the window, through MSAA (IAccessible),
 // which Windows screen readers and UI Automation's bridge ask for with
-// WM_GETOBJECT. The window's client object has the components as children
-// in the table's reading order: the painted ones (labels, results, links,
-// the picture buttons) as elements of its own, named, described and given
-// their role from the table; the lists and entries as objects of their own
-// that take the system's for everything but their name, description, role
-// and value. A picture button's default action is a press, as a left click
-// would make it; it still takes no keyboard focus.
-//
-// Nothing here is loaded or made before a screen reader first asks: COM and
-// the accessibility library load then. Objects handed out outlive the
-// window safely: they answer "disconnected" once it is gone.
+// WM_GETOBJECT: this answers it for the window and its lists and entries
+// with the objects of WinWindowObject.h and WinControlObject.h. Nothing is
+// loaded or made before a reader first asks.
 #pragma once
 
 #include "form/Components.h"
@@ -38,7 +30,11 @@ public:
     // nobody reads.
     static LONG ChildIdOf(TComponentId component);
 
-    struct TLink; // what the objects reach the window through
+    // What the objects reach the window through: they may outlive it, and
+    // answer "disconnected" once it is gone.
+    struct TLink {
+        TWinForm* Form; // null once the window is gone
+    };
 
 private:
     std::shared_ptr<TLink> link_;

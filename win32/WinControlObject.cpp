@@ -1,0 +1,53 @@
+#include "win32/WinControlObject.h"
+
+#include "win32/WinForm.h"
+
+#include <string>
+
+namespace talvane::win32 {
+namespace {
+
+// The control itself, not one of the parts the system's object shows.
+bool IsSelf(const VARIANT& child) {
+    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+}
+
+} // namespace
+
+HRESULT STDMETHODCALLTYPE TControlObject::get_accName(VARIANT child, BSTR* out) {
+    if (!IsSelf(child)) return TDelegating::get_accName(child, out);
+    return Form() ? Text(Component(id_).AccessibleName, out) : RPC_E_DISCONNECTED;
+}
+
+HRESULT STDMETHODCALLTYPE TControlObject::get_accDescription(VARIANT child, BSTR* out) {
+    if (!IsSelf(child)) return TDelegating::get_accDescription(child, out);
+    return Form() ? Text(Component(id_).AccessibleDescription, out) : RPC_E_DISCONNECTED;
+}
+
+HRESULT STDMETHODCALLTYPE TControlObject::get_accRole(VARIANT child, VARIANT* out) {
+    if (!IsSelf(child)) return TDelegating::get_accRole(child, out);
+    if (!out) return E_INVALIDARG;
+    SetLong(out, RoleOf(Component(id_).Role));
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE TControlObject::get_accValue(VARIANT child, BSTR* out) {
+    if (!IsSelf(child)) return TDelegating::get_accValue(child, out);
+    if (!Form()) return RPC_E_DISCONNECTED;
+    if (Component(id_).Kind == TKind::Edit) return Text(Form()->Entry(id_).Text(), out);
+    const auto& list = Form()->Form().List(id_);
+    const bool chosen = list.ItemIndex >= 0 && list.ItemIndex < static_cast<int>(list.Items.size());
+    return Text(chosen ? list.Items[static_cast<std::size_t>(list.ItemIndex)] : std::string(), out);
+}
+
+// An entry's text as the user would type it; a list's value is picked.
+HRESULT STDMETHODCALLTYPE TControlObject::put_accValue(VARIANT child, BSTR value) {
+    if (!IsSelf(child) || Component(id_).Kind != TKind::Edit)
+        return TDelegating::put_accValue(child, value);
+    if (!Form()) return RPC_E_DISCONNECTED;
+    Form()->Entry(id_).SetText(value ? std::wstring(value) : std::wstring());
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Form()->Control(id_), OBJID_CLIENT, CHILDID_SELF);
+    return S_OK;
+}
+
+} // namespace talvane::win32
