@@ -25,7 +25,7 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 struct TBmiBand {
     double Low; // included, except for the normal band
-    const char* Category;
+    std::string_view Category;
     int Score;
 };
 
@@ -37,6 +37,10 @@ constexpr TBmiBand kBands[] = {
 };
 constexpr TBmiBand kNormal = {18.5, "正常范围", 3};
 constexpr TBmiBand kUnderweight = {0, "体重过低", -5};
+
+// What the message says round the value and the category.
+constexpr std::string_view kMessageBefore = "您的BMI值:";
+constexpr std::string_view kMessageBetween = ",体质:";
 
 const TBmiBand& BandOf(double bmi) {
     for (const TBmiBand& band : kBands)
@@ -58,7 +62,7 @@ double BmiFromMeasures(double height, double weight) {
 }
 
 std::string BmiCategory(double bmi) {
-    return BandOf(bmi).Category;
+    return std::string(BandOf(bmi).Category);
 }
 
 int BmiScore(double bmi) {
@@ -66,7 +70,16 @@ int BmiScore(double bmi) {
 }
 
 std::string BmiMessageText(double bmi, std::string_view separator) {
-    return "您的BMI值:" + ValueText(bmi, separator) + ",体质:" + BmiCategory(bmi);
+    return std::string(kMessageBefore) + ValueText(bmi, separator) + std::string(kMessageBetween) +
+           BmiCategory(bmi);
+}
+
+std::vector<std::string_view> BmiTexts() {
+    std::vector<std::string_view> texts = {kMessageBefore, kMessageBetween, kNormal.Category,
+                                           kUnderweight.Category};
+    for (const TBmiBand& band : kBands)
+        texts.push_back(band.Category);
+    return texts;
 }
 
 } // namespace talvane

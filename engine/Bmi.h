@@ -6,6 +6,8 @@
 #include "engine/Decimal.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace talvane {
 
@@ -22,5 +24,9 @@ int BmiScore(double bmi);
 
 // "您的BMI值:22.86,体质:正常范围": ASCII colons and comma, no spaces.
 std::string BmiMessageText(double bmi, std::string_view separator = kDefaultSeparator);
+
+// Every text the message is made of besides its number: the categories and
+// the words round them (what the fonts of a page must hold).
+std::vector<std::string_view> BmiTexts();
 
 } // namespace talvane

@@ -35,6 +35,13 @@ TChoice ChoiceOf(std::span<const TChoice> choices, int index) {
     return {"", 0};
 }
 
+// The words the explanation, the date of death and the time left are made of.
+constexpr std::string_view kSexWord = "性别", kBmiWord = "体质", kMindWord = "心态",
+                           kSmokeWord = "抽烟", kTotalWord = "合计:", kItemOpen = "(",
+                           kItemClose = "):", kYears = "岁", kLineEnd = "\n";
+constexpr std::string_view kYearWord = "年", kMonthWord = "月", kDayAndAge = "日 享年",
+                           kMonthsOr = "月,或者", kDaysWord = "天";
+
 std::string SignedYears(int years) {
     return (years > 0 ? "+" : "") + std::to_string(years);
 }
@@ -51,14 +58,15 @@ std::string LifeSpanExplanation(double bmi, const TSelections& selections) {
     const TChoice sex = ChoiceOf(kSexChoices, selections.Sex);
     const TChoice mind = ChoiceOf(kMindChoices, selections.Mind);
     const TChoice smoke = ChoiceOf(kSmokeChoices, selections.Smoke);
-    const auto line = [](const char* what, const std::string& item, const std::string& years) {
-        return std::string(what) + "(" + item + "):" + years + "岁\n";
+    const auto line = [](std::string_view what, std::string_view item, const std::string& years) {
+        return std::string(what) + std::string(kItemOpen) + std::string(item) +
+               std::string(kItemClose) + years + std::string(kYears) + std::string(kLineEnd);
     };
-    return line("性别", sex.Item, std::to_string(kBaseYears + sex.Years)) +
-           line("体质", BmiCategory(bmi), SignedYears(BmiScore(bmi))) +
-           line("心态", mind.Item, SignedYears(mind.Years)) +
-           line("抽烟", smoke.Item, SignedYears(smoke.Years)) +
-           "合计:" + std::to_string(CalcLifeYears(BmiScore(bmi), selections)) + "岁";
+    return line(kSexWord, sex.Item, std::to_string(kBaseYears + sex.Years)) +
+           line(kBmiWord, BmiCategory(bmi), SignedYears(BmiScore(bmi))) +
+           line(kMindWord, mind.Item, SignedYears(mind.Years)) +
+           line(kSmokeWord, smoke.Item, SignedYears(smoke.Years)) + std::string(kTotalWord) +
+           std::to_string(CalcLifeYears(BmiScore(bmi), selections)) + std::string(kYears);
 }
 
 std::string BirthDateText(const TBirthDateTexts& texts) {
@@ -81,10 +89,11 @@ double CalcDeathDate(double birth, int years) {
 
 std::string DeathDateText(double death, int years) {
     const auto date = DecodeDate(death);
-    return PaddedNumber(static_cast<int>(date.year()), 4) + "年" +
-           PaddedNumber(static_cast<int>(static_cast<unsigned>(date.month())), 2) + "月" +
-           PaddedNumber(static_cast<int>(static_cast<unsigned>(date.day())), 2) + "日 享年" +
-           std::to_string(years) + "岁";
+    return PaddedNumber(static_cast<int>(date.year()), 4) + std::string(kYearWord) +
+           PaddedNumber(static_cast<int>(static_cast<unsigned>(date.month())), 2) +
+           std::string(kMonthWord) +
+           PaddedNumber(static_cast<int>(static_cast<unsigned>(date.day())), 2) +
+           std::string(kDayAndAge) + std::to_string(years) + std::string(kYears);
 }
 
 int WholeDaysBetween(double a, double b) {
@@ -96,8 +105,21 @@ int WholeMonthsBetween(double a, double b) {
 }
 
 std::string TimeLeftText(double death, double now) {
-    return std::to_string(WholeMonthsBetween(death, now)) + "月,或者" +
-           std::to_string(WholeDaysBetween(death, now)) + "天";
+    return std::to_string(WholeMonthsBetween(death, now)) + std::string(kMonthsOr) +
+           std::to_string(WholeDaysBetween(death, now)) + std::string(kDaysWord);
+}
+
+std::vector<std::string_view> LifeSpanTexts() {
+    std::vector<std::string_view> texts = {
+        kSexWord, kBmiWord,  kMindWord,  kSmokeWord, kTotalWord, kItemOpen, kItemClose, kYears,
+        kLineEnd, kYearWord, kMonthWord, kDayAndAge, kMonthsOr,  kDaysWord, "+",
+    };
+    for (const std::span<const TChoice> choices :
+         {std::span<const TChoice>(kSexChoices), std::span<const TChoice>(kMindChoices),
+          std::span<const TChoice>(kSmokeChoices)})
+        for (const TChoice& choice : choices)
+            texts.push_back(choice.Item);
+    return texts;
 }
 
 TDeathEstimate EstimateDeath(double bmi, const TSelections& selections,

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talvane {
 
@@ -78,5 +79,10 @@ struct TDeathEstimate {
 // the two texts. Throws EConvertError when the birth date does not exist.
 TDeathEstimate EstimateDeath(double bmi, const TSelections& selections,
                              const TBirthDateTexts& birthDate, double now);
+
+// Every text the explanation, the date of death and the time left are made
+// of besides their numbers and the BMI's category: the words, the marks and
+// the lists' items (what the fonts of a page must hold).
+std::vector<std::string_view> LifeSpanTexts();
 
 } // namespace talvane

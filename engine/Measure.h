@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talvane {
 
@@ -26,5 +27,8 @@ TMeasureResult CheckHeight(std::string_view text, std::string_view separator = k
 
 // Weight in kg: "无效的体重数值" or "体重不在正常范围内".
 TMeasureResult CheckWeight(std::string_view text, std::string_view separator = kDefaultSeparator);
+
+// The four messages (what the fonts of a page must hold).
+std::vector<std::string_view> MeasureTexts();
 
 } // namespace talvane

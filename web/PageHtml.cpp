@@ -219,12 +219,17 @@ void PageHtml(std::ostream& out) {
         // The background's right half, shown on its own only in the narrow layout.
         << "<div class=\"image\" id=\"" << background.Name << "-right\" aria-hidden=\"true\">"
         << Picture(background.Picture) << "</div>\n";
-    for (const TComponentId id : kReadingOrder)
+    // In the order a reader walks the window, then every component no
+    // reader meets (the hidden pictures, the button states: never shown,
+    // loaded with the page so that the first press shows its picture at once).
+    std::array<bool, kComponentCount> written{};
+    written[static_cast<std::size_t>(imgMain)] = true;
+    for (const TComponentId id : kReadingOrder) {
         out << Element(Component(id)) << "\n";
-    // The hidden pictures (the button states): never shown, loaded with the
-    // page so that the first press shows its picture at once.
+        written[static_cast<std::size_t>(id)] = true;
+    }
     for (const TComponent& c : kComponents)
-        if (!c.Visible) out << Element(c) << "\n";
+        if (!written[static_cast<std::size_t>(c.Id)]) out << Element(c) << "\n";
     // Until the program is there, and if it cannot come.
     out << "<p id=\"status\" class=\"status\" role=\"status\" data-failed=\""
         << Escaped(kLoadFailedText) << "\">" << Escaped(kLoadingText)

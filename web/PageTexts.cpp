@@ -1,12 +1,7 @@
 // The manifest that makes the site an installable app, and the characters
-// the program can show, to which the fonts are subset.
-#include "engine/Bmi.h"
-#include "engine/LifeSpan.h"
-#include "engine/Measure.h"
+// the program can show (form/Characters.h), to which the fonts are subset.
+#include "form/Characters.h"
 #include "web/Page.h"
-
-#include <set>
-#include <sstream>
 
 namespace talvane::web {
 namespace {
@@ -47,42 +42,8 @@ void PageManifest(std::ostream& out) {
     out << "  ]\n}\n";
 }
 
-// Every character the program can show in its own faces: captions, list
-// items, results, messages, the boxes' and the page's own texts, and
-// printable ASCII for the numbers and what the user types.
 void PageCharacters(std::ostream& out) {
-    std::ostringstream all;
-    for (const TComponent& c : kComponents)
-        all << c.Caption << c.AccessibleName << c.AccessibleDescription;
-    all << kWarningBoxTitle << kBoxButtonText << kForm.Caption << kLoadingText << kLoadFailedText;
-    for (const TChoice& choice : kSexChoices)
-        all << choice.Item;
-    for (const TChoice& choice : kMindChoices)
-        all << choice.Item;
-    for (const TChoice& choice : kSmokeChoices)
-        all << choice.Item;
-    for (const char* text : {"", "abc", "0", "300"}) {
-        all << CheckHeight(text, ".").Message << CheckWeight(text, ".").Message;
-    }
-    for (const double bmi : {45.0, 35.0, 28.0, 25.0, 20.0, 15.0})
-        all << BmiMessageText(bmi, ".") << LifeSpanExplanation(bmi, {})
-            << LifeSpanExplanation(bmi, {1, 3, 0});
-    for (int mind = 0; mind < 4; ++mind)
-        all << LifeSpanExplanation(22, {1, mind, 0});
-    const TDeathEstimate estimate = EstimateDeath(22.86, {}, {"1990", "05", "20"}, 45658.5);
-    all << estimate.DieDateText << estimate.TimeLeftText;
-    for (char c = ' '; c <= '~'; ++c)
-        all << c;
-    // Each character once, in UTF-8.
-    const std::string text = all.str();
-    std::set<std::string> seen;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        seen.insert(text.substr(i, length));
-        i += length;
-    }
-    for (const std::string& character : seen)
+    for (const std::string& character : ShownCharacters())
         out << character;
     out << "\n";
 }
