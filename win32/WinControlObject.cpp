@@ -35,9 +35,7 @@ HRESULT STDMETHODCALLTYPE TControlObject::get_accValue(VARIANT child, BSTR* out)
     if (!IsSelf(child)) return TDelegating::get_accValue(child, out);
     if (!Form()) return RPC_E_DISCONNECTED;
     if (Component(id_).Kind == TKind::Edit) return Text(Form()->Entry(id_).Text(), out);
-    const auto& list = Form()->Form().List(id_);
-    const bool chosen = list.ItemIndex >= 0 && list.ItemIndex < static_cast<int>(list.Items.size());
-    return Text(chosen ? list.Items[static_cast<std::size_t>(list.ItemIndex)] : std::string(), out);
+    return Text(Form()->Form().List(id_).Text(), out);
 }
 
 // An entry's text as the user would type it; a list's value is picked.
