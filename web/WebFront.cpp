@@ -77,11 +77,13 @@ EM_JS(char*, PageDecimalSeparator, (), {
 });
 // clang-format on
 
-const char* IdOf(TComponentId id) {
+// The page's element of a component: its id is the component's name.
+const char* ElementId(TComponentId id) {
     return Component(id).Name.data(); // the table's names end in a zero
 }
 
-std::string Taken(char* text) {
+// A text the page handed over in memory it allocated for it.
+std::string CopyAndFree(char* text) {
     std::string copy(text);
     std::free(text);
     return copy;
@@ -90,30 +92,32 @@ std::string Taken(char* text) {
 class TWebView final : public TView {
 public:
     void SetCaption(TComponentId label, const std::string& caption) override {
-        PageSetCaption(IdOf(label), caption.c_str());
+        PageSetCaption(ElementId(label), caption.c_str());
     }
     void SetHint(TComponentId label, const std::string& hint) override {
-        PageSetHint(IdOf(label), hint.c_str());
+        PageSetHint(ElementId(label), hint.c_str());
     }
     // In one call, one item a line: a list's items hold no line break.
     void SetItems(TComponentId list, const std::vector<std::string>& items, int selected) override {
         std::string lines;
         for (const std::string& item : items)
             lines += (lines.empty() ? "" : "\n") + item;
-        PageSetItems(IdOf(list), lines.c_str(), selected);
+        PageSetItems(ElementId(list), lines.c_str(), selected);
     }
     std::string EntryText(TComponentId entry) const override {
-        return Taken(PageEntryText(IdOf(entry)));
+        return CopyAndFree(PageEntryText(ElementId(entry)));
     }
-    void ClearEntry(TComponentId entry) override { PageClearEntry(IdOf(entry)); }
-    void SelectAll(TComponentId entry) override { PageSelectAll(IdOf(entry)); }
-    void Focus(TComponentId component) override { PageFocus(IdOf(component)); }
+    void ClearEntry(TComponentId entry) override { PageClearEntry(ElementId(entry)); }
+    void SelectAll(TComponentId entry) override { PageSelectAll(ElementId(entry)); }
+    void Focus(TComponentId component) override { PageFocus(ElementId(component)); }
     void SetOffered(TComponentId label, bool offered) override {
-        PageSetOffered(IdOf(label), offered);
+        PageSetOffered(ElementId(label), offered);
     }
-    void ShowHint(TComponentId label, bool shown) override { PageShowHint(IdOf(label), shown); }
+    void ShowHint(TComponentId label, bool shown) override {
+        PageShowHint(ElementId(label), shown);
+    }
     void ShowPicture(TComponentId button, TPicture picture) override {
-        PageShowPicture(IdOf(button), PictureFile(picture).c_str());
+        PageShowPicture(ElementId(button), PictureFile(picture).c_str());
     }
 };
 
@@ -137,7 +141,7 @@ public:
         return {date, milliseconds{static_cast<long long>(parts[3])}};
     }
     std::string DecimalSeparator() const override {
-        const std::string separator = Taken(PageDecimalSeparator());
+        const std::string separator = CopyAndFree(PageDecimalSeparator());
         return separator.empty() ? "." : separator;
     }
     // The page is one stop of the browser's tab cycle.
@@ -174,7 +178,8 @@ TMouseButton ButtonOf(int button) {
     }
 }
 
-TComponentId IdOf(int component) {
+// A component by its number in the table, as the page's elements carry it.
+TComponentId ComponentAt(int component) {
     return static_cast<TComponentId>(component);
 }
 
@@ -202,41 +207,43 @@ EMSCRIPTEN_KEEPALIVE void TalvaneStart() {
 }
 
 EMSCRIPTEN_KEEPALIVE void TalvaneMouseDown(int component, int button) {
-    if (Known(component)) window->Form.MouseDown(IdOf(component), ButtonOf(button));
+    if (Known(component)) window->Form.MouseDown(ComponentAt(component), ButtonOf(button));
 }
 
 EMSCRIPTEN_KEEPALIVE void TalvaneMouseDoubleClick(int component, int button) {
-    if (Known(component)) window->Form.MouseDoubleClick(IdOf(component), ButtonOf(button));
+    if (Known(component)) window->Form.MouseDoubleClick(ComponentAt(component), ButtonOf(button));
 }
 
 EMSCRIPTEN_KEEPALIVE void TalvaneMouseUp(int component, int button, int inside) {
-    if (Known(component)) window->Form.MouseUp(IdOf(component), ButtonOf(button), inside != 0);
+    if (Known(component))
+        window->Form.MouseUp(ComponentAt(component), ButtonOf(button), inside != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void TalvanePress(int component) {
-    if (Known(component)) window->Form.Press(IdOf(component));
+    if (Known(component)) window->Form.Press(ComponentAt(component));
 }
 
 EMSCRIPTEN_KEEPALIVE void TalvanePicked(int component, int index) {
-    if (Known(component)) window->Form.Picked(IdOf(component), index);
+    if (Known(component)) window->Form.Picked(ComponentAt(component), index);
 }
 
 // A key (its number in the page's list of keys, in TKey's order) pressed
 // or released on a component; 1 when the form took it.
 EMSCRIPTEN_KEEPALIVE int TalvaneKeyDown(int component, int key) {
     const auto taken = KeyOf(key);
-    return Known(component) && taken && window->Form.KeyDown(IdOf(component), *taken) ? 1 : 0;
+    return Known(component) && taken && window->Form.KeyDown(ComponentAt(component), *taken) ? 1
+                                                                                             : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int TalvaneKeyUp(int component, int key) {
     const auto taken = KeyOf(key);
-    return Known(component) && taken && window->Form.KeyUp(IdOf(component), *taken) ? 1 : 0;
+    return Known(component) && taken && window->Form.KeyUp(ComponentAt(component), *taken) ? 1 : 0;
 }
 
 // The focus came to a component, or (-1) left them all.
 EMSCRIPTEN_KEEPALIVE void TalvaneFocused(int component) {
     if (!window) return;
-    window->Form.Focused(Known(component) ? std::optional(IdOf(component)) : std::nullopt);
+    window->Form.Focused(Known(component) ? std::optional(ComponentAt(component)) : std::nullopt);
 }
 
 EMSCRIPTEN_KEEPALIVE void TalvaneBoxClosed() {
