@@ -7,10 +7,11 @@
 
 namespace talvane::win32 {
 
-TAccessibility::TAccessibility(TWinForm& form) : link_(std::make_shared<TLink>(TLink{&form})) {}
+TAccessibility::TAccessibility(TWinForm& form)
+    : windowRef_(std::make_shared<TWindowRef>(TWindowRef{&form})) {}
 
 TAccessibility::~TAccessibility() {
-    link_->Form = nullptr;
+    windowRef_->Form = nullptr;
 }
 
 LONG TAccessibility::ChildIdOf(TComponentId component) {
@@ -18,7 +19,8 @@ LONG TAccessibility::ChildIdOf(TComponentId component) {
 }
 
 LRESULT TAccessibility::Answer(HWND window, WPARAM flags, LPARAM objectId) {
-    if (static_cast<LONG>(objectId) != static_cast<LONG>(OBJID_CLIENT) || !link_->Form) return 0;
+    if (static_cast<LONG>(objectId) != static_cast<LONG>(OBJID_CLIENT) || !windowRef_->Form)
+        return 0;
     const TOle& ole = Ole();
     if (!ole.Complete()) return 0;
     // The objects are handed out through COM: in this thread's apartment.
@@ -29,12 +31,12 @@ LRESULT TAccessibility::Answer(HWND window, WPARAM flags, LPARAM objectId) {
     ole.CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
                                   reinterpret_cast<void**>(&standard));
     TDelegating* object = nullptr;
-    TWinForm& form = *link_->Form;
+    TWinForm& form = *windowRef_->Form;
     if (window == form.Window()) {
-        object = new TWindowObject(link_, standard);
+        object = new TWindowObject(windowRef_, standard);
     } else {
         for (const TComponentId id : kControlOrder)
-            if (form.Control(id) == window) object = new TControlObject(link_, standard, id);
+            if (form.Control(id) == window) object = new TControlObject(windowRef_, standard, id);
     }
     if (!object) {
         if (standard) standard->Release();

@@ -30,14 +30,14 @@ public:
     // nobody reads.
     static LONG ChildIdOf(TComponentId component);
 
-    // What the objects reach the window through: they may outlive it, and
-    // answer "disconnected" once it is gone.
-    struct TLink {
+    // What the objects handed out reach the window through: they may
+    // outlive it, and answer "disconnected" once it is gone.
+    struct TWindowRef {
         TWinForm* Form; // null once the window is gone
     };
 
 private:
-    std::shared_ptr<TLink> link_;
+    std::shared_ptr<TWindowRef> windowRef_;
 };
 
 } // namespace talvane::win32

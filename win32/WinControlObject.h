@@ -10,9 +10,9 @@ namespace talvane::win32 {
 
 class TControlObject final : public TDelegating {
 public:
-    TControlObject(std::shared_ptr<TAccessibility::TLink> link, IAccessible* standard,
+    TControlObject(std::shared_ptr<TAccessibility::TWindowRef> windowRef, IAccessible* standard,
                    TComponentId id)
-        : TDelegating(std::move(link), standard), id_(id) {}
+        : TDelegating(std::move(windowRef), standard), id_(id) {}
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* out) override;
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* out) override;

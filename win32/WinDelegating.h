@@ -17,8 +17,8 @@ namespace talvane::win32 {
 class TDelegating : public IAccessible {
 public:
     // Takes over the reference to the standard object, which may be null.
-    TDelegating(std::shared_ptr<TAccessibility::TLink> link, IAccessible* standard)
-        : link_(std::move(link)), standard_(standard) {}
+    TDelegating(std::shared_ptr<TAccessibility::TWindowRef> windowRef, IAccessible* standard)
+        : windowRef_(std::move(windowRef)), standard_(standard) {}
     TDelegating(const TDelegating&) = delete;
     TDelegating& operator=(const TDelegating&) = delete;
     virtual ~TDelegating();
@@ -111,7 +111,7 @@ public:
 protected:
     // Null once the window is gone.
     TWinForm* Form() const {
-        return link_->Form;
+        return windowRef_->Form;
     }
 
     // A text answer: S_FALSE and no string for an empty one.
@@ -121,7 +121,7 @@ protected:
     static LONG RoleOf(TRole role);
 
 private:
-    std::shared_ptr<TAccessibility::TLink> link_;
+    std::shared_ptr<TAccessibility::TWindowRef> windowRef_;
     IAccessible* standard_;
     std::atomic<ULONG> references_{1};
 };
