@@ -28,7 +28,6 @@ public:
 
     // Takes over the EDIT control's messages; once, after it is made.
     void Attach(HWND edit);
-    HWND Handle() const { return edit_; }
 
     // The whole text, however much of it is shown.
     std::wstring Text() const;
