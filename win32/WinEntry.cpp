@@ -91,70 +91,69 @@ LRESULT TEntry::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // A long text's editing, in the whole text; what only moves the cursor
-// within the part shown is the control's own.
+// within the part shown is the control's own. True when done here.
 bool TEntry::HandleLong(UINT message, WPARAM wParam, LPARAM lParam) {
-    const bool readOnly = (GetWindowLongPtrW(edit_, GWL_STYLE) & ES_READONLY) != 0;
     switch (message) {
-    case WM_CHAR:
-        if (wParam == 0x03) { // Ctrl+C
-            Copy(Selection());
-            return true;
-        }
-        if (readOnly) return false;
-        if (wParam == 0x18) { // Ctrl+X
-            Copy(Selection());
-            Replace(Selection(), {}, false);
-            return true;
-        }
-        if (wParam == VK_BACK) {
-            TRange range = Selection();
-            if (range.Start == range.End && range.Start > 0) {
-                const bool pair = range.Start > 1 && IS_SURROGATE_PAIR(whole_[range.Start - 2],
-                                                                       whole_[range.Start - 1]);
-                range.Start -= pair ? 2 : 1;
-            }
-            Replace(range, {}, false);
-            return true;
-        }
-        if (wParam == 0x1A) return true; // Ctrl+Z: a long text's steps cannot be undone
-        if (wParam >= 0x20 && wParam != 0x7F) {
-            const wchar_t typed = static_cast<wchar_t>(wParam);
-            Replace(Selection(), std::wstring_view(&typed, 1), false);
-            return true;
-        }
-        return false;
-    case WM_KEYDOWN: {
-        const std::size_t shown = static_cast<std::size_t>(GetWindowTextLengthW(edit_));
-        DWORD start = 0, end = 0;
-        Default(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-        if (wParam == VK_DELETE && !readOnly) {
-            if (KeyDown(VK_SHIFT)) Copy(Selection());
-            TRange range = Selection();
-            if (range.Start == range.End && range.End < whole_.size()) {
-                const bool pair = range.End + 1 < whole_.size() &&
-                                  IS_SURROGATE_PAIR(whole_[range.End], whole_[range.End + 1]);
-                range.End += pair ? 2 : 1;
-            }
-            Replace(range, {}, false);
-            return true;
-        }
-        if (KeyDown(VK_SHIFT)) return false;
-        if (wParam == VK_HOME || wParam == VK_END) {
-            ShowAround(wParam == VK_HOME ? 0 : whole_.size());
-            return true;
-        }
-        // At an edge of the part shown, the part moves on before the cursor does.
-        const bool leftEdge = wParam == VK_LEFT && start == 0 && end == 0 && shownFrom_ > 0;
-        const bool rightEdge = wParam == VK_RIGHT && start == shown && end == shown &&
-                               shownFrom_ + shown < whole_.size();
-        if (leftEdge || rightEdge) ShowAround(shownFrom_ + start);
-        return false;
+    case WM_CHAR: return LongChar(wParam);
+    case WM_KEYDOWN: return LongKeyDown(wParam);
+    default: return LongEditMessage(message, wParam, lParam);
     }
-    case WM_COPY: Copy(Selection()); return true;
-    case WM_CUT:
+}
+
+// A typed character, or a control key as the character it types.
+bool TEntry::LongChar(WPARAM typed) {
+    if (typed == 0x03) { // Ctrl+C
         Copy(Selection());
-        Replace(Selection(), {}, false);
         return true;
+    }
+    if (ReadOnly()) return false;
+    if (typed == 0x18) { // Ctrl+X
+        Cut();
+        return true;
+    }
+    if (typed == VK_BACK) {
+        Replace(Erased(false), {}, false);
+        return true;
+    }
+    if (typed == 0x1A) return true; // Ctrl+Z: a long text's steps cannot be undone
+    if (typed >= 0x20 && typed != 0x7F) {
+        const wchar_t character = static_cast<wchar_t>(typed);
+        Replace(Selection(), std::wstring_view(&character, 1), false);
+        return true;
+    }
+    return false;
+}
+
+// The keys the part shown cannot answer alone: Delete, Home and End, and
+// an arrow at an edge of the part.
+bool TEntry::LongKeyDown(WPARAM key) {
+    if (key == VK_DELETE && !ReadOnly()) {
+        if (KeyDown(VK_SHIFT)) Copy(Selection()); // Shift+Delete cuts
+        Replace(Erased(true), {}, false);
+        return true;
+    }
+    if (KeyDown(VK_SHIFT)) return false;
+    if (key == VK_HOME || key == VK_END) {
+        ShowAround(key == VK_HOME ? 0 : whole_.size());
+        return true;
+    }
+    const std::size_t shown = static_cast<std::size_t>(GetWindowTextLengthW(edit_));
+    DWORD start = 0, end = 0;
+    Default(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    // At an edge of the part shown, the part moves on before the cursor does.
+    const bool leftEdge = key == VK_LEFT && start == 0 && end == 0 && shownFrom_ > 0;
+    const bool rightEdge =
+        key == VK_RIGHT && start == shown && end == shown && shownFrom_ + shown < whole_.size();
+    if (leftEdge || rightEdge) ShowAround(shownFrom_ + start);
+    return false;
+}
+
+// What the context menu, the dialog keys or another program ask of the
+// control by message.
+bool TEntry::LongEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COPY: Copy(Selection()); return true;
+    case WM_CUT: Cut(); return true;
     case WM_CLEAR: Replace(Selection(), {}, false); return true;
     case WM_UNDO:
     case EM_UNDO:
@@ -168,6 +167,32 @@ bool TEntry::HandleLong(UINT message, WPARAM wParam, LPARAM lParam) {
         return false;
     }
     return false;
+}
+
+bool TEntry::ReadOnly() const {
+    return (GetWindowLongPtrW(edit_, GWL_STYLE) & ES_READONLY) != 0;
+}
+
+// What Backspace or Delete erases of a long text: the selection, else the
+// character before or after the cursor, a surrogate pair whole.
+TEntry::TRange TEntry::Erased(bool forward) const {
+    TRange range = Selection();
+    if (range.Start != range.End) return range;
+    if (!forward && range.Start > 0) {
+        const bool pair =
+            range.Start > 1 && IS_SURROGATE_PAIR(whole_[range.Start - 2], whole_[range.Start - 1]);
+        range.Start -= pair ? 2 : 1;
+    } else if (forward && range.End < whole_.size()) {
+        const bool pair = range.End + 1 < whole_.size() &&
+                          IS_SURROGATE_PAIR(whole_[range.End], whole_[range.End + 1]);
+        range.End += pair ? 2 : 1;
+    }
+    return range;
+}
+
+void TEntry::Cut() {
+    Copy(Selection());
+    Replace(Selection(), {}, false);
 }
 
 TEntry::TRange TEntry::Selection() const {
@@ -228,7 +253,7 @@ void TEntry::Replace(TRange range, std::wstring_view inserted, bool undoable) {
 }
 
 void TEntry::Paste() {
-    if (GetWindowLongPtrW(edit_, GWL_STYLE) & ES_READONLY) return;
+    if (ReadOnly()) return;
     const std::wstring pasted = ClipboardText(edit_);
     Replace(Selection(), PastedText(std::wstring_view(pasted)), true);
 }

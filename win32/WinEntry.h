@@ -45,6 +45,12 @@ private:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleLong(UINT message, WPARAM wParam, LPARAM lParam);
+    bool LongChar(WPARAM typed);
+    bool LongKeyDown(WPARAM key);
+    bool LongEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool ReadOnly() const;
+    TRange Erased(bool forward) const;
+    void Cut();
     TRange Selection() const;
     void Replace(TRange range, std::wstring_view inserted, bool undoable);
     void Paste();

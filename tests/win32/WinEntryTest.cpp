@@ -157,6 +157,28 @@ TEST_F(WinEntryTest, AWholeLongTextIsCopiedAndCut) {
     Type(0x18); // Ctrl+X
     EXPECT_EQ(entry_.Text(), L"");
     EXPECT_EQ(Clipboard(), text);
+
+    // The context menu's Cut does the same.
+    entry_.SetText(text);
+    SetClipboard(L"");
+    entry_.SelectAll();
+    Send(WM_CUT);
+    EXPECT_EQ(entry_.Text(), L"");
+    EXPECT_EQ(Clipboard(), text);
+}
+
+// Backspace and Delete take a character beyond 16 bits whole, never half
+// of its surrogate pair.
+TEST_F(WinEntryTest, ALongTextLosesASurrogatePairWhole) {
+    const std::wstring digits(40'000, L'7');
+    const std::wstring pair = L"\U0001F600";
+    entry_.SetText(digits + pair); // the cursor after the text
+    Type(VK_BACK);
+    EXPECT_EQ(entry_.Text(), digits);
+    entry_.SetText(pair + digits);
+    Send(WM_KEYDOWN, VK_HOME);
+    Send(WM_KEYDOWN, VK_DELETE);
+    EXPECT_EQ(entry_.Text(), digits);
 }
 
 // The text an assistive technology or a test sets goes through the entry.
