@@ -30,8 +30,11 @@ namespace talvane::win32 {
 // IDOK and IDCANCEL, which the dialog keys send.
 inline constexpr int kFirstControlId = 100;
 
-// Posted by an assistive technology's press: wParam, the component.
-inline constexpr UINT kAccessiblePress = WM_APP + 2;
+// The messages the window posts to itself, all of them.
+enum TFormMessage : UINT {
+    kEndOfListAction = WM_APP + 1, // posted after a list's pick: the end of that action
+    kAccessiblePress,              // an assistive technology's press: wParam, the component
+};
 
 class TWinForm final : public TView {
 public:

@@ -10,7 +10,6 @@
 namespace talvane::win32 {
 namespace {
 
-constexpr UINT kEndOfListAction = WM_APP + 1;
 constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
 
 POINT PointOf(LPARAM where) {
