@@ -24,8 +24,16 @@ RECT ClientRectOf(HWND child) {
     return rect;
 }
 
-LPARAM At(int x, int y) {
-    return MAKELPARAM(x, y);
+// The middle of a component where the table puts it, clear of its edges.
+POINT CentreOf(TComponentId id) {
+    const TRect& b = Component(id).Bounds;
+    return {b.Left + b.Width / 2, b.Top + b.Height / 2};
+}
+
+// The mouse message's point over a component.
+LPARAM At(TComponentId id) {
+    const POINT centre = CentreOf(id);
+    return MAKELPARAM(centre.x, centre.y);
 }
 
 class WinFormTest : public testing::Test {
@@ -43,9 +51,9 @@ protected:
     void Send(UINT message, WPARAM wParam, LPARAM lParam) {
         SendMessageW(Window(), message, wParam, lParam);
     }
-    void Click(int x, int y) {
-        Send(WM_LBUTTONDOWN, MK_LBUTTON, At(x, y));
-        Send(WM_LBUTTONUP, 0, At(x, y));
+    void Click(TComponentId id) {
+        Send(WM_LBUTTONDOWN, MK_LBUTTON, At(id));
+        Send(WM_LBUTTONUP, 0, At(id));
     }
     // The user's pick of an item, as the list reports it to its window.
     void Pick(TComponentId list, int index) {
@@ -361,16 +369,16 @@ TEST_F(WinFormTest, TopmostVisiblePictureOrLabelIsHit) {
 
 TEST_F(WinFormTest, TheHandOverLinksTheArrowElsewhere) {
     const struct {
-        int X, Y;
+        TComponentId Over;
         const wchar_t* Cursor;
     } cases[] = {
-        {411, 158, IDC_HAND}, {100, 485, IDC_HAND}, {45, 147, IDC_ARROW}, {100, 400, IDC_ARROW}};
+        {lblAd1, IDC_HAND}, {lblHomePage, IDC_HAND}, {Label2, IDC_ARROW}, {imgBtnCalc, IDC_ARROW}};
     for (const auto& c : cases) {
-        POINT point{c.X, c.Y};
+        POINT point = CentreOf(c.Over);
         ClientToScreen(Window(), &point);
         SetCursorPos(point.x, point.y);
         Send(WM_SETCURSOR, reinterpret_cast<WPARAM>(Window()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-        EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, c.Cursor)) << c.X << "," << c.Y;
+        EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, c.Cursor)) << Component(c.Over).Name;
     }
 }
 
@@ -396,9 +404,9 @@ TEST_F(WinFormTest, AutoSizedLabelsFollowTheirCaptionFixedOnesKeepTheirBounds) {
 TEST_F(WinFormTest, PressShowsGoldAndAReleaseOutsideRunsNothing) {
     Type(txtHeight, L"175");
     Type(txtWeight, L"70");
-    Send(WM_LBUTTONDOWN, MK_LBUTTON, At(100, 400));
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, At(imgBtnCalc));
     EXPECT_EQ(Form().PictureOf(imgBtnCalc), TPicture::CalcGold);
-    Send(WM_LBUTTONUP, 0, At(500, 100));
+    Send(WM_LBUTTONUP, 0, At(imgMain)); // over the background
     EXPECT_EQ(Form().PictureOf(imgBtnCalc), TPicture::CalcRed);
     EXPECT_EQ(Caption(lblBmiMsg), L"");
 }
@@ -406,14 +414,14 @@ TEST_F(WinFormTest, PressShowsGoldAndAReleaseOutsideRunsNothing) {
 TEST_F(WinFormTest, AClickOnCalculateShowsTheEstimate) {
     Type(txtHeight, L"175");
     Type(txtWeight, L"70");
-    Click(130, 403);
+    Click(imgBtnCalc);
     EXPECT_EQ(Caption(lblBmiMsg), L"您的BMI值:22.86,体质:正常范围");
     EXPECT_NE(Caption(lblDieDate), L"");
     EXPECT_NE(Caption(lblTimeLeft), L"");
     EXPECT_NE(Win().HintOf(lblDieDate), L"");
     EXPECT_EQ(Form().PictureOf(imgBtnCalc), TPicture::CalcRed);
 
-    Click(225, 403); // reset
+    Click(imgBtnReset);
     EXPECT_EQ(Caption(lblBmiMsg), L"");
     EXPECT_EQ(Caption(lblDieDate), L"");
     EXPECT_EQ(Win().HintOf(lblDieDate), L"");
@@ -426,11 +434,11 @@ TEST_F(WinFormTest, ATenMegabyteEntryIsCheckedInFull) {
     spaced.replace(5'000'000, 3, L"175");
     Win().Entry(txtHeight).SetText(spaced);
     Type(txtWeight, L"70");
-    Click(130, 403);
+    Click(imgBtnCalc);
     EXPECT_EQ(Caption(lblBmiMsg), L"您的BMI值:22.86,体质:正常范围");
 
     Win().Entry(txtHeight).SetText(std::wstring(10'000'000, L'7'));
-    Click(130, 403);
+    Click(imgBtnCalc);
     EXPECT_EQ(desktop_.Warnings, std::vector<std::string>{"无效的数值"});
     EXPECT_EQ(Win().EntryText(txtHeight).size(), 10'000'000u);
     DWORD start = 0, end = 0;
@@ -443,17 +451,17 @@ TEST_F(WinFormTest, ATenMegabyteEntryIsCheckedInFull) {
 TEST_F(WinFormTest, TheSecondPressOfADoubleClickRunsNoClick) {
     Type(txtHeight, L"175");
     Type(txtWeight, L"70");
-    Send(WM_LBUTTONDBLCLK, MK_LBUTTON, At(130, 403));
+    Send(WM_LBUTTONDBLCLK, MK_LBUTTON, At(imgBtnCalc));
     EXPECT_EQ(Form().PictureOf(imgBtnCalc), TPicture::CalcGold);
-    Send(WM_LBUTTONUP, 0, At(130, 403));
+    Send(WM_LBUTTONUP, 0, At(imgBtnCalc));
     EXPECT_EQ(Form().PictureOf(imgBtnCalc), TPicture::CalcRed);
     EXPECT_EQ(Caption(lblBmiMsg), L"");
 }
 
 TEST_F(WinFormTest, TheComponentPressedTakesTheRelease) {
-    Send(WM_LBUTTONDOWN, MK_LBUTTON, At(225, 403)); // reset pressed
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, At(imgBtnReset));
     EXPECT_EQ(Form().PictureOf(imgBtnReset), TPicture::ResetGold);
-    Send(WM_LBUTTONUP, 0, At(130, 403)); // released over calculate
+    Send(WM_LBUTTONUP, 0, At(imgBtnCalc)); // released over the other button
     EXPECT_EQ(Form().PictureOf(imgBtnReset), TPicture::ResetRed);
     EXPECT_EQ(Form().PictureOf(imgBtnCalc), TPicture::CalcRed);
 }
