@@ -71,6 +71,12 @@ constexpr TComponent Result(TComponent label, std::string_view heading) {
     return label;
 }
 
+// A line of the notice after its first: the five lines are one paragraph.
+constexpr TComponent NextLine(TComponent label) {
+    label.ContinuesParagraph = true;
+    return label;
+}
+
 constexpr TComponent FixedCentred(TComponent label) {
     label.Sizing = TSizing::FixedCentred;
     return label;
@@ -147,13 +153,13 @@ constexpr auto kTable = std::to_array<TComponent>({
     Result(Link(lblBmiMsg, "lblBmiMsg", {40, 453, 253, 15}, "", kSong15Blue, 10), "BMI"),
     Label(Label10, "Label10", {400, 360, 299, 13}, "这是一个可以预测死亡时间的神奇计算器，计算方法",
           kSong13White),
-    Label(Label11, "Label11", {375, 385, 325, 13},
-          "来自于美国卡内基梅隆大学的研究人员和学者。只要回答", kSong13White),
-    Label(Label12, "Label12", {375, 410, 325, 13},
-          "一些简单的问题，比如生日、性别、身高、体重等信息，", kSong13White),
-    Label(Label13, "Label13", {375, 435, 325, 13},
-          "计算器就会预测出你死亡的时间。声明：结果仅供测试参", kSong13White),
-    Label(Label14, "Label14", {375, 460, 91, 13}, "考，切勿全信！", kSong13White),
+    NextLine(Label(Label11, "Label11", {375, 385, 325, 13},
+                   "来自于美国卡内基梅隆大学的研究人员和学者。只要回答", kSong13White)),
+    NextLine(Label(Label12, "Label12", {375, 410, 325, 13},
+                   "一些简单的问题，比如生日、性别、身高、体重等信息，", kSong13White)),
+    NextLine(Label(Label13, "Label13", {375, 435, 325, 13},
+                   "计算器就会预测出你死亡的时间。声明：结果仅供测试参", kSong13White)),
+    NextLine(Label(Label14, "Label14", {375, 460, 91, 13}, "考，切勿全信！", kSong13White)),
     Link(lblAd2, "lblAd2", {410, 301, 256, 16}, "长寿经典秘诀(简单却未必能做到)", kSans16BoldLime,
          14),
     Link(lblAd1, "lblAd1", {410, 157, 137, 16}, "这11类人注定短命", kSans16BoldLime, 13),
@@ -238,6 +244,17 @@ std::vector<TComponentId> TabOrder() {
     for (const TComponent* c : stops)
         order.push_back(c->Id);
     return order;
+}
+
+std::string ReadText(TComponentId label, std::string_view caption) {
+    if (Component(label).ContinuesParagraph) return {};
+    std::string text(caption);
+    // The lines that follow it in the order a reader walks the window.
+    const auto at = std::find(kReadingOrder.begin(), kReadingOrder.end(), label);
+    for (auto next = at == kReadingOrder.end() ? at : at + 1;
+         next != kReadingOrder.end() && Component(*next).ContinuesParagraph; ++next)
+        text += Component(*next).Caption;
+    return text;
 }
 
 std::string LinkAddress(TComponentId link) {

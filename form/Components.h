@@ -144,6 +144,9 @@ struct TComponent {
     std::string_view AccessibleName{};
     std::string_view AccessibleDescription{};
     bool Announced = false; // a result: changes of its caption are announced
+    // A line of a paragraph drawn as several labels, after its first: read
+    // with the paragraph's first line, not on its own.
+    bool ContinuesParagraph = false;
 };
 
 struct TFormSpec {
@@ -224,6 +227,11 @@ constexpr bool OfferedWith(const TComponent& component, std::string_view caption
 // The button Enter presses in an entry or a closed list, as a dialog's
 // default button.
 inline constexpr TComponentId kDefaultButton = TComponentId::imgBtnCalc;
+
+// A label's text as a reader hears it: a paragraph's first line gives the
+// whole paragraph, its other lines (ContinuesParagraph) nothing; any other
+// label its caption.
+std::string ReadText(TComponentId label, std::string_view caption);
 
 // The web address a link opens (TRole::Link); empty for any other component.
 std::string LinkAddress(TComponentId link);

@@ -253,13 +253,16 @@ void TForm1::ShowHintOf(std::optional<TComponentId> label) {
     if (label) view_.ShowHint(*label, true);
 }
 
+// A label that becomes a target is one before its text shows, so that the
+// announcement of the text comes from a target a reader is shown.
 void TForm1::ShowCaption(TComponentId label, const std::string& caption) {
-    view_.SetCaption(label, caption);
     const bool offered = OfferedWith(Component(label), caption);
     bool& was = offered_[static_cast<std::size_t>(label)];
-    if (Component(label).TabOrder < 0 || offered == was) return;
-    was = offered;
-    view_.SetOffered(label, offered);
+    const bool changes = Component(label).TabOrder >= 0 && offered != was;
+    was = was != changes;
+    if (changes && offered) view_.SetOffered(label, true);
+    view_.SetCaption(label, caption);
+    if (changes && !offered) view_.SetOffered(label, false);
 }
 
 void TForm1::ShowHintText(TComponentId label, const std::string& hint) {

@@ -25,33 +25,40 @@ public:
     }
 };
 
-// A link label, named by its caption and pressed like a left click; while
-// it is not offered (empty) it is no link, and not shown to the reader.
-class TLinkAccessible : public QAccessibleWidget {
+// A label as a reader hears it: the first line of a paragraph drawn as
+// several labels reads the whole paragraph, its other lines are not shown
+// to the reader; a link is one, pressed like a left click, while it is
+// offered (an empty one is neither a link nor shown).
+class TLabelAccessible : public QAccessibleWidget {
 public:
-    explicit TLinkAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+    explicit TLabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     TLabel* Label() const { return static_cast<TLabel*>(widget()); }
+    bool ActsAsLink() const { return Label()->IsLink() && Label()->Offered(); }
 
     QAccessible::Role role() const override {
-        return Label()->Offered() ? QAccessible::Link : QAccessible::StaticText;
+        return ActsAsLink() ? QAccessible::Link : QAccessible::StaticText;
     }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && Label()->accessibleName().isEmpty()) return Label()->text();
+        if (t == QAccessible::Name && Label()->accessibleName().isEmpty())
+            return QString::fromStdString(
+                talvane::ReadText(Label()->Component(), Label()->text().toStdString()));
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        s.invisible = s.invisible || !Label()->Offered();
-        s.linked = Label()->Offered();
+        const bool withheld = (Label()->IsLink() && !Label()->Offered()) ||
+                              talvane::Component(Label()->Component()).ContinuesParagraph;
+        s.invisible = s.invisible || withheld;
+        s.linked = ActsAsLink();
         return s;
     }
 
     QStringList actionNames() const override {
-        return Label()->Offered() ? QStringList{pressAction()} : QStringList{};
+        return ActsAsLink() ? QStringList{pressAction()} : QStringList{};
     }
     void doAction(const QString& action) override {
-        if (action == pressAction() && Label()->Offered())
+        if (action == pressAction() && ActsAsLink())
             QMetaObject::invokeMethod(Label(), &TLabel::Press, Qt::QueuedConnection);
     }
 };
@@ -93,8 +100,7 @@ public:
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* image = qobject_cast<TImage*>(object); image && !image->accessibleName().isEmpty())
         return new TPictureButtonAccessible(image);
-    if (auto* label = qobject_cast<TLabel*>(object); label && label->IsLink())
-        return new TLinkAccessible(label);
+    if (auto* label = qobject_cast<TLabel*>(object)) return new TLabelAccessible(label);
     if (auto* list = qobject_cast<QComboBox*>(object);
         list && !list->isEditable() && !list->accessibleName().isEmpty())
         return new TListAccessible(list);

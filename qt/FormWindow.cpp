@@ -108,7 +108,7 @@ void TFormWindow::CreateComponent(const TComponent& component) {
     case talvane::TKind::Label: {
         const bool fixed = component.Sizing == talvane::TSizing::FixedCentred;
         auto* label = new TLabel(this, fixed ? TLabel::TSizing::Fixed : TLabel::TSizing::Auto);
-        label->SetLink(component.Role == talvane::TRole::Link); // before anything asks what it is
+        label->SetComponent(id); // before anything asks what it is
         label->setFont(ProgramFont(component.Font));
         label->move(component.Bounds.Left, component.Bounds.Top);
         label->SetCaption(FromUtf8(component.Caption));

@@ -8,6 +8,8 @@
 // through the window's forwarders.
 #pragma once
 
+#include "form/Components.h"
+
 #include <QLabel>
 
 class TLabel : public QLabel {
@@ -21,9 +23,11 @@ public:
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
 
+    // The component it shows, which says how a reader hears it.
+    void SetComponent(talvane::TComponentId id) { id_ = id; }
+    talvane::TComponentId Component() const { return id_; }
     // A link is read as one, with the press action, only while offered.
-    void SetLink(bool link) { link_ = link; }
-    bool IsLink() const { return link_; }
+    bool IsLink() const { return talvane::Component(id_).Role == talvane::TRole::Link; }
     void SetOffered(bool offered);
     bool Offered() const { return offered_; }
 
@@ -40,6 +44,6 @@ private:
     void FitToText();
 
     TSizing sizing_;
-    bool link_ = false;
+    talvane::TComponentId id_ = talvane::TComponentId::Label1;
     bool offered_ = true;
 };

@@ -153,11 +153,22 @@ std::string Element(const TComponent& c) {
             // A link a browser knows as one: a middle click or its menu opens it in a new tab.
             const std::string address = Escaped(LinkAddress(c.Id));
             return "<a class=\"" + classes + " link\" data-href=\"" + address + "\"" +
-                   (offered ? " href=\"" + address + "\"" : "") +
+                   (offered ? " href=\"" + address + "\"" : " aria-hidden=\"true\"") +
                    " target=\"_blank\" rel=\"noopener noreferrer\"" + attributes + ">" + caption +
                    "</a>";
         }
-        const std::string stop = c.TabOrder >= 0 && offered ? " tabindex=\"0\"" : "";
+        // A paragraph drawn as several lines is read once, whole, on its
+        // first line; the lines are what the eye sees.
+        if (c.ContinuesParagraph)
+            return "<span class=\"" + classes + "\" aria-hidden=\"true\"" + attributes + ">" +
+                   caption + "</span>";
+        const std::string whole = ReadText(c.Id, Start().Captions[i]);
+        if (whole != Start().Captions[i])
+            return "<p class=\"" + classes + "\"" + attributes + "><span aria-hidden=\"true\">" +
+                   caption + "</span><span class=\"unseen\">" + Escaped(whole) + "</span></p>";
+        const std::string stop = c.TabOrder < 0 ? ""
+                                 : offered      ? " tabindex=\"0\""
+                                                : " aria-hidden=\"true\"";
         return "<span class=\"" + classes + "\"" + stop + attributes + ">" + caption + "</span>";
     }
     case TKind::ComboBox:
@@ -209,11 +220,13 @@ void Head(std::ostream& out) {
 void PageHtml(std::ostream& out) {
     Head(out);
     const TComponent& background = Component(imgMain);
+    // The keys the form answers, the long-entry rule, the module's file.
     out << "<body>\n<main id=\"" << kForm.Name << "\" class=\"form\" data-keys=\"" << KeyNames()
+        << "\" data-long-entry=\"" << kLongEntry << "\" data-shown-around=\"" << kShownAroundCursor
         << "\" data-module=\"" << Published("Talvane.wasm")
         << "\" aria-busy=\"true\">\n"
         // The window's caption, for those who cannot see it drawn.
-        << "<h1 class=\"caption\">" << Escaped(kForm.Caption) << "</h1>\n"
+        << "<h1 class=\"unseen\">" << Escaped(kForm.Caption) << "</h1>\n"
         << Element(background)
         << "\n"
         // The background's right half, shown on its own only in the narrow layout.

@@ -206,12 +206,15 @@
             else byId(id).removeAttribute('title');
             if (text || byId(`${id}-hint`)) hintOf(id).textContent = text;
         },
-        // A link is one while it has its address; another label a stop while it may take the focus.
+        // A link is one while it has its address; another label a stop while
+        // it may take the focus; neither is shown to a reader while it is none.
         setOffered(id, offered) {
             const element = byId(id);
             const attribute = element.dataset.href !== undefined ? 'href' : 'tabindex';
             if (offered) element.setAttribute(attribute, attribute === 'href' ? element.dataset.href : '0');
             else element.removeAttribute(attribute);
+            if (offered) element.removeAttribute('aria-hidden');
+            else element.setAttribute('aria-hidden', 'true');
         },
         showHint(id, shown) {
             const hint = hintOf(id), label = byId(id);

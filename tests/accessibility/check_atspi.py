@@ -77,8 +77,24 @@ for name in ("计算", "重置"):
     check(name in buttons, f"a push button named {name}")
 check(buttons.get("计算") is not None and buttons["计算"].getState().contains(pyatspi.STATE_FOCUSABLE),
       "计算 takes the keyboard focus")
-empty_links = [n for n in nodes if n.getRole() == pyatspi.ROLE_LINK and not n.name]
+def showing(node):
+    state = node.getState()
+    return state.contains(pyatspi.STATE_SHOWING) or state.contains(pyatspi.STATE_VISIBLE)
+
+
+# What a reader walks before the first calculation: what shows, by role and name.
+shown = [n for n in nodes if showing(n) and n.getRole() != pyatspi.ROLE_APPLICATION]
+print("the tree as a reader walks it, before the first calculation (the lists' items left out):")
+for node in shown:
+    if node.getRole() in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_LIST):
+        continue
+    description = f" ({node.description})" if node.description else ""
+    print(f"    {node.getRoleName()} «{node.name}»{description}")
+empty_links = [n for n in shown if n.getRole() == pyatspi.ROLE_LINK and not n.name]
 check(not empty_links, f"no unnamed link before the first calculation ({len(empty_links)})")
+notice = [n for n in shown if "切勿全信" in n.name]
+check(len(notice) == 1 and notice[0].name.startswith("这是一个可以预测死亡时间的神奇计算器"),
+      "the notice read once, as one paragraph")
 
 results = {}
 for node in nodes:

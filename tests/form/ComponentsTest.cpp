@@ -109,6 +109,18 @@ TEST(Components, TheFoldSplitsNoComponent) {
     }
 }
 
+// The notice is drawn as five labels but is one paragraph, read on its first line.
+TEST(Components, TheNoticeIsOneParagraph) {
+    std::string whole;
+    for (const TComponentId id : {Label10, Label11, Label12, Label13, Label14})
+        whole += Component(id).Caption;
+    EXPECT_EQ(ReadText(Label10, Component(Label10).Caption), whole);
+    for (const TComponentId id : {Label11, Label12, Label13, Label14})
+        EXPECT_EQ(ReadText(id, Component(id).Caption), "") << Component(id).Name;
+    EXPECT_EQ(ReadText(Label1, "生日："), "生日：");
+    EXPECT_EQ(ReadText(lblBmiMsg, "x"), "x");
+}
+
 TEST(Components, TheHiddenPicturesHoldTheButtonStates) {
     EXPECT_EQ(IdsWhere([](const TComponent& c) { return !c.Visible; }),
               (std::vector<TComponentId>{img001, img002, img003, img004}));

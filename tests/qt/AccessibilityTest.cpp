@@ -112,6 +112,20 @@ private slots:
         QTRY_COMPARE(fixture_->Desktop.Addresses.size(), 1u);
     }
 
+    // The notice's five lines read as one paragraph, on its first line.
+    void theNoticeIsReadAsOneParagraph() {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
+        QString whole;
+        for (const TComponentId id : {Label10, Label11, Label12, Label13, Label14})
+            whole += FromUtf8(Component(id).Caption);
+        QCOMPARE(Of(form_->Label(Label10))->text(QAccessible::Name), whole);
+        QVERIFY(!Of(form_->Label(Label10))->state().invisible);
+        for (const TComponentId id : {Label11, Label12, Label13, Label14})
+            QVERIFY(Of(form_->Label(id))->state().invisible);
+        QCOMPARE(Of(form_->Label(Label1))->text(QAccessible::Name), QStringLiteral("生日："));
+    }
+
     // The explanation of the date of death is read as its description, after the heading.
     void theDateOfDeathIsDescribedByItsExplanation() {
         form_->Entry(txtHeight)->setText(QStringLiteral("175"));

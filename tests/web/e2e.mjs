@@ -420,7 +420,7 @@ async function checkLongSelectAll(page) {
 // buttons named by their text, the links as links (the BMI message only
 // while it shows text), the results as live regions described by their
 // headings, the date of death also by its explanation.
-async function checkAccessibility(page) {
+async function checkAccessibility(page, outDir) {
     await reset(page);
     const tree = async () => {
         const nodes = [];
@@ -444,8 +444,19 @@ async function checkAccessibility(page) {
         if (!find('button', name)) throw new Error(`no button named ${name}`);
     for (const name of ['talvane.example.org', '这11类人注定短命', '长寿经典秘诀(简单却未必能做到)'])
         if (!find('link', name)) throw new Error(`no link named ${name}`);
-    const links = () => nodes.filter((n) => n.role === 'link').map((n) => n.name);
+    const links = () => nodes.filter((n) => n.role === 'link').map((n) => n.name.trim());
     expect(!links().includes(''), `an unnamed link before the first calculation: ${links().join(' | ')}`);
+    // The notice's five lines read once, as one paragraph.
+    const notice = await page.evaluate(() =>
+        ['Label10', 'Label11', 'Label12', 'Label13', 'Label14']
+            .map((id) => document.getElementById(id).querySelector('[aria-hidden]')?.textContent ??
+                         document.getElementById(id).textContent).join(''));
+    const read = nodes.filter((n) => n.name?.includes('切勿全信')).map((n) => n.name);
+    expect(read.includes(notice) && !nodes.some((n) => n.name === '来自于美国卡内基梅隆大学的研究人员和学者。只要回答'),
+           `the notice read as ${JSON.stringify(read)}`);
+    fs.writeFileSync(path.join(outDir, 'accessibility-tree.txt'), nodes
+        .filter((n) => n.name?.trim() && !['InlineTextBox', 'option', 'MenuListOption'].includes(n.role))
+        .map((n) => `${n.role} «${n.name}»${n.description ? ` (${n.description})` : ''}`).join('\n') + '\n');
     const results = await page.evaluate(() => ['lblDieDate', 'lblTimeLeft', 'lblBmiMsg'].map((id) => {
         const element = document.getElementById(id);
         const description = document.getElementById(element.getAttribute('aria-describedby').split(' ')[0]);
@@ -515,7 +526,7 @@ function measure() {
     const texts = [];
     for (const element of [...form.querySelectorAll('*'), document.getElementById('box')]) {
         if (![...element.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim())) continue;
-        if (element.closest('[hidden]') || element.closest('.caption')) continue;
+        if (element.closest('[hidden]') || element.closest('.unseen')) continue;
         texts.push([element.id || element.className, parseFloat(getComputedStyle(element).fontSize)]);
     }
     const targets = [...form.querySelectorAll('button, a[href], select, input, [tabindex="0"]')].map((element) => {
@@ -761,7 +772,7 @@ async function main([siteDir, outDir]) {
         });
         for (const c of kBoxCases) await run(`${c.kind} box ${JSON.stringify(c)}`, () => checkBox(page, c));
         await run('reset', () => checkReset(page));
-        await run('accessibility', () => checkAccessibility(page));
+        await run('accessibility', () => checkAccessibility(page, outDir));
         for (const c of kDayCases) await run(`day list ${c.year}-${c.month}`, () => checkDays(page, c));
         for (const c of kLinks) await run(`link ${c.id}`, () => checkLink(page, c));
         await run('middle click on a link', () => checkMiddleClick(browser, page));
