@@ -4,6 +4,9 @@
 //                             per line (exit 1 when there is none)
 //   probe.exe paste COUNT     puts «175» amid COUNT spaces on the clipboard,
 //                             as a paste from a spreadsheet might bring
+//   probe.exe uninstall NAME  runs the quiet uninstall command of the Apps
+//                             entry NAME as Windows does, waits for it, and
+//                             ends with its exit code (9 without the entry)
 #include "tests/win32/TestDesktop.h"
 
 #include <cstdio>
@@ -44,12 +47,34 @@ int Paste(std::size_t count) {
     return talvane::win32::test::SetClipboardText(text) ? 0 : 1;
 }
 
+int Uninstall(const std::wstring& name) {
+    const std::wstring key = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + name;
+    wchar_t command[1024] = L"";
+    DWORD size = sizeof command;
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, key.c_str(), L"QuietUninstallString", RRF_RT_REG_SZ,
+                     nullptr, command, &size) != ERROR_SUCCESS)
+        return 9;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return 9;
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 9;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(code);
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wstring(argv[1]) == L"box") return Box(argv[2]);
     if (argc == 3 && std::wstring(argv[1]) == L"paste")
         return Paste(static_cast<std::size_t>(std::wcstoul(argv[2], nullptr, 10)));
-    std::fprintf(stderr, "usage: probe.exe box TITLE | paste COUNT\n");
+    if (argc == 3 && std::wstring(argv[1]) == L"uninstall") return Uninstall(argv[2]);
+    std::fprintf(stderr, "usage: probe.exe box TITLE | paste COUNT | uninstall NAME\n");
     return 2;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Packages the cross-built Talvane.exe into OUT-DIR:
-#   package.sh [BUILD-DIR [OUT-DIR]]   (build/windows/talvane, BUILD-DIR/package;
-#                                       the build's target windows_package runs it)
+#   package.sh [BUILD-DIR [OUT-DIR [WINDOW-CLASS]]]
+#       (build/windows/talvane, BUILD-DIR/package, TForm1; the build's target
+#       windows_package runs it, with the window's class from the table)
 #   Talvane-VERSION-win64.zip  a folder to unpack and run: Talvane.exe,
 #                              README.txt, LICENSE.txt and licenses/ with the
 #                              notices of the code linked into the program
@@ -11,6 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build/windows/talvane}
 out=${2:-$build/package}
+window_class=${3:-TForm1}
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "package: no version in $build/CMakeCache.txt" >&2; exit 1; }
 name=Talvane-$version-win64
@@ -71,6 +73,6 @@ echo "package: $zip ($(du -k "$zip" | cut -f1) KiB)"
 
 if command -v makensis >/dev/null; then
     makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$root/assets/talvane.ico" \
-        -DOUTFILE="$setup" "$root/packaging/windows/talvane.nsi"
+        -DOUTFILE="$setup" -DWINDOW_CLASS="$window_class" "$root/packaging/windows/talvane.nsi"
     echo "package: $setup ($(du -k "$setup" | cut -f1) KiB)"
 fi
