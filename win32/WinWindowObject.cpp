@@ -20,9 +20,11 @@ bool IsControl(TComponentId id) {
     return kind == TKind::ComboBox || kind == TKind::Edit;
 }
 
-// A label that acts but shows no text is no link and no stop: not read.
+// A label that acts but shows no text is no link and no stop, and the lines
+// of a paragraph after its first are read with the first: not shown.
 bool Withheld(TWinForm& form, TComponentId id) {
-    return Component(id).TabOrder >= 0 && !form.Form().IsTabStop(id);
+    return (Component(id).TabOrder >= 0 && !form.Form().IsTabStop(id)) ||
+           Component(id).ContinuesParagraph;
 }
 
 } // namespace
@@ -80,7 +82,7 @@ HRESULT STDMETHODCALLTYPE TWindowObject::get_accName(VARIANT child, BSTR* out) {
     if (!Form()) return RPC_E_DISCONNECTED;
     const TComponent& c = Component(*id);
     if (!c.AccessibleName.empty()) return Text(c.AccessibleName, out);
-    return Text(std::wstring_view(Form()->Canvas().CaptionOf(*id)), out);
+    return Text(ReadText(*id, Narrow(Form()->Canvas().CaptionOf(*id))), out);
 }
 
 HRESULT STDMETHODCALLTYPE TWindowObject::get_accDescription(VARIANT child, BSTR* out) {

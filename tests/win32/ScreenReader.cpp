@@ -21,6 +21,7 @@ struct TItem {
     VARIANT Child{};               // CHILDID_SELF for an object
     std::wstring Name, Description;
     LONG Role = 0;
+    bool Shown = true; // not marked invisible: a reader walks it
 };
 
 std::map<LONG, int> announced; // child id: name changes seen
@@ -70,6 +71,9 @@ std::vector<TItem> Read(IAccessible* client) {
         VARIANT role{};
         item.Object->get_accRole(item.Child, &role);
         item.Role = role.vt == VT_I4 ? role.lVal : 0;
+        VARIANT state{};
+        item.Object->get_accState(item.Child, &state);
+        item.Shown = state.vt != VT_I4 || !(state.lVal & STATE_SYSTEM_INVISIBLE);
         items.push_back(item);
     }
     return items;
@@ -172,12 +176,24 @@ int wmain(int argc, wchar_t** argv) {
         !client)
         return Fail("the window answers no IAccessible");
     std::vector<TItem> items = Read(client);
-    std::printf("%zu objects read:\n", items.size());
+    std::printf("%zu objects read, as a reader walks them (those it is not shown left out):\n",
+                items.size());
     for (const TItem& item : items) {
+        if (!item.Shown) continue;
         wchar_t role[64] = L"";
         GetRoleTextW(static_cast<DWORD>(item.Role), role, 64);
         Print("  ", std::wstring(role) + L" «" + item.Name + L"» " + item.Description);
     }
+    // No link without a name before the first calculation, and the notice
+    // read once, whole.
+    for (const TItem& item : items)
+        if (item.Shown && item.Role == ROLE_SYSTEM_LINK && item.Name.empty())
+            return Fail("an unnamed link before the first calculation");
+    int notices = 0;
+    for (const TItem& item : items)
+        if (item.Shown && item.Name.find(L"切勿全信") != std::wstring::npos)
+            notices += item.Name.rfind(L"这是一个可以预测死亡时间的神奇计算器", 0) == 0 ? 1 : 100;
+    if (notices != 1) return Fail("the notice is not read once, as one paragraph");
 
     const TItem* height = Find(items, ROLE_SYSTEM_TEXT, L"身高");
     const TItem* weight = Find(items, ROLE_SYSTEM_TEXT, L"体重");

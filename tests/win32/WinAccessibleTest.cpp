@@ -112,7 +112,9 @@ TEST_F(WinAccessibleTest, EveryComponentAsTheTableSaysInReadingOrder) {
         ASSERT_TRUE(object);
         BSTR text = nullptr;
         object->get_accName(child, &text);
-        EXPECT_EQ(Take(text), Wide(c.AccessibleName.empty() ? c.Caption : c.AccessibleName));
+        // A label by what a reader hears of it: the notice whole on its first line.
+        EXPECT_EQ(Take(text), Wide(c.AccessibleName.empty() ? ReadText(id, c.Caption)
+                                                            : std::string(c.AccessibleName)));
         text = nullptr;
         object->get_accDescription(child, &text);
         EXPECT_EQ(Take(text), Wide(c.AccessibleDescription));
@@ -120,6 +122,9 @@ TEST_F(WinAccessibleTest, EveryComponentAsTheTableSaysInReadingOrder) {
         object->get_accRole(child, &role);
         // The empty BMI message and date of death are no link and no stop yet.
         const bool withheld = c.TabOrder >= 0 && !window_->Form().IsTabStop(id);
+        VARIANT state{};
+        object->get_accState(child, &state);
+        EXPECT_EQ((state.lVal & STATE_SYSTEM_INVISIBLE) != 0, withheld || c.ContinuesParagraph);
         EXPECT_EQ(role.lVal, roles.at(withheld ? TRole::StaticText : c.Role));
         object->Release();
     }
