@@ -58,6 +58,8 @@ run manifest "${published[@]}" >"$site/manifest.webmanifest"
 run html "${published[@]}" >"$site/index.html"
 if [ -n "${TALVANE_SITE_NOTE:-}" ]; then echo "<!-- ${TALVANE_SITE_NOTE//-/ } -->" >>"$site/index.html"; fi
 cp "$source/web/_headers" "$site/_headers"
+# What browsers ask for where a page names no icon (a licence's text).
+cp "$pictures/talvane.ico" "$site/favicon.ico"
 cp "$source/LICENSE" "$site/licenses/Talvane.txt"
 cp /usr/share/doc/fonts-arphic-uming/copyright "$site/licenses/AR-PL-UMing.txt"
 cp /usr/share/doc/fonts-wqy-microhei/copyright "$site/licenses/WenQuanYi-Micro-Hei.txt"

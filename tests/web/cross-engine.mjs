@@ -14,10 +14,11 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
+import {expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection, kBmi17570, kBoxCases,
+        quiet} from './common.mjs';
 import {serve} from './nginx.mjs';
 import {engineNames, launchEngine} from './engines.mjs';
 
-const kBmi17570 = '您的BMI值:22.86,体质:正常范围';
 const kDoubleClickTime = 600; // ms between two presses of one button: more than any engine's
 
 // --- What a user does ------------------------------------------------------------------------
@@ -31,7 +32,6 @@ async function until(page, what, condition, timeout = 5000, ...args) {
     }
 }
 
-const quiet = (ms) => new Promise((resolve) => setTimeout(resolve, Math.max(0, ms)));
 
 // Two clicks on one thing closer than the double-click time are a double click.
 const lastClick = new WeakMap();
@@ -74,18 +74,8 @@ async function expectResults(page) {
     expectMatch(await text(page, 'lblTimeLeft'), /^\d+月,或者\d+天$/, 'time left');
 }
 
-function expectEqual(actual, expected, what) {
-    if (actual !== expected)
-        throw new Error(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
-}
 
-function expectMatch(actual, pattern, what) {
-    if (!pattern.test(actual)) throw new Error(`${what}: ${JSON.stringify(actual)} does not match ${pattern}`);
-}
 
-function expect(condition, what) {
-    if (!condition) throw new Error(what);
-}
 
 // Links are recorded, not opened.
 const recordLinks = (page) => page.evaluate(() => {
@@ -105,14 +95,6 @@ async function checkCalculate(page) {
     return 'calculate: 175 cm, 70 kg';
 }
 
-// Each request waits in its box; the entry is focused and selected once it is closed.
-const kBoxCases = [
-    {height: '', weight: '70', kind: 'warning', text: '无效的数值', entry: 'txtHeight'},
-    {height: 'abc', weight: '70', kind: 'warning', text: '无效的数值', entry: 'txtHeight'},
-    {height: '0', weight: '70', kind: 'warning', text: '身高不在正常范围内', entry: 'txtHeight'},
-    {height: '175', weight: '', kind: 'warning', text: '无效的体重数值', entry: 'txtWeight'},
-    {height: '1e-160', weight: '250', kind: 'error', text: 'Floating point overflow.', entry: null},
-];
 
 async function checkBox(page, c) {
     await reset(page);
@@ -137,15 +119,7 @@ async function checkBox(page, c) {
     await until(page, 'the box closed and its request ended', () =>
         !document.getElementById('box').open &&
         document.querySelector('#imgBtnCalc img:not([hidden])').dataset.file === 'calc-red.jpg');
-    if (c.entry) {
-        const after = await page.evaluate(() => {
-            const input = document.activeElement;
-            return {id: input.id, start: input.selectionStart, end: input.selectionEnd, length: input.value.length};
-        });
-        expectEqual(after.id, c.entry, 'focus after the box');
-        expect(after.start === 0 && after.end === after.length,
-               `selection ${after.start}–${after.end} of ${after.length} characters after the box`);
-    }
+    if (c.entry) expectEntrySelected(await page.evaluate(focusedSelection), c.entry);
     expectEqual(await text(page, 'lblBmiMsg'), '', 'BMI message after a refused request');
     return `${c.kind} box: ${JSON.stringify(c.height)} cm, ${JSON.stringify(c.weight)} kg → «${c.text}»`;
 }

@@ -9,23 +9,17 @@ import path from 'node:path';
 import {performance} from 'node:perf_hooks';
 import {pathToFileURL} from 'node:url';
 import lighthouse from 'lighthouse';
-import puppeteer from 'puppeteer-core';
+import {expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection, kBmi17570, kBoxCases,
+        quiet} from './common.mjs';
+import {launchChromium} from './engines.mjs';
 import {serve} from './nginx.mjs';
 
 export function launch(userDataDir) {
-    return puppeteer.launch({
-        executablePath: '/usr/bin/chromium',
-        headless: false, // '--headless' is among the flags below: exactly those, not puppeteer's variant
-        userDataDir,
-        protocolTimeout: 60000, // a hung page fails its check, not the whole run
-        args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
-               '--disable-component-update', '--no-first-run', '--lang=zh-CN'],
-    });
+    return launchChromium(userDataDir, 'zh-CN');
 }
 
 // --- Pages and what a user does on them ------------------------------------------------------
 
-const kBmi17570 = '您的BMI值:22.86,体质:正常范围';
 const kDesktop = {width: 800, height: 600};
 const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 
@@ -127,20 +121,9 @@ async function closeBox(page) {
         document.querySelector('#imgBtnCalc img:not([hidden])').dataset.file === 'calc-red.jpg');
 }
 
-function expectEqual(actual, expected, what) {
-    if (actual !== expected)
-        throw new Error(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
-}
 
-function expectMatch(actual, pattern, what) {
-    if (!pattern.test(actual)) throw new Error(`${what}: ${JSON.stringify(actual)} does not match ${pattern}`);
-}
 
-function expect(condition, what) {
-    if (!condition) throw new Error(what);
-}
 
-const quiet = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // --- The checks ------------------------------------------------------------------------------
 
@@ -151,15 +134,6 @@ async function checkCalculate(page) {
     return 'calculate: 175 cm, 70 kg';
 }
 
-// The request waits in the box: the entry is selected and focused, and the
-// button released, only once the box is closed.
-const kBoxCases = [
-    {height: '', weight: '70', kind: 'warning', text: '无效的数值', entry: 'txtHeight'},
-    {height: 'abc', weight: '70', kind: 'warning', text: '无效的数值', entry: 'txtHeight'},
-    {height: '0', weight: '70', kind: 'warning', text: '身高不在正常范围内', entry: 'txtHeight'},
-    {height: '175', weight: '', kind: 'warning', text: '无效的体重数值', entry: 'txtWeight'},
-    {height: '1e-160', weight: '250', kind: 'error', text: 'Floating point overflow.', entry: null},
-];
 
 async function checkBox(page, c) {
     // The focus starts elsewhere, so that only the program can move it to the entry.
@@ -189,15 +163,7 @@ async function checkBox(page, c) {
 
     await closeBox(page);
     expectEqual(await picture(page, '#imgBtnCalc'), 'calc-red.jpg', 'button after the box');
-    if (c.entry) {
-        const after = await page.evaluate(() => {
-            const input = document.activeElement;
-            return {id: input.id, start: input.selectionStart, end: input.selectionEnd, length: input.value.length};
-        });
-        expectEqual(after.id, c.entry, 'focus after the box');
-        expect(after.start === 0 && after.end === after.length,
-               `selection ${after.start}–${after.end} of ${after.length} characters after the box`);
-    }
+    if (c.entry) expectEntrySelected(await page.evaluate(focusedSelection), c.entry);
     expectEqual(await text(page, '#lblBmiMsg'), '', 'BMI message after a refused request');
     // The window answers again.
     await reset(page);
@@ -630,7 +596,7 @@ const kTypes = {
     '.html': 'text/html; charset=utf-8', '.js': 'application/javascript; charset=utf-8',
     '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.woff2': 'font/woff2',
     '.jpg': 'image/jpeg', '.avif': 'image/avif', '.png': 'image/png',
-    '.webmanifest': 'application/manifest+json; charset=utf-8',
+    '.webmanifest': 'application/manifest+json; charset=utf-8', '.ico': 'image/x-icon',
 };
 
 // The headers the _headers file gives every path.
@@ -651,7 +617,7 @@ function promisedHeaders(siteDir) {
 async function checkHeaders(siteDir, origin) {
     const index = fs.readFileSync(path.join(siteDir, 'index.html'), 'utf8');
     const assets = fs.readdirSync(path.join(siteDir, 'assets')).filter((f) => !/\.(br|gz)$/.test(f));
-    const files = ['', 'sw.js', 'manifest.webmanifest', ...assets.map((f) => `assets/${f}`)];
+    const files = ['', 'sw.js', 'manifest.webmanifest', 'favicon.ico', ...assets.map((f) => `assets/${f}`)];
     const promised = promisedHeaders(siteDir);
     const meta = /http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(index)[1];
     expectEqual(promised.get('content-security-policy'), `${meta}; frame-ancestors 'none'`,

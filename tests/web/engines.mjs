@@ -6,9 +6,9 @@
 //     every evaluate installs.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
-import net from 'node:net';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import {freePort} from './common.mjs';
 
 export const engineNames = ['chromium', 'firefox', 'webkit'];
 
@@ -30,7 +30,7 @@ export async function launchEngine(name, {profileDir, lang = 'zh-CN'} = {}) {
 
 // --- chromium and firefox: puppeteer-core ------------------------------------------------------
 
-function launchChromium(userDataDir, lang) {
+export function launchChromium(userDataDir, lang) {
     return puppeteer.launch({
         executablePath: '/usr/bin/chromium',
         headless: false, // '--headless' is among the flags below: exactly those, not puppeteer's variant
@@ -205,16 +205,6 @@ async function startXvfb(processes, logFile) {
     return {xvfb, display};
 }
 
-function freePort() {
-    return new Promise((resolve, reject) => {
-        const server = net.createServer();
-        server.on('error', reject);
-        server.listen(0, '127.0.0.1', () => {
-            const {port} = server.address();
-            server.close(() => resolve(port));
-        });
-    });
-}
 
 async function startDriver(processes, env, logFile) {
     for (let attempt = 0; ; ++attempt) {

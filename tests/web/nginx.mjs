@@ -9,19 +9,10 @@ import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import {freePort} from './common.mjs';
 
 const kServe = new URL('../../web/nginx/serve.sh', import.meta.url).pathname;
 
-function freePort() {
-    return new Promise((resolve, reject) => {
-        const probe = net.createServer();
-        probe.on('error', reject);
-        probe.listen(0, '127.0.0.1', () => {
-            const {port} = probe.address();
-            probe.close(() => resolve(port));
-        });
-    });
-}
 
 async function answers(port, timeoutMs) {
     const deadline = Date.now() + timeoutMs;
