@@ -445,6 +445,35 @@ async function checkAccessibility(page, outDir) {
            'results live, the date of death described by its explanation';
 }
 
+// Forced colours (Windows' high contrast) and paper keep what tells the
+// controls apart: the focus ring, the links' underline, the lists' arrows.
+async function checkForcedColoursAndPrint(browser, origin) {
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, kDesktop, origin + '/');
+    try {
+        const look = () => page.evaluate(() => {
+            const arrow = getComputedStyle(document.getElementById('cmbYear-field'), '::after');
+            const link = getComputedStyle(document.getElementById('lblAd1'));
+            const focused = getComputedStyle(document.activeElement);
+            return {arrow: arrow.backgroundColor, link: link.textDecorationLine,
+                    focus: `${focused.outlineStyle} ${focused.outlineWidth}`};
+        });
+        const cdp = await page.createCDPSession(); // puppeteer's own call does not know this feature
+        await cdp.send('Emulation.setEmulatedMedia', {features: [{name: 'forced-colors', value: 'active'}]});
+        await page.keyboard.press('Tab'); // from the year on, by keyboard: the ring shows
+        const forced = await look();
+        expect(forced.link === 'underline', `forced colours: the link is ${forced.link}`);
+        expect(!/rgba\(0, 0, 0, 0\)|transparent/.test(forced.arrow), `forced colours: the arrow is ${forced.arrow}`);
+        expect(!forced.focus.startsWith('none'), `forced colours: the focus is ${forced.focus}`);
+        await cdp.send('Emulation.setEmulatedMedia', {media: 'print', features: []});
+        const printed = await look();
+        expect(printed.link === 'underline', `print: the link is ${printed.link}`);
+        return `forced colours and print: links underlined, the lists' arrows and the focus ring kept`;
+    } finally {
+        await context.close();
+    }
+}
+
 // axe-core's rules for WCAG 2.0 to 2.2 A and AA and its best practices, on
 // the page before a calculation, after one, and with a box open.
 const kAxeTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
@@ -752,6 +781,7 @@ async function main([siteDir, outDir]) {
         await run('offline', () => checkOffline(page, server));
         for (const c of kPhones) await run(c.name, () => checkPhone(browser, server.origin, outDir, c));
         for (const c of kWide) await run(c.name, () => checkWide(browser, server.origin, outDir, c));
+        await run('forced colours and print', () => checkForcedColoursAndPrint(browser, server.origin));
         for (const [what, viewport] of [['1280 px', {width: 1280, height: 800}], ['390 px', kPhone]])
             await run(`axe-core at ${what}`, () => checkAxe(browser, server.origin, viewport, what));
         await run('privacy', () => checkPrivacy(page, server.origin));
