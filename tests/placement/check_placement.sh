@@ -47,7 +47,8 @@ launch() {
     "$program" >/dev/null 2>&1 &
     app=$!
     win=""
-    for _ in $(seq 100); do
+    # Up to 20 s: a loaded machine may take its time to start a program.
+    for _ in $(seq 400); do
         win=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n1)
         [ -n "$win" ] && break
         sleep 0.05
