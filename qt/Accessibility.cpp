@@ -28,7 +28,7 @@ public:
 // A label as a reader hears it: the first line of a paragraph drawn as
 // several labels reads the whole paragraph, its other lines are not shown
 // to the reader; a link is one, pressed like a left click, while it is
-// offered (an empty one is neither a link nor shown).
+// offered; a label that acts but is not offered (empty) is not shown.
 class TLabelAccessible : public QAccessibleWidget {
 public:
     explicit TLabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -47,8 +47,8 @@ public:
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        const bool withheld = (Label()->IsLink() && !Label()->Offered()) ||
-                              talvane::Component(Label()->Component()).ContinuesParagraph;
+        const talvane::TComponent& c = talvane::Component(Label()->Component());
+        const bool withheld = (c.TabOrder >= 0 && !Label()->Offered()) || c.ContinuesParagraph;
         s.invisible = s.invisible || withheld;
         s.linked = ActsAsLink();
         return s;
