@@ -36,23 +36,30 @@ virtual_display_start() {
     fi
 }
 
+# Prints the window the running manager marks the root window with, while
+# that window exists: a manager that is gone leaves its mark behind.
+virtual_display_wm_check() {
+    local id
+    id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # *//p')
+    [ -n "$id" ] && xwininfo -id "$id" >/dev/null 2>&1 && echo "$id"
+}
+
 virtual_display_window_manager() {
     local rc=${1:-/etc/xdg/openbox/rc.xml} _
     if [ -n "$virtual_display_openbox" ]; then
         kill "$virtual_display_openbox" 2>/dev/null
         wait "$virtual_display_openbox" 2>/dev/null
-        # The old manager's mark on the root window goes with it.
+        # Its mark stays on the root window; the window it names goes with it.
         for _ in $(seq 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || break
+            [ -z "$(virtual_display_wm_check)" ] && break
             sleep 0.05
         done
     fi
     openbox --config-file "$rc" </dev/null >"$virtual_display_work/openbox.log" 2>&1 \
         3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&- &
     virtual_display_openbox=$!
-    local _
     for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        [ -n "$(virtual_display_wm_check)" ] && return 0
         sleep 0.05
     done
     echo "virtual-display: openbox did not start: $(tail -n 3 "$virtual_display_work/openbox.log")" >&2
