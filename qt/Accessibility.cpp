@@ -1,5 +1,6 @@
 #include "qt/Accessibility.h"
 
+#include "qt/FormWindow.h"
 #include "qt/TImage.h"
 #include "qt/TLabel.h"
 
@@ -97,7 +98,42 @@ public:
     }
 };
 
+// The window's children in the order a reader walks them, as on the other
+// front ends; the toolkit would list them in the order they were made,
+// which is the order they are painted in. What no reader is meant to read
+// (the background, the hidden pictures) follows, as the toolkit lists it.
+class TFormAccessible : public QAccessibleWidget {
+public:
+    explicit TFormAccessible(TFormWindow* form) : QAccessibleWidget(form) {}
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QObject*> children = Children();
+        return index >= 0 && index < children.size()
+                   ? QAccessible::queryAccessibleInterface(children[index])
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? static_cast<int>(Children().indexOf(child->object())) : -1;
+    }
+
+private:
+    QList<QObject*> Children() const {
+        QList<QObject*> rest;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+            if (QAccessibleInterface* child = QAccessibleWidget::child(i))
+                rest.append(child->object());
+        QList<QObject*> ordered;
+        const auto* form = static_cast<const TFormWindow*>(widget());
+        for (const talvane::TComponentId id : talvane::kReadingOrder)
+            if (QObject* control = form->Control(id); rest.removeOne(control))
+                ordered.append(control);
+        return ordered + rest;
+    }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+    if (auto* form = qobject_cast<TFormWindow*>(object)) return new TFormAccessible(form);
     if (auto* image = qobject_cast<TImage*>(object); image && !image->accessibleName().isEmpty())
         return new TPictureButtonAccessible(image);
     if (auto* label = qobject_cast<TLabel*>(object)) return new TLabelAccessible(label);

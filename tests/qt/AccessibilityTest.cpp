@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QSet>
 #include <QTest>
 #include <map>
 
@@ -110,6 +111,25 @@ private slots:
         QVERIFY(message->state().focusable);
         message->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(fixture_->Desktop.Addresses.size(), 1u);
+    }
+
+    // The window's children come in the table's reading order, then the
+    // components nobody reads; each once, each knowing its place.
+    void childrenInReadingOrder() {
+        QAccessibleInterface* window = Of(form_);
+        QSet<QObject*> seen;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* child = window->child(i);
+            QVERIFY(child);
+            QCOMPARE(window->indexOfChild(child), i);
+            QCOMPARE(child->parent()->object(), form_);
+            if (i < static_cast<int>(kReadingOrder.size()))
+                QCOMPARE(child->object(), form_->Control(kReadingOrder[i]));
+            seen.insert(child->object());
+        }
+        QCOMPARE(seen.size(), window->childCount());
+        for (const TComponent& c : kComponents)
+            QVERIFY(seen.contains(form_->Control(c.Id)));
     }
 
     // The notice's five lines read as one paragraph, on its first line.
