@@ -22,8 +22,9 @@ std::string Hex(std::uint32_t rgb);
 // The web font that stands for a face of the design.
 std::string FontFamily(TFace face);
 
-// Where a file of the site (its name in the build, such as "background.jpg")
-// is published; its own name where none was given.
+// Where a file of the site (its name in the build: a picture's file as the
+// table names it, or a file the site's assembly makes) is published; its own
+// name where none was given.
 std::string Published(std::string_view file);
 void Publish(std::string_view file, std::string_view as);
 

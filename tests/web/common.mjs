@@ -1,5 +1,5 @@
 // What the browser tests share: their expectations, the boxes each request
-// may end in, and a free port on 127.0.0.1.
+// may end in, the day lists and links, and a free port on 127.0.0.1.
 import net from 'node:net';
 
 export const kBmi17570 = '您的BMI值:22.86,体质:正常范围';
@@ -11,6 +11,21 @@ export const kBoxCases = [
     {height: '0', weight: '70', kind: 'warning', text: '身高不在正常范围内', entry: 'txtHeight'},
     {height: '175', weight: '', kind: 'warning', text: '无效的体重数值', entry: 'txtWeight'},
     {height: '1e-160', weight: '250', kind: 'error', text: 'Floating point overflow.', entry: null},
+];
+
+// The day list after a year and a month are picked.
+export const kDayCases = [
+    {year: '2016', month: '02', days: 29},
+    {year: '2015', month: '02', days: 28},
+    {year: '2015', month: '04', days: 30},
+    {year: '2000', month: '12', days: 31},
+];
+
+// The links that show text from the start, and the page each opens.
+export const kLinks = [
+    {id: 'lblHomePage', address: 'http://talvane.example.org/'},
+    {id: 'lblAd1', address: 'http://talvane.example.org/15/280.html'},
+    {id: 'lblAd2', address: 'http://talvane.example.org/15/281.html'},
 ];
 
 export function expectEqual(actual, expected, what) {

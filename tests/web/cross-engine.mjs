@@ -15,7 +15,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection, kBmi17570, kBoxCases,
-        quiet} from './common.mjs';
+        kDayCases, kLinks, quiet} from './common.mjs';
 import {serve} from './nginx.mjs';
 import {engineNames, launchEngine} from './engines.mjs';
 
@@ -140,12 +140,6 @@ async function checkReset(page) {
     return 'reset: entries and results empty, 2015 chosen, focus on the year';
 }
 
-const kDayCases = [
-    {year: '2016', month: '02', days: 29},
-    {year: '2015', month: '02', days: 28},
-    {year: '2000', month: '12', days: 31},
-];
-
 async function checkDays(page, c) {
     await choose(page, 'cmbYear', c.year);
     await choose(page, 'cmbMonth', c.month);
@@ -153,12 +147,6 @@ async function checkDays(page, c) {
                 `days of ${c.year}-${c.month}`);
     return `day list: ${c.year}-${c.month} has ${c.days} days`;
 }
-
-const kLinks = [
-    {id: 'lblHomePage', address: 'http://talvane.example.org/'},
-    {id: 'lblAd1', address: 'http://talvane.example.org/15/280.html'},
-    {id: 'lblAd2', address: 'http://talvane.example.org/15/281.html'},
-];
 
 async function checkLink(page, c) {
     await recordLinks(page);

@@ -10,7 +10,7 @@ import {performance} from 'node:perf_hooks';
 import {pathToFileURL} from 'node:url';
 import lighthouse from 'lighthouse';
 import {expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection, kBmi17570, kBoxCases,
-        quiet} from './common.mjs';
+        kDayCases, kLinks, quiet} from './common.mjs';
 import {launchChromium} from './engines.mjs';
 import {serve} from './nginx.mjs';
 
@@ -45,6 +45,17 @@ async function openPage(context, viewport, address) {
     await page.goto(address);
     await ready(page);
     return page;
+}
+
+// A page in a browser context of its own (its own storage and cache), closed
+// whatever the check finds.
+async function inFreshPage(browser, viewport, address, check) {
+    const context = await browser.createBrowserContext();
+    try {
+        return await check(await openPage(context, viewport, address));
+    } finally {
+        await context.close();
+    }
 }
 
 // Waits for what the page should come to, and says what did not.
@@ -191,13 +202,6 @@ async function checkReset(page) {
     return 'reset: entries and results empty, 2015 chosen, focus on the year';
 }
 
-const kDayCases = [
-    {year: '2016', month: '02', days: 29},
-    {year: '2015', month: '02', days: 28},
-    {year: '2015', month: '04', days: 30},
-    {year: '2000', month: '12', days: 31},
-];
-
 async function checkDays(page, c) {
     await choose(page, '#cmbYear', c.year);
     await choose(page, '#cmbMonth', c.month);
@@ -206,10 +210,8 @@ async function checkDays(page, c) {
     return `day list: ${c.year}-${c.month} has ${c.days} days`;
 }
 
-const kLinks = [
-    {id: 'lblHomePage', address: 'http://talvane.example.org/'},
-    {id: 'lblAd1', address: 'http://talvane.example.org/15/280.html'},
-    {id: 'lblAd2', address: 'http://talvane.example.org/15/281.html'},
+const kLinksAndBlank = [
+    ...kLinks,
     {id: 'lblBmiMsg', address: 'http://bmi.example.org/'}, // still empty after the reset
 ];
 
@@ -448,9 +450,7 @@ async function checkAccessibility(page, outDir) {
 // Forced colours (Windows' high contrast) and paper keep what tells the
 // controls apart: the focus ring, the links' underline, the lists' arrows.
 async function checkForcedColoursAndPrint(browser, origin) {
-    const context = await browser.createBrowserContext();
-    const page = await openPage(context, kDesktop, origin + '/');
-    try {
+    return inFreshPage(browser, kDesktop, origin + '/', async (page) => {
         const look = () => page.evaluate(() => {
             const arrow = getComputedStyle(document.getElementById('cmbYear-field'), '::after');
             const link = getComputedStyle(document.getElementById('lblAd1'));
@@ -469,9 +469,7 @@ async function checkForcedColoursAndPrint(browser, origin) {
         const printed = await look();
         expect(printed.link === 'underline', `print: the link is ${printed.link}`);
         return `forced colours and print: links underlined, the lists' arrows and the focus ring kept`;
-    } finally {
-        await context.close();
-    }
+    });
 }
 
 // axe-core's rules for WCAG 2.0 to 2.2 A and AA and its best practices, on
@@ -489,9 +487,7 @@ async function axeViolations(page) {
 }
 
 async function checkAxe(browser, origin, viewport, what) {
-    const context = await browser.createBrowserContext();
-    const page = await openPage(context, viewport, origin + '/');
-    try {
+    return inFreshPage(browser, viewport, origin + '/', async (page) => {
         const found = [];
         const audit = async (state) => {
             for (const violation of await axeViolations(page)) found.push(`${state}: ${violation}`);
@@ -509,9 +505,7 @@ async function checkAxe(browser, origin, viewport, what) {
         await page.click('#box-ok');
         expect(found.length === 0, `axe-core: ${found.join('; ')}`);
         return `axe-core at ${what}: no violation of ${kAxeTags.join(', ')} before, after a calculation and with a box open`;
-    } finally {
-        await context.close();
-    }
+    });
 }
 
 // Every text in the window and its box, in CSS pixels; every target's box,
@@ -552,9 +546,7 @@ const kPhones = [
 // legible, its targets large or far enough apart, nothing to scroll sideways,
 // no zoom when an entry takes the focus; the box's text legible too.
 async function checkPhone(browser, origin, outDir, c) {
-    const context = await browser.createBrowserContext();
-    const page = await openPage(context, c.viewport, origin + '/');
-    try {
+    return inFreshPage(browser, c.viewport, origin + '/', async (page) => {
         await page.screenshot({path: path.join(outDir, `${c.name}.png`), fullPage: true});
         const layout = await page.evaluate(measure);
         expect(layout.folded, 'not folded');
@@ -584,9 +576,7 @@ async function checkPhone(browser, origin, outDir, c) {
         await page.click('#box-ok');
         return `${c.name}: folded at ${(layout.rem).toFixed(3)}× with no sideways scrolling, text ≥ 12 px, ` +
                'targets ≥ 24 px or apart, entries ≥ 16 px, taps type, calculate and explain';
-    } finally {
-        await context.close();
-    }
+    });
 }
 
 // Wider screens show the whole window at its design size, never smaller;
@@ -602,9 +592,7 @@ const kWide = [
 ];
 
 async function checkWide(browser, origin, outDir, c) {
-    const context = await browser.createBrowserContext();
-    const page = await openPage(context, c.viewport, origin + '/');
-    try {
+    return inFreshPage(browser, c.viewport, origin + '/', async (page) => {
         await page.screenshot({path: path.join(outDir, `${c.name}.png`), fullPage: true});
         const layout = await page.evaluate(measure);
         expectEqual(layout.folded, c.folded, 'folded');
@@ -612,9 +600,7 @@ async function checkWide(browser, origin, outDir, c) {
         expect(layout.scrolled === 0, `scrolls sideways by ${layout.scrolled}`);
         const scale = (layout.rem * (c.viewport.deviceScaleFactor ?? 1)).toFixed(2);
         return `${c.name}: ${c.folded ? 'folded' : 'whole'}, the design's text at ${scale}× its size, no sideways scrolling`;
-    } finally {
-        await context.close();
-    }
+    });
 }
 
 // What the server sends, as web/nginx configures it and as the site's
@@ -769,7 +755,7 @@ async function main([siteDir, outDir]) {
         await run('reset', () => checkReset(page));
         await run('accessibility', () => checkAccessibility(page, outDir));
         for (const c of kDayCases) await run(`day list ${c.year}-${c.month}`, () => checkDays(page, c));
-        for (const c of kLinks) await run(`link ${c.id}`, () => checkLink(page, c));
+        for (const c of kLinksAndBlank) await run(`link ${c.id}`, () => checkLink(page, c));
         await run('middle click on a link', () => checkMiddleClick(browser, page));
         await run('assistive press', () => checkAssistivePress(page));
         for (const c of kDoubleClickCases)
