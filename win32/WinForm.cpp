@@ -246,13 +246,16 @@ void TWinForm::ApplyFocus() {
     }
 }
 
+// Whoever moved it (a key, the form, a reader), the form hears of the move.
 void TWinForm::ShowPaintedFocus(std::optional<TComponentId> component) {
-    if (component == canvas_->Focused()) return;
-    const RECT dirty = canvas_->SetFocused(component);
-    InvalidateRect(window_, &dirty, FALSE);
-    if (component)
-        NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT,
-                       TAccessibility::ChildIdOf(*component));
+    if (component != canvas_->Focused()) {
+        const RECT dirty = canvas_->SetFocused(component);
+        InvalidateRect(window_, &dirty, FALSE);
+        if (component)
+            NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT,
+                           TAccessibility::ChildIdOf(*component));
+    }
+    form_.Focused(component);
 }
 
 std::optional<TComponentId> TWinForm::FocusedComponent() const {

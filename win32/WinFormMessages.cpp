@@ -102,8 +102,7 @@ LRESULT TWinForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_COMMAND:
-        if (lParam != 0)
-            ControlNotification(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        if (lParam != 0) ControlNotification(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case kEndOfListAction: picks_.EndOfAction(); return 0;
     case kAccessiblePress: form_.Press(static_cast<TComponentId>(wParam)); return 0;
@@ -119,13 +118,9 @@ LRESULT TWinForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SetFocus(Control(*focus_));
         } else if (focus_) {
             ShowPaintedFocus(focus_);
-            form_.Focused(focus_);
         }
         return 0;
-    case WM_KILLFOCUS:
-        ShowPaintedFocus(std::nullopt);
-        form_.Focused(std::nullopt);
-        return 0;
+    case WM_KILLFOCUS: ShowPaintedFocus(std::nullopt); return 0;
     case WM_DESTROY:
         if (!destroying_) PostQuitMessage(0);
         return 0;
@@ -173,7 +168,7 @@ void TWinForm::SetCursorFor(POINT point) const {
     SetCursor(LoadCursorW(nullptr, hand ? IDC_HAND : IDC_ARROW));
 }
 
-void TWinForm::ControlNotification(int id, WORD code, HWND) {
+void TWinForm::ControlNotification(int id, WORD code) {
     const int index = id - kFirstControlId;
     if (index < 0 || index >= static_cast<int>(kComponentCount)) return;
     const auto component = static_cast<TComponentId>(index);

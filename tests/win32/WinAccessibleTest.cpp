@@ -195,6 +195,24 @@ TEST_F(WinAccessibleTest, TheFocusIsReadWhereverItIs) {
     EXPECT_EQ(window_->FocusedComponent(), lblAd1);
 }
 
+// A reader that moves the focus from one painted component to another moves
+// it for the form too: the explanation shows on the date of death and goes
+// with the focus.
+TEST_F(WinAccessibleTest, AReaderMovingTheFocusMovesTheExplanation) {
+    window_->Entry(txtHeight).SetText(L"175");
+    window_->Entry(txtWeight).SetText(L"70");
+    window_->Form().Press(imgBtnCalc);
+    window_->Focus(imgBtnCalc);
+    Pump();
+    const auto select = [&](TComponentId id) {
+        return client_->accSelect(SELFLAG_TAKEFOCUS, ChildId(win32::TAccessibility::ChildIdOf(id)));
+    };
+    EXPECT_EQ(select(lblDieDate), S_OK);
+    EXPECT_EQ(window_->HintShown(), lblDieDate);
+    EXPECT_EQ(select(lblAd1), S_OK);
+    EXPECT_EQ(window_->HintShown(), std::nullopt);
+}
+
 TEST_F(WinAccessibleTest, ListsShowTheirItemAndEntriesTakeTheirText) {
     auto [year, self] = Object(cmbYear);
     BSTR text = nullptr;
