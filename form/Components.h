@@ -187,6 +187,8 @@ inline constexpr TFontSpec kBoxFont{TFace::Song, -12};
 inline constexpr std::string_view kLoadingText = "正在载入…";
 inline constexpr std::string_view kLoadFailedText = "程序未能载入。请检查网络后重新打开本页。";
 inline constexpr TFontSpec kHintFont = kBoxFont;
+// Pixels between a label and the hint shown below it.
+inline constexpr int kHintGap = 2;
 
 // Indexed by TComponentId.
 extern const std::array<TComponent, kComponentCount> kComponents;
@@ -222,6 +224,13 @@ std::vector<TComponentId> TabOrder();
 // shows text (an empty one takes no focus and is read as nothing).
 constexpr bool OfferedWith(const TComponent& component, std::string_view caption) {
     return component.Kind != TKind::Label || !caption.empty();
+}
+
+// Whether a reader is shown a component: not a target that is not offered
+// (an empty label that acts), and not the lines of a paragraph after its
+// first, which are read with the first.
+constexpr bool ShownToReaders(const TComponent& component, bool offered) {
+    return !component.ContinuesParagraph && (component.TabOrder < 0 || offered);
 }
 
 // The button Enter presses in an entry or a closed list, as a dialog's

@@ -6,9 +6,9 @@
 // while its box is open and the box's closing resumes it, so nothing the
 // form does after a box happens before the box is closed.
 // TWaitForCallback is that wait: for any callback, called at once or later.
-// Misuse is defined: awaiting a finished task hands its result over again
-// at once; a moved-from task, a second start or a result before the end
-// throws std::logic_error.
+// Misuse is defined: awaiting a finished task hands its result over at
+// once; a moved-from task, a second start, a result before the end or a
+// value taken twice throws std::logic_error.
 #pragma once
 
 #include "form/Coroutine.h"

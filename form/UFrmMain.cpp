@@ -259,7 +259,7 @@ void TForm1::ShowCaption(TComponentId label, const std::string& caption) {
     const bool offered = OfferedWith(Component(label), caption);
     bool& was = offered_[static_cast<std::size_t>(label)];
     const bool changes = Component(label).TabOrder >= 0 && offered != was;
-    was = was != changes;
+    if (changes) was = offered;
     if (changes && offered) view_.SetOffered(label, true);
     view_.SetCaption(label, caption);
     if (changes && !offered) view_.SetOffered(label, false);

@@ -19,7 +19,6 @@
 #include "form/View.h"
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>

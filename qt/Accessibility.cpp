@@ -27,9 +27,9 @@ public:
 };
 
 // A label as a reader hears it: the first line of a paragraph drawn as
-// several labels reads the whole paragraph, its other lines are not shown
-// to the reader; a link is one, pressed like a left click, while it is
-// offered; a label that acts but is not offered (empty) is not shown.
+// several labels reads the whole paragraph; a link is one, pressed like a
+// left click, while it is offered; what the table keeps from readers is
+// not shown.
 class TLabelAccessible : public QAccessibleWidget {
 public:
     explicit TLabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -49,8 +49,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         const talvane::TComponent& c = talvane::Component(Label()->Component());
-        const bool withheld = (c.TabOrder >= 0 && !Label()->Offered()) || c.ContinuesParagraph;
-        s.invisible = s.invisible || withheld;
+        s.invisible = s.invisible || !talvane::ShownToReaders(c, Label()->Offered());
         s.linked = ActsAsLink();
         return s;
     }

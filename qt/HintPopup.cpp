@@ -21,12 +21,12 @@ THintPopup::THintPopup(QWidget* owner)
 void THintPopup::ShowBelow(QWidget* widget, const QString& text) {
     setText(text);
     adjustSize();
-    QPoint at = widget->mapToGlobal(QPoint(0, widget->height() + 2));
+    QPoint at = widget->mapToGlobal(QPoint(0, widget->height() + talvane::kHintGap));
     if (const QScreen* screen = widget->screen()) {
         const QRect area = screen->availableGeometry();
         at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - width())));
         if (at.y() + height() > area.bottom())
-            at.setY(widget->mapToGlobal(QPoint()).y() - height() - 2);
+            at.setY(widget->mapToGlobal(QPoint()).y() - height() - talvane::kHintGap);
     }
     move(at);
     show();

@@ -108,8 +108,9 @@ std::string Attributes(const TComponent& c) {
     return out;
 }
 
-// The keys the form answers, as the DOM names them, in TKey's order: the
-// page hands the form a key by its place in this list.
+// The keys the form answers, by the names the page gives the DOM's keys
+// (Shift+Tab is BackTab, " " is Space), in TKey's order: the page hands
+// the form a key by its place in this list.
 std::string KeyNames() {
     const std::pair<TKey, std::string_view> names[] = {
         {TKey::Tab, "Tab"},     {TKey::BackTab, "BackTab"}, {TKey::Enter, "Enter"},
@@ -185,10 +186,7 @@ std::string Element(const TComponent& c) {
 
 // What the page says of itself to search engines: the notice, whole.
 std::string Description() {
-    std::string text;
-    for (const TComponentId id : {Label10, Label11, Label12, Label13, Label14})
-        text += Component(id).Caption;
-    return text;
+    return ReadText(Label10, Component(Label10).Caption);
 }
 
 void Head(std::ostream& out) {

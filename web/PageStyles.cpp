@@ -150,7 +150,7 @@ void PageStyles(std::ostream& out) {
         << " }\n";
     Folded(out);
     out << "dialog { " << Font(kBoxFont, kLegible) << " }\n"
-        << ".hint { " << Font(kHintFont, kLegible) << " }\n";
+        << ".hint { " << Font(kHintFont, kLegible) << " margin-top: " << Rem(kHintGap) << "; }\n";
 }
 
 } // namespace talvane::web

@@ -3,6 +3,8 @@
 #include "form/Characters.h"
 #include "web/Page.h"
 
+#include <cstdio>
+
 namespace talvane::web {
 namespace {
 

@@ -8,6 +8,7 @@
 (() => {
     const byId = (id) => document.getElementById(id);
     const numberOf = (element) => Number(element.dataset.id);
+    const form = document.querySelector('main'); // the window, with the program's rules
     let program = null; // the module, once it has arrived
 
     // --- Entries ---------------------------------------------------------------------------
@@ -17,9 +18,8 @@
     // than the program's rule allows (the page gives it, in UTF-16 code
     // units) is held here and the input shows the part around the cursor.
     // Such a text is pasted, typed over and erased in one step.
-    const rule = document.querySelector('main[data-long-entry]').dataset;
-    const kLong = Number(rule.longEntry);
-    const kShownAround = Number(rule.shownAround); // before and after the cursor
+    const kLong = Number(form.dataset.longEntry);
+    const kShownAround = Number(form.dataset.shownAround); // before and after the cursor
 
     class Entry {
         constructor(input) {
@@ -220,7 +220,7 @@
             const hint = hintOf(id), label = byId(id);
             if (shown) {
                 hint.style.left = `${label.offsetLeft}px`;
-                hint.style.top = `${label.offsetTop + label.offsetHeight + 2}px`;
+                hint.style.top = `${label.offsetTop + label.offsetHeight}px`; // the styles add the gap
             }
             hint.hidden = !shown;
         },
@@ -324,7 +324,6 @@
 
     // The keys the form answers, by their place in the page's list (TKey's
     // order); an input method's keys are its own.
-    const form = document.querySelector('main[data-keys]');
     const kKeys = form.dataset.keys.split(' ');
     function keyOf(event) {
         if (event.isComposing || event.keyCode === 229) return -1;

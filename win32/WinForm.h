@@ -95,7 +95,7 @@ private:
     void ButtonDown(TMouseButton button, LPARAM where, bool doubleClick);
     void ButtonUp(TMouseButton button, LPARAM where, WPARAM keys);
     void SetCursorFor(POINT point) const;
-    void ControlNotification(int id, WORD code, HWND control);
+    void ControlNotification(int id, WORD code);
     void ListNotification(TComponentId list, WORD code);
     void Activated(bool active);
     void ApplyFocus();

@@ -83,7 +83,7 @@ void THints::Show(TComponentId label, bool shown, const RECT& rect) {
     } else {
         SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    POINT below{rect.left, rect.bottom + 2};
+    POINT below{rect.left, rect.bottom + kHintGap};
     ClientToScreen(window_, &below);
     SendMessageW(tooltip_, TTM_TRACKPOSITION, 0, MAKELPARAM(below.x, below.y));
     SendMessageW(tooltip_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));

@@ -20,11 +20,8 @@ bool IsControl(TComponentId id) {
     return kind == TKind::ComboBox || kind == TKind::Edit;
 }
 
-// A label that acts but shows no text is no link and no stop, and the lines
-// of a paragraph after its first are read with the first: not shown.
 bool Withheld(TWinForm& form, TComponentId id) {
-    return (Component(id).TabOrder >= 0 && !form.Form().IsTabStop(id)) ||
-           Component(id).ContinuesParagraph;
+    return !ShownToReaders(Component(id), form.Form().IsTabStop(id));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // hands over, and what each misuse does.
 #include "form/Task.h"
 
+#include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -154,8 +155,23 @@ const TCase kCases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Tasks, TaskTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+// Each case named by its sentence, in the words a test name may hold.
+std::string TestName(const ::testing::TestParamInfo<TCase>& info) {
+    std::string name;
+    bool wordStart = true;
+    for (const char* c = info.param.Name; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            name +=
+                wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            wordStart = false;
+        } else {
+            wordStart = true;
+        }
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, TaskTest, ::testing::ValuesIn(kCases), TestName);
 
 } // namespace
 } // namespace talvane

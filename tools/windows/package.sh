@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Packages the cross-built Talvane.exe into OUT-DIR:
-#   package.sh [BUILD-DIR [OUT-DIR [WINDOW-CLASS]]]
-#       (build/windows/talvane, BUILD-DIR/package, TForm1; the build's target
-#       windows_package runs it, with the window's class from the table)
+#   package.sh [BUILD-DIR [OUT-DIR]]
+#       (build/windows/talvane, BUILD-DIR/package; the build's target
+#       windows_package runs it)
 #   Talvane-VERSION-win64.zip  a folder to unpack and run: Talvane.exe,
 #                              README.txt, LICENSE.txt and licenses/ with the
 #                              notices of the code linked into the program
@@ -12,9 +12,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build/windows/talvane}
 out=${2:-$build/package}
-window_class=${3:-TForm1}
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "package: no version in $build/CMakeCache.txt" >&2; exit 1; }
+# The installer finds a running Talvane by its window's class, the table's.
+window_class=$(sed -n 's/^TALVANE_WINDOW_CLASS:INTERNAL=//p' "$build/CMakeCache.txt")
+[ -n "$window_class" ] || { echo "package: no window class in $build/CMakeCache.txt" >&2; exit 1; }
 name=Talvane-$version-win64
 stage=$out/$name
 zip=$out/$name.zip
