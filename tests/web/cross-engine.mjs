@@ -248,7 +248,7 @@ async function checkBackAndForth(page, origin) {
     await fill(page, 'txtWeight', '70');
     await page.evaluate(() => addEventListener('pageshow', (event) => { globalThis.cameBack = event.persisted; }));
     await page.goto(origin + '/licenses/Talvane.txt');
-    await page.evaluate(() => history.back());
+    await page.back();
     // The page goes and comes while it is asked: a question it cannot answer is asked again.
     let back = null;
     for (const deadline = Date.now() + 20000; !back && Date.now() < deadline; await quiet(100)) {

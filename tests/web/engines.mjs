@@ -115,6 +115,8 @@ function puppeteerPage(engine, page, ownContext) {
             if (context) await context.reload({wait: 'complete'});
             else await page.reload();
         },
+        // The page's own history.back: it returns at once, and the caller waits for the page.
+        back: () => page.evaluate(() => history.back()),
         evaluate: (fn, ...args) => page.evaluate(fn, ...args),
         click: (selector, {button = 'left', count = 1} = {}) => page.click(selector, {button, count}),
         // puppeteer's BiDi keyboard knows the space bar only as ' '.
@@ -351,6 +353,9 @@ function webKitPage(call, session, scale, release) {
         errors,
         onConsoleError: (listener) => listeners.push(listener),
         reload: () => call('POST', `${session}/refresh`, {}),
+        // The driver's Back waits for the page; a script that starts the navigation itself may
+        // be lost with the page it ran in, and its answer with it, until the script timeout.
+        back: () => call('POST', `${session}/back`, {}),
         async goto(url) {
             await call('POST', `${session}/url`, {url});
             // A load that fails leaves an error page at about:blank, not an error.
