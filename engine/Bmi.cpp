@@ -25,7 +25,7 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 struct TBmiBand {
     double Low; // included, except for the normal band
-    std::string_view Category;
+    const char* Category;
     int Score;
 };
 
@@ -39,8 +39,8 @@ constexpr TBmiBand kNormal = {18.5, "正常范围", 3};
 constexpr TBmiBand kUnderweight = {0, "体重过低", -5};
 
 // What the message says round the value and the category.
-constexpr std::string_view kMessageBefore = "您的BMI值:";
-constexpr std::string_view kMessageBetween = ",体质:";
+constexpr char kMessageBefore[] = "您的BMI值:";
+constexpr char kMessageBetween[] = ",体质:";
 
 const TBmiBand& BandOf(double bmi) {
     for (const TBmiBand& band : kBands)
@@ -62,7 +62,7 @@ double BmiFromMeasures(double height, double weight) {
 }
 
 std::string BmiCategory(double bmi) {
-    return std::string(BandOf(bmi).Category);
+    return BandOf(bmi).Category;
 }
 
 int BmiScore(double bmi) {
@@ -70,8 +70,7 @@ int BmiScore(double bmi) {
 }
 
 std::string BmiMessageText(double bmi, std::string_view separator) {
-    return std::string(kMessageBefore) + ValueText(bmi, separator) + std::string(kMessageBetween) +
-           BmiCategory(bmi);
+    return kMessageBefore + ValueText(bmi, separator) + kMessageBetween + BmiCategory(bmi);
 }
 
 std::vector<std::string_view> BmiTexts() {

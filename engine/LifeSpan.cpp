@@ -36,11 +36,11 @@ TChoice ChoiceOf(std::span<const TChoice> choices, int index) {
 }
 
 // The words the explanation, the date of death and the time left are made of.
-constexpr std::string_view kSexWord = "性别", kBmiWord = "体质", kMindWord = "心态",
-                           kSmokeWord = "抽烟", kTotalWord = "合计:", kItemOpen = "(",
-                           kItemClose = "):", kYears = "岁", kLineEnd = "\n";
-constexpr std::string_view kYearWord = "年", kMonthWord = "月", kDayAndAge = "日 享年",
-                           kMonthsOr = "月,或者", kDaysWord = "天";
+constexpr char kSexWord[] = "性别", kBmiWord[] = "体质", kMindWord[] = "心态",
+               kSmokeWord[] = "抽烟", kTotalWord[] = "合计:", kItemOpen[] = "(",
+               kItemClose[] = "):", kYears[] = "岁", kLineEnd[] = "\n";
+constexpr char kYearWord[] = "年", kMonthWord[] = "月", kDayAndAge[] = "日 享年",
+               kMonthsOr[] = "月,或者", kDaysWord[] = "天";
 
 std::string SignedYears(int years) {
     return (years > 0 ? "+" : "") + std::to_string(years);
@@ -58,15 +58,14 @@ std::string LifeSpanExplanation(double bmi, const TSelections& selections) {
     const TChoice sex = ChoiceOf(kSexChoices, selections.Sex);
     const TChoice mind = ChoiceOf(kMindChoices, selections.Mind);
     const TChoice smoke = ChoiceOf(kSmokeChoices, selections.Smoke);
-    const auto line = [](std::string_view what, std::string_view item, const std::string& years) {
-        return std::string(what) + std::string(kItemOpen) + std::string(item) +
-               std::string(kItemClose) + years + std::string(kYears) + std::string(kLineEnd);
+    const auto line = [](const char* what, const std::string& item, const std::string& years) {
+        return std::string(what) + kItemOpen + item + kItemClose + years + kYears + kLineEnd;
     };
     return line(kSexWord, sex.Item, std::to_string(kBaseYears + sex.Years)) +
            line(kBmiWord, BmiCategory(bmi), SignedYears(BmiScore(bmi))) +
            line(kMindWord, mind.Item, SignedYears(mind.Years)) +
-           line(kSmokeWord, smoke.Item, SignedYears(smoke.Years)) + std::string(kTotalWord) +
-           std::to_string(CalcLifeYears(BmiScore(bmi), selections)) + std::string(kYears);
+           line(kSmokeWord, smoke.Item, SignedYears(smoke.Years)) + kTotalWord +
+           std::to_string(CalcLifeYears(BmiScore(bmi), selections)) + kYears;
 }
 
 std::string BirthDateText(const TBirthDateTexts& texts) {
@@ -89,11 +88,10 @@ double CalcDeathDate(double birth, int years) {
 
 std::string DeathDateText(double death, int years) {
     const auto date = DecodeDate(death);
-    return PaddedNumber(static_cast<int>(date.year()), 4) + std::string(kYearWord) +
-           PaddedNumber(static_cast<int>(static_cast<unsigned>(date.month())), 2) +
-           std::string(kMonthWord) +
-           PaddedNumber(static_cast<int>(static_cast<unsigned>(date.day())), 2) +
-           std::string(kDayAndAge) + std::to_string(years) + std::string(kYears);
+    return PaddedNumber(static_cast<int>(date.year()), 4) + kYearWord +
+           PaddedNumber(static_cast<int>(static_cast<unsigned>(date.month())), 2) + kMonthWord +
+           PaddedNumber(static_cast<int>(static_cast<unsigned>(date.day())), 2) + kDayAndAge +
+           std::to_string(years) + kYears;
 }
 
 int WholeDaysBetween(double a, double b) {
@@ -105,8 +103,8 @@ int WholeMonthsBetween(double a, double b) {
 }
 
 std::string TimeLeftText(double death, double now) {
-    return std::to_string(WholeMonthsBetween(death, now)) + std::string(kMonthsOr) +
-           std::to_string(WholeDaysBetween(death, now)) + std::string(kDaysWord);
+    return std::to_string(WholeMonthsBetween(death, now)) + kMonthsOr +
+           std::to_string(WholeDaysBetween(death, now)) + kDaysWord;
 }
 
 std::vector<std::string_view> LifeSpanTexts() {
