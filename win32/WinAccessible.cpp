@@ -14,10 +14,6 @@ TAccessibility::~TAccessibility() {
     windowRef_->Form = nullptr;
 }
 
-LONG TAccessibility::ChildIdOf(TComponentId component) {
-    return TWindowObject::ChildIdOf(component);
-}
-
 LRESULT TAccessibility::Answer(HWND window, WPARAM flags, LPARAM objectId) {
     if (static_cast<LONG>(objectId) != static_cast<LONG>(OBJID_CLIENT) || !windowRef_->Form)
         return 0;

@@ -5,6 +5,7 @@
 #include "win32/WinText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace talvane::win32 {
 namespace {
@@ -24,36 +25,42 @@ bool Withheld(TWinForm& form, TComponentId id) {
     return !ShownToReaders(Component(id), form.Form().IsTabStop(id));
 }
 
-} // namespace
-
-LONG TWindowObject::ChildIdOf(TComponentId component) {
-    if (IsControl(component)) return 0;
-    const auto found = std::find(kReadingOrder.begin(), kReadingOrder.end(), component);
-    return found == kReadingOrder.end() ? 0 : static_cast<LONG>(found - kReadingOrder.begin()) + 1;
-}
-
-std::optional<TComponentId> TWindowObject::Child(const VARIANT& child) {
+// The component of a child id; none for the window itself.
+std::optional<TComponentId> Child(const VARIANT& child) {
     if (child.vt != VT_I4 || child.lVal == CHILDID_SELF) return std::nullopt;
     return ComponentOf(child.lVal);
 }
 
-HRESULT TWindowObject::ObjectOf(HWND control, IDispatch** out) {
+// The object of a list or entry, as the system hands it out (it asks the control).
+HRESULT ObjectOf(HWND control, IDispatch** out) {
     return Ole().AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
                                             __uuidof(IDispatch), reinterpret_cast<void**>(out));
+}
+
+// The same, as a child is handed out.
+HRESULT ControlElement(HWND control, VARIANT* out) {
+    IDispatch* object = nullptr;
+    const HRESULT result = ObjectOf(control, &object);
+    if (FAILED(result)) return result;
+    out->vt = VT_DISPATCH;
+    out->pdispVal = object;
+    return S_OK;
+}
+
+} // namespace
+
+// The child ids are the window object's: the painted components in reading order.
+LONG TAccessibility::ChildIdOf(TComponentId component) {
+    if (IsControl(component)) return 0;
+    const auto found = std::find(kReadingOrder.begin(), kReadingOrder.end(), component);
+    return found == kReadingOrder.end() ? 0 : static_cast<LONG>(found - kReadingOrder.begin()) + 1;
 }
 
 // A list or an entry as its object, the others by id.
 HRESULT TWindowObject::Element(LONG childId, VARIANT* out) const {
     const auto id = ComponentOf(childId);
     if (!id) return S_FALSE;
-    if (IsControl(*id)) {
-        IDispatch* object = nullptr;
-        const HRESULT result = ObjectOf(Form()->Control(*id), &object);
-        if (FAILED(result)) return result;
-        out->vt = VT_DISPATCH;
-        out->pdispVal = object;
-        return S_OK;
-    }
+    if (IsControl(*id)) return ControlElement(Form()->Control(*id), out);
     SetLong(out, childId);
     return S_OK;
 }
@@ -142,18 +149,11 @@ HRESULT STDMETHODCALLTYPE TWindowObject::get_accFocus(VARIANT* out) {
     if (!out) return E_INVALIDARG;
     out->vt = VT_EMPTY;
     if (!Form()) return RPC_E_DISCONNECTED;
-    HWND focus = GetFocus();
-    for (const TComponentId id : kControlOrder)
-        if (Form()->Control(id) == focus) {
-            IDispatch* object = nullptr;
-            if (FAILED(ObjectOf(focus, &object))) return S_FALSE;
-            out->vt = VT_DISPATCH;
-            out->pdispVal = object;
-            return S_OK;
-        }
-    if (focus != Form()->Window()) return S_FALSE;
-    const auto painted = Form()->FocusedComponent();
-    SetLong(out, painted ? ChildIdOf(*painted) : CHILDID_SELF);
+    const auto focused = Form()->FocusedComponent();
+    if (focused && IsControl(*focused))
+        return SUCCEEDED(ControlElement(Form()->Control(*focused), out)) ? S_OK : S_FALSE;
+    if (GetFocus() != Form()->Window()) return S_FALSE;
+    SetLong(out, focused ? TAccessibility::ChildIdOf(*focused) : CHILDID_SELF);
     return S_OK;
 }
 
@@ -215,7 +215,7 @@ HRESULT STDMETHODCALLTYPE TWindowObject::accHitTest(LONG x, LONG y, VARIANT* out
                 return Element(i + 1, out);
     }
     const auto hit = Form()->Canvas().HitTest(point);
-    const LONG id = hit ? ChildIdOf(*hit) : 0;
+    const LONG id = hit ? TAccessibility::ChildIdOf(*hit) : 0;
     SetLong(out, id);
     return S_OK;
 }

@@ -7,17 +7,11 @@
 
 #include "win32/WinDelegating.h"
 
-#include <optional>
-
 namespace talvane::win32 {
 
 class TWindowObject final : public TDelegating {
 public:
     using TDelegating::TDelegating;
-
-    // The child id of a painted component, 1 on; 0 for a list, an entry or
-    // a component nobody reads.
-    static LONG ChildIdOf(TComponentId component);
 
     HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override;
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override;
@@ -38,10 +32,6 @@ public:
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
 private:
-    // The component of a child id; none for the window itself.
-    static std::optional<TComponentId> Child(const VARIANT& child);
-    // The object of a list or entry, as the system hands it out (it asks the control).
-    static HRESULT ObjectOf(HWND control, IDispatch** out);
     // A child as navigation and hit testing hand it out.
     HRESULT Element(LONG childId, VARIANT* out) const;
 };
