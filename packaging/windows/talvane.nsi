@@ -53,14 +53,12 @@ LangString NotWritten ${LANG_SIMPCHINESE} "无法写入 $INSTDIR 中的文件。
 LangString NotWritten ${LANG_ENGLISH} "The files in $INSTDIR could not be written."
 
 ; Waits until no Talvane runs: the user closes it and retries, or cancels;
-; silently there is nobody to ask, and it ends at once with its exit code.
+; silently there is nobody to ask, the box answers Cancel, and it ends at
+; once with its exit code.
 !macro WAIT_FOR_TALVANE_CLOSED
     talvane_retry:
         FindWindow $0 "${WINDOW_CLASS}"
         StrCmp $0 0 talvane_closed
-        IfSilent 0 +3
-            SetErrorLevel ${RUNNING_EXIT_CODE}
-            Quit
         MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(Running)" /SD IDCANCEL IDRETRY talvane_retry
         SetErrorLevel ${RUNNING_EXIT_CODE}
         Quit
