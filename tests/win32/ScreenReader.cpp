@@ -189,11 +189,13 @@ int wmain(int argc, wchar_t** argv) {
     for (const TItem& item : items)
         if (item.Shown && item.Role == ROLE_SYSTEM_LINK && item.Name.empty())
             return Fail("an unnamed link before the first calculation");
-    int notices = 0;
+    std::vector<const TItem*> notices; // what reads the notice's last words
     for (const TItem& item : items)
         if (item.Shown && item.Name.find(L"切勿全信") != std::wstring::npos)
-            notices += item.Name.rfind(L"这是一个可以预测死亡时间的神奇计算器", 0) == 0 ? 1 : 100;
-    if (notices != 1) return Fail("the notice is not read once, as one paragraph");
+            notices.push_back(&item);
+    if (notices.size() != 1 ||
+        notices[0]->Name.rfind(L"这是一个可以预测死亡时间的神奇计算器", 0) != 0)
+        return Fail("the notice is not read once, as one paragraph");
 
     const TItem* height = Find(items, ROLE_SYSTEM_TEXT, L"身高");
     const TItem* weight = Find(items, ROLE_SYSTEM_TEXT, L"体重");
