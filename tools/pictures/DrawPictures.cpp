@@ -9,10 +9,10 @@
 #include "form/Components.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <cstdio>
-#include <functional>
 #include <optional>
 
 namespace {
@@ -29,13 +29,15 @@ bool SaveJpeg(const QDir& dir, const QString& name, const QImage& image) {
 // The masters' folder, where one was asked for.
 std::optional<QDir> masters;
 
-bool SavePicture(const QDir& dir, const QString& name, const std::function<QImage(int)>& draw) {
+// At 1× and 2×, each under its file's name in the table.
+bool SavePicture(const QDir& dir, talvane::TPicture picture) {
     for (const int scale : {1, 2}) {
-        const QImage image = draw(scale);
-        const QString file = name + (scale > 1 ? QStringLiteral("@2x") : QString());
-        if (!SaveJpeg(dir, file + ".jpg", image)) return false;
-        if (masters && !image.save(masters->filePath(file + ".png"), "png")) {
-            std::fprintf(stderr, "draw_pictures: cannot write %s.png\n", qPrintable(file));
+        const QImage image = DrawPicture(picture, scale);
+        const QString file = QString::fromStdString(talvane::PictureFile(picture, scale));
+        if (!SaveJpeg(dir, file, image)) return false;
+        const QString master = QFileInfo(file).completeBaseName() + ".png";
+        if (masters && !image.save(masters->filePath(master), "png")) {
+            std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(master));
             return false;
         }
     }
@@ -63,33 +65,14 @@ bool SaveWindowsIcon(const QDir& dir, const QString& name) {
     return ok;
 }
 
-} // namespace
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Each of the table's pictures under its file's name: the background, and
-// each button state in its look with its button's name.
+// Each of the table's pictures.
 bool SavePictures(const QDir& dir) {
-    for (std::size_t i = 1; i <= talvane::kPictureCount; ++i) {
-        const auto picture = static_cast<talvane::TPicture>(i);
-        QString name = QString::fromStdString(talvane::PictureFile(picture));
-        name.chop(4); // ".jpg"
-        const auto state = talvane::ButtonStateOf(picture);
-        const bool saved =
-            state ? SavePicture(dir, name,
-                                [&](int s) {
-                                    return DrawButton(
-                                        state->Pressed ? kGoldButton : kRedButton,
-                                        FromUtf8(talvane::Component(state->Button).AccessibleName),
-                                        s);
-                                })
-                  : SavePicture(dir, name, DrawBackground);
-        if (!saved) return false;
-    }
+    for (std::size_t i = 1; i <= talvane::kPictureCount; ++i)
+        if (!SavePicture(dir, static_cast<talvane::TPicture>(i))) return false;
     return true;
 }
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);

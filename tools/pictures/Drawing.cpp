@@ -196,10 +196,13 @@ void DrawResultBox(QPainter& p, qreal top) {
     p.restore();
 }
 
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // The heading drawn above a result is what a reader hears as its description.
 QString Heading(talvane::TComponentId result) {
-    const std::string_view text = talvane::Component(result).AccessibleDescription;
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return FromUtf8(talvane::Component(result).AccessibleDescription);
 }
 
 void DrawRightPanel(QPainter& p) {
@@ -222,7 +225,9 @@ QImage Canvas(int width, int height, int scale, QImage::Format format) {
     return image;
 }
 
-} // namespace
+struct TButtonLook {
+    QColor TopLine, BodyTop, BodyBottom, BottomLine, Border;
+};
 
 const TButtonLook kRedButton = {QColor("#E88E90"), QColor("#D64542"), QColor("#B92727"),
                                 QColor("#C45252"), QColor("#8E1C1C")};
@@ -242,8 +247,10 @@ QImage DrawBackground(int scale) {
 }
 
 // Every button state is as large as the table says; the look is drawn within it.
-QImage DrawButton(const TButtonLook& look, const QString& text, int scale) {
-    const talvane::TSize size = talvane::PictureSize(talvane::TPicture::CalcRed);
+QImage DrawButton(talvane::TPicture picture, const talvane::TButtonState& state, int scale) {
+    const TButtonLook& look = state.Pressed ? kGoldButton : kRedButton;
+    const QString text = FromUtf8(talvane::Component(state.Button).AccessibleName);
+    const talvane::TSize size = talvane::PictureSize(picture);
     const int w = size.Width, h = size.Height;
     QImage image = Canvas(w, h, scale, QImage::Format_RGB32);
     QPainter p(&image);
@@ -271,6 +278,13 @@ QImage DrawButton(const TButtonLook& look, const QString& text, int scale) {
     DrawText(p, text, hei, textBox.translated(0, 1), shade, true);
     DrawText(p, text, hei, textBox, Qt::white, true);
     return image;
+}
+
+} // namespace
+
+QImage DrawPicture(talvane::TPicture picture, int scale) {
+    const auto state = talvane::ButtonStateOf(picture);
+    return state ? DrawButton(picture, *state, scale) : DrawBackground(scale);
 }
 
 QImage DrawIcon(int size) {

@@ -4,17 +4,11 @@
 // are the results' descriptions, a button's text is its name.
 #pragma once
 
-#include <QColor>
+#include "form/Components.h"
+
 #include <QImage>
-#include <QString>
 
-struct TButtonLook {
-    QColor TopLine, BodyTop, BodyBottom, BottomLine, Border;
-};
-
-extern const TButtonLook kRedButton;  // released
-extern const TButtonLook kGoldButton; // pressed
-
-QImage DrawBackground(int scale);
-QImage DrawButton(const TButtonLook& look, const QString& text, int scale);
+// The background, or a button state in its look (pressed gold, released
+// red) with its button's name.
+QImage DrawPicture(talvane::TPicture picture, int scale);
 QImage DrawIcon(int size); // square, with alpha
