@@ -150,27 +150,24 @@ std::string Element(const TComponent& c) {
     case TKind::Label: {
         std::string classes = "label";
         if (c.Sizing == TSizing::FixedCentred) classes += " centred";
+        const std::string hidden = ShownToReaders(c, offered) ? "" : " aria-hidden=\"true\"";
         if (c.Role == TRole::Link) {
             // A link a browser knows as one: a middle click or its menu opens it in a new tab.
             const std::string address = Escaped(LinkAddress(c.Id));
             return "<a class=\"" + classes + " link\" data-href=\"" + address + "\"" +
-                   (offered ? " href=\"" + address + "\"" : " aria-hidden=\"true\"") +
+                   (offered ? " href=\"" + address + "\"" : "") + hidden +
                    " target=\"_blank\" rel=\"noopener noreferrer\"" + attributes + ">" + caption +
                    "</a>";
         }
         // A paragraph drawn as several lines is read once, whole, on its
         // first line; the lines are what the eye sees.
-        if (c.ContinuesParagraph)
-            return "<span class=\"" + classes + "\" aria-hidden=\"true\"" + attributes + ">" +
-                   caption + "</span>";
         const std::string whole = ReadText(c.Id, Start().Captions[i]);
-        if (whole != Start().Captions[i])
+        if (!c.ContinuesParagraph && whole != Start().Captions[i])
             return "<p class=\"" + classes + "\"" + attributes + "><span aria-hidden=\"true\">" +
                    caption + "</span><span class=\"unseen\">" + Escaped(whole) + "</span></p>";
-        const std::string stop = c.TabOrder < 0 ? ""
-                                 : offered      ? " tabindex=\"0\""
-                                                : " aria-hidden=\"true\"";
-        return "<span class=\"" + classes + "\"" + stop + attributes + ">" + caption + "</span>";
+        const std::string stop = c.TabOrder >= 0 && offered ? " tabindex=\"0\"" : "";
+        return "<span class=\"" + classes + "\"" + stop + hidden + attributes + ">" + caption +
+               "</span>";
     }
     case TKind::ComboBox:
         // The field round it draws the classic border and arrow.

@@ -211,10 +211,13 @@
         setOffered(id, offered) {
             const element = byId(id);
             const attribute = element.dataset.href !== undefined ? 'href' : 'tabindex';
-            if (offered) element.setAttribute(attribute, attribute === 'href' ? element.dataset.href : '0');
-            else element.removeAttribute(attribute);
-            if (offered) element.removeAttribute('aria-hidden');
-            else element.setAttribute('aria-hidden', 'true');
+            if (offered) {
+                element.setAttribute(attribute, attribute === 'href' ? element.dataset.href : '0');
+                element.removeAttribute('aria-hidden');
+            } else {
+                element.removeAttribute(attribute);
+                element.setAttribute('aria-hidden', 'true'); // not toggleAttribute: "" hides nothing
+            }
         },
         showHint(id, shown) {
             const hint = hintOf(id), label = byId(id);
