@@ -32,7 +32,6 @@ async function until(page, what, condition, timeout = 5000, ...args) {
     }
 }
 
-
 // Two clicks on one thing closer than the double-click time are a double click.
 const lastClick = new WeakMap();
 async function click(page, selector) {
@@ -74,9 +73,6 @@ async function expectResults(page) {
     expectMatch(await text(page, 'lblTimeLeft'), /^\d+月,或者\d+天$/, 'time left');
 }
 
-
-
-
 // Links are recorded, not opened.
 const recordLinks = (page) => page.evaluate(() => {
     globalThis.opened = [];
@@ -94,7 +90,6 @@ async function checkCalculate(page) {
     expectEqual(await picture(page, 'imgBtnCalc'), 'calc-red.jpg', 'button after release');
     return 'calculate: 175 cm, 70 kg';
 }
-
 
 async function checkBox(page, c) {
     await reset(page);

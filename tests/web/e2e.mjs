@@ -132,10 +132,6 @@ async function closeBox(page) {
         document.querySelector('#imgBtnCalc img:not([hidden])').dataset.file === 'calc-red.jpg');
 }
 
-
-
-
-
 // --- The checks ------------------------------------------------------------------------------
 
 async function checkCalculate(page) {
@@ -144,7 +140,6 @@ async function checkCalculate(page) {
     expectEqual(await picture(page, '#imgBtnCalc'), 'calc-red.jpg', 'button after release');
     return 'calculate: 175 cm, 70 kg';
 }
-
 
 async function checkBox(page, c) {
     // The focus starts elsewhere, so that only the program can move it to the entry.

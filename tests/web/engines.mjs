@@ -207,7 +207,6 @@ async function startXvfb(processes, logFile) {
     return {xvfb, display};
 }
 
-
 async function startDriver(processes, env, logFile) {
     for (let attempt = 0; ; ++attempt) {
         const port = await freePort();

@@ -13,7 +13,6 @@ import {freePort} from './common.mjs';
 
 const kServe = new URL('../../web/nginx/serve.sh', import.meta.url).pathname;
 
-
 async function answers(port, timeoutMs) {
     const deadline = Date.now() + timeoutMs;
     for (;;) {
