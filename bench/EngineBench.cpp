@@ -47,6 +47,7 @@ public:
     void SetOffered(talvane::TComponentId, bool) override {}
     void ShowHint(talvane::TComponentId, bool) override {}
     void ShowPicture(talvane::TComponentId, talvane::TPicture) override {}
+    void Announce(const std::string&) override {}
 };
 
 // A desktop whose boxes close at once, at a fixed moment.

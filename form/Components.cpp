@@ -63,10 +63,14 @@ constexpr TComponent TabStop(TComponent label, int tabOrder) {
     return label;
 }
 
-// A result: empty until a calculation fills it; its changes are announced,
-// under the heading drawn above it in the background picture.
-constexpr TComponent Result(TComponent label, std::string_view heading) {
+// A result: empty until a calculation fills it, which announces it; read
+// under the heading drawn above it in the background picture, and announced
+// with it where its text alone does not say what it is.
+enum class THeadingSpoken { No, Yes };
+constexpr TComponent Result(TComponent label, std::string_view heading,
+                            THeadingSpoken spoken = THeadingSpoken::No) {
     label.Announced = true;
+    label.AnnouncedWithHeading = spoken == THeadingSpoken::Yes;
     label.AccessibleDescription = heading;
     return label;
 }
@@ -147,8 +151,9 @@ constexpr auto kTable = std::to_array<TComponent>({
         Result(FixedCentred(Label(lblDieDate, "lblDieDate", {432, 117, 210, 16}, "", kSong16Bold)),
                "您的死亡时间是"),
         12),
+    // «759月,或者23124天» says what it counts only under its heading.
     Result(FixedCentred(Label(lblTimeLeft, "lblTimeLeft", {432, 239, 210, 16}, "", kSong16Bold)),
-           "您的生命仅剩"),
+           "您的生命仅剩", THeadingSpoken::Yes),
     PictureButton(imgBtnReset, "imgBtnReset", {185, 382, 82, 43}, TPicture::ResetRed, "重置", 9),
     Result(Link(lblBmiMsg, "lblBmiMsg", {40, 453, 253, 15}, "", kSong15Blue, 10), "BMI"),
     Label(Label10, "Label10", {400, 360, 299, 13}, "这是一个可以预测死亡时间的神奇计算器，计算方法",

@@ -143,7 +143,10 @@ struct TComponent {
     // the background picture).
     std::string_view AccessibleName{};
     std::string_view AccessibleDescription{};
-    bool Announced = false; // a result: changes of its caption are announced
+    // A result: what a calculation writes into it is announced, with its
+    // heading (the description) where the text alone does not say what it is.
+    bool Announced = false;
+    bool AnnouncedWithHeading = false;
     // A line of a paragraph drawn as several labels, after its first: read
     // with the paragraph's first line, not on its own.
     bool ContinuesParagraph = false;

@@ -29,6 +29,7 @@ TForm1::TForm1(TView& view, TDesktop& desktop) : view_(view), desktop_(desktop) 
     for (const TComponent& component : kComponents) {
         pictures_[static_cast<std::size_t>(component.Id)] = component.Picture;
         offered_[static_cast<std::size_t>(component.Id)] = true;
+        captions_[static_cast<std::size_t>(component.Id)] = std::string(component.Caption);
     }
 }
 
@@ -218,6 +219,14 @@ bool TForm1::IsTabStop(TComponentId component) const {
     return Component(component).TabOrder >= 0 && offered_[static_cast<std::size_t>(component)];
 }
 
+TReading TForm1::Reading(TComponentId component) const {
+    const std::size_t i = static_cast<std::size_t>(component);
+    std::string value;
+    if (Component(component).Kind == TKind::ComboBox) value = List(component).Text();
+    if (Component(component).Kind == TKind::Edit) value = view_.EntryText(component);
+    return ReadingOf(component, captions_[i], hints_[i], std::move(value), IsTabStop(component));
+}
+
 // The next stop that is one now; round from the last to the first, unless
 // the host takes Tab past the ends.
 bool TForm1::MoveTab(TComponentId from, bool forward) {
@@ -261,6 +270,8 @@ void TForm1::ShowCaption(TComponentId label, const std::string& caption) {
     const bool changes = Component(label).TabOrder >= 0 && offered != was;
     if (changes) was = offered;
     if (changes && offered) view_.SetOffered(label, true);
+    captions_[static_cast<std::size_t>(label)] = caption;
+    written_[static_cast<std::size_t>(label)] = true;
     view_.SetCaption(label, caption);
     if (changes && !offered) view_.SetOffered(label, false);
 }
@@ -392,7 +403,10 @@ void TForm1::ShowBmiMessage(double bmi) {
     ShowCaption(lblBmiMsg, BmiMessageText(bmi, desktop_.DecimalSeparator()));
 }
 
+// Its results are announced once, together, when it has written them all;
+// one that ends in a box says nothing more than the box.
 TTask<> TForm1::imgBtnCalcClick() {
+    written_ = {};
     const double bmi = co_await CalcBmi();
     if (!(bmi > 0)) co_return;
     ShowBmiMessage(bmi);
@@ -405,6 +419,7 @@ TTask<> TForm1::imgBtnCalcClick() {
     ShowCaption(lblDieDate, estimate.DieDateText);
     ShowHintText(lblDieDate, estimate.Explanation);
     ShowCaption(lblTimeLeft, estimate.TimeLeftText);
+    view_.Announce(Announcement(written_, captions_));
 }
 
 void TForm1::lblBmiMsgClick() {

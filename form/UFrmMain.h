@@ -15,6 +15,7 @@
 #include "form/ClickTracker.h"
 #include "form/Components.h"
 #include "form/Desktop.h"
+#include "form/Reading.h"
 #include "form/Task.h"
 #include "form/View.h"
 
@@ -66,6 +67,8 @@ public:
     bool Busy() const { return inClick_; }
     // Whether Tab reaches the component now.
     bool IsTabStop(TComponentId component) const;
+    // What assistive technology is told of the component now (Reading.h).
+    TReading Reading(TComponentId component) const;
 
 private:
     // The handlers, in their declaration order, and their steps: only the
@@ -133,7 +136,9 @@ private:
     std::array<TPicture, kComponentCount> pictures_{};
     std::array<TClickTracker, kComponentCount> clicks_{};
     std::array<bool, kComponentCount> offered_{};
+    std::array<std::string, kComponentCount> captions_{};
     std::array<std::string, kComponentCount> hints_{};
+    std::array<bool, kComponentCount> written_{}; // the results a calculation wrote
     std::optional<TComponentId> focused_;
     std::optional<TComponentId> hintShown_; // by the focus or a tap
     std::optional<TComponentId> spaceHeld_; // the button Space holds pressed

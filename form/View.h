@@ -46,6 +46,11 @@ public:
 
     // A picture button shows this picture from its next repaint on.
     virtual void ShowPicture(TComponentId button, TPicture picture) = 0;
+
+    // Tells assistive technology the text once, politely (after what it is
+    // saying), without moving the focus. What the platform's reader hears
+    // of each component is TForm1::Reading.
+    virtual void Announce(const std::string& text) = 0;
 };
 
 } // namespace talvane

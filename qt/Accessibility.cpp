@@ -1,6 +1,12 @@
 #include "qt/Accessibility.h"
 
+#include "qt/Announcer.h"
+#include "qt/ComponentAccessible.h"
+#include "qt/EntryAccessible.h"
 #include "qt/FormWindow.h"
+#include "qt/ReaderFacts.h"
+#include "qt/TComboBox.h"
+#include "qt/TEdit.h"
 #include "qt/TImage.h"
 #include "qt/TLabel.h"
 
@@ -10,69 +16,68 @@
 
 namespace {
 
-class TPictureButtonAccessible : public QAccessibleWidget {
+using talvane::TComponentId;
+using talvane::TRole;
+
+// A picture: a push button where the form says it is one, pressed like a
+// left click, later, from the event loop: the request may open a modal
+// box, and the caller must not wait for it.
+class TPictureAccessible : public TComponentAccessible {
 public:
-    explicit TPictureButtonAccessible(TImage* image)
-        : QAccessibleWidget(image, QAccessible::Button) {}
+    explicit TPictureAccessible(const TReaderFacts& facts)
+        : TComponentAccessible(facts, QAccessible::Graphic) {}
 
-    QStringList actionNames() const override { return {pressAction()}; }
-
-    // Later, from the event loop: the request may open a modal box, and the
-    // caller must not wait for it to close.
+    bool IsButton() const { return facts_.Role() == TRole::PushButton; }
+    QAccessible::Role role() const override {
+        return IsButton() ? QAccessible::Button : QAccessible::Graphic;
+    }
+    QStringList actionNames() const override {
+        return IsButton() ? QStringList{pressAction()} : QStringList{};
+    }
     void doAction(const QString& action) override {
-        if (action == pressAction())
+        if (action == pressAction() && IsButton())
             QMetaObject::invokeMethod(static_cast<TImage*>(widget()), &TImage::Press,
                                       Qt::QueuedConnection);
     }
 };
 
-// A label as a reader hears it: the first line of a paragraph drawn as
-// several labels reads the whole paragraph; a link is one, pressed like a
-// left click, while it is offered; what the table keeps from readers is
-// not shown.
-class TLabelAccessible : public QAccessibleWidget {
+// A label: a link, pressed like a left click, while the form says it is one.
+class TLabelAccessible : public TComponentAccessible {
 public:
-    explicit TLabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit TLabelAccessible(const TReaderFacts& facts)
+        : TComponentAccessible(facts, QAccessible::StaticText) {}
 
-    TLabel* Label() const { return static_cast<TLabel*>(widget()); }
-    bool ActsAsLink() const { return Label()->IsLink() && Label()->Offered(); }
-
+    bool IsLink() const { return facts_.Role() == TRole::Link; }
     QAccessible::Role role() const override {
-        return ActsAsLink() ? QAccessible::Link : QAccessible::StaticText;
-    }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && Label()->accessibleName().isEmpty())
-            return QString::fromStdString(
-                talvane::ReadText(Label()->Component(), Label()->text().toStdString()));
-        return QAccessibleWidget::text(t);
+        return IsLink() ? QAccessible::Link : QAccessible::StaticText;
     }
     QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        const talvane::TComponent& c = talvane::Component(Label()->Component());
-        s.invisible = s.invisible || !talvane::ShownToReaders(c, Label()->Offered());
-        s.linked = ActsAsLink();
+        QAccessible::State s = TComponentAccessible::state();
+        s.linked = IsLink();
         return s;
     }
-
     QStringList actionNames() const override {
-        return ActsAsLink() ? QStringList{pressAction()} : QStringList{};
+        return IsLink() ? QStringList{pressAction()} : QStringList{};
     }
     void doAction(const QString& action) override {
-        if (action == pressAction() && ActsAsLink())
-            QMetaObject::invokeMethod(Label(), &TLabel::Press, Qt::QueuedConnection);
+        if (action == pressAction() && IsLink())
+            QMetaObject::invokeMethod(static_cast<TLabel*>(widget()), &TLabel::Press,
+                                      Qt::QueuedConnection);
     }
 };
 
-// A pick-only list: its drop-down as its one child, the selected item as its value.
-class TListAccessible : public QAccessibleWidget {
+// A pick-only list: its picked item is its value and its text (what Orca
+// reads as a combo box's value), its drop-down its one child.
+class TListAccessible : public TComponentAccessible, public QAccessibleTextInterface {
 public:
-    explicit TListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    explicit TListAccessible(const TReaderFacts& facts)
+        : TComponentAccessible(facts, QAccessible::ComboBox) {}
 
     QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
 
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return List()->currentText();
-        return QAccessibleWidget::text(t);
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return TComponentAccessible::interface_cast(type);
     }
 
     int childCount() const override { return List()->view() ? 1 : 0; }
@@ -85,7 +90,7 @@ public:
     }
 
     QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
+        QAccessible::State s = TComponentAccessible::state();
         s.expandable = true;
         s.expanded = List()->view() && List()->view()->isVisible();
         return s;
@@ -94,6 +99,31 @@ public:
     QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     void doAction(const QString& action) override {
         if (action == showMenuAction() || action == pressAction()) List()->showPopup();
+    }
+
+    // The text: the picked item, read only.
+    QString text(QAccessible::Text t) const override { return TComponentAccessible::text(t); }
+    QString text(int start, int end) const override {
+        const QString value = facts_.Value();
+        start = std::clamp(start, 0, static_cast<int>(value.size()));
+        end = std::clamp(end, start, static_cast<int>(value.size()));
+        return value.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(facts_.Value().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override { // one run, as an entry's
+        *start = 0;
+        *end = characterCount();
+        return {};
     }
 };
 
@@ -124,21 +154,37 @@ private:
                 rest.append(child->object());
         QList<QObject*> ordered;
         const auto* form = static_cast<const TFormWindow*>(widget());
-        for (const talvane::TComponentId id : talvane::kReadingOrder)
+        for (const TComponentId id : talvane::kReadingOrder)
             if (QObject* control = form->Control(id); rest.removeOne(control))
                 ordered.append(control);
         return ordered + rest;
     }
 };
 
+// The announcements: a notification named by the last one.
+class TAnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit TAnnouncerAccessible(TAnnouncer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<TAnnouncer*>(widget())->Text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* form = qobject_cast<TFormWindow*>(object)) return new TFormAccessible(form);
-    if (auto* image = qobject_cast<TImage*>(object); image && !image->accessibleName().isEmpty())
-        return new TPictureButtonAccessible(image);
-    if (auto* label = qobject_cast<TLabel*>(object)) return new TLabelAccessible(label);
-    if (auto* list = qobject_cast<QComboBox*>(object);
-        list && !list->isEditable() && !list->accessibleName().isEmpty())
-        return new TListAccessible(list);
+    if (auto* announcer = qobject_cast<TAnnouncer*>(object))
+        return new TAnnouncerAccessible(announcer);
+    // By the widget's kind: a reader may ask while the window builds it,
+    // before it knows which component it shows.
+    const auto facts = TReaderFacts::Of(object);
+    if (!facts) return nullptr;
+    if (qobject_cast<TImage*>(object)) return new TPictureAccessible(*facts);
+    if (qobject_cast<TLabel*>(object)) return new TLabelAccessible(*facts);
+    if (qobject_cast<TComboBox*>(object)) return new TListAccessible(*facts);
+    if (qobject_cast<TEdit*>(object)) return NewEntryAccessible(*facts);
     return nullptr;
 }
 

@@ -1,10 +1,11 @@
-// What assistive technology is told beyond the toolkit's defaults. The
-// window lists its controls in the table's reading order. A picture
-// control with an accessible name is a push button of that name, pressed
-// like a left click. A pick-only list is
-// named by its accessible name, its caption, on every platform, while its
-// selected item stays its value (on Linux the toolkit would name it by the
-// selected item). Call before the window is shown; later calls do nothing.
+// The window's accessible interfaces: every component's role, name, value,
+// description and whether a reader meets it are the form's (TForm1::Reading,
+// told through ReaderFacts.h), not the toolkit's. The window lists its
+// controls in the table's reading order; a picture button and a link are
+// pressed like a left click; a pick-only list's picked item is its value
+// and its text; an entry's text interface is the program's own
+// (EntryAccessible.h); the announcements are a notification (Announcer.h).
+// Call before the window is shown; later calls do nothing.
 #pragma once
 
 void InstallAccessibility();

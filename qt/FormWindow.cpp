@@ -1,6 +1,7 @@
 #include "qt/FormWindow.h"
 
 #include "qt/Accessibility.h"
+#include "qt/Announcer.h"
 #include "qt/Fonts.h"
 #include "qt/HintPopup.h"
 #include "qt/KeyForwarder.h"
@@ -9,6 +10,7 @@
 #include "qt/TComboBox.h"
 #include "qt/TEdit.h"
 
+#include <QAccessible>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -108,7 +110,6 @@ void TFormWindow::CreateComponent(const TComponent& component) {
     case talvane::TKind::Label: {
         const bool fixed = component.Sizing == talvane::TSizing::FixedCentred;
         auto* label = new TLabel(this, fixed ? TLabel::TSizing::Fixed : TLabel::TSizing::Auto);
-        label->SetComponent(id); // before anything asks what it is
         label->setFont(ProgramFont(component.Font));
         label->move(component.Bounds.Left, component.Bounds.Top);
         label->SetCaption(FromUtf8(component.Caption));
@@ -145,17 +146,12 @@ void TFormWindow::CreateComponent(const TComponent& component) {
     widget->setObjectName(FromUtf8(component.Name));
     if (!component.Visible) widget->hide();
     controls_[static_cast<std::size_t>(id)] = widget;
-    DescribeForAssistiveTechnology(component);
 }
 
-// A label is named by its caption (the toolkit's default); the others by
-// the table, with what the eye reads around them as the description.
-void TFormWindow::DescribeForAssistiveTechnology(const TComponent& component) {
-    QWidget* widget = Control(component.Id);
-    if (!component.AccessibleName.empty())
-        widget->setAccessibleName(FromUtf8(component.AccessibleName));
-    if (!component.AccessibleDescription.empty())
-        widget->setAccessibleDescription(FromUtf8(component.AccessibleDescription));
+std::optional<TComponentId> TFormWindow::ComponentOf(const QWidget* widget) const {
+    const auto found = std::find(controls_.begin(), controls_.end(), widget);
+    if (!widget || found == controls_.end()) return std::nullopt;
+    return static_cast<TComponentId>(found - controls_.begin());
 }
 
 void TFormWindow::SetCaption(TComponentId label, const std::string& caption) {
@@ -164,8 +160,11 @@ void TFormWindow::SetCaption(TComponentId label, const std::string& caption) {
 
 void TFormWindow::SetHint(TComponentId label, const std::string& hint) {
     Label(label)->setToolTip(QString::fromStdString(hint));
-    Label(label)->setAccessibleDescription(
-        QString::fromStdString(talvane::DescriptionWithHint(talvane::Component(label), hint)));
+    // The hint is part of what a reader hears as its description.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(Label(label), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void TFormWindow::SetOffered(TComponentId label, bool offered) {
@@ -218,6 +217,13 @@ void TFormWindow::Focus(TComponentId component) {
 
 void TFormWindow::ShowPicture(TComponentId button, talvane::TPicture picture) {
     Image(button)->SetPicture(Picture(picture));
+}
+
+// Made with the first announcement a reader is there to hear.
+void TFormWindow::Announce(const std::string& text) {
+    if (!QAccessible::isActive()) return;
+    if (!announcer_) announcer_ = new TAnnouncer(this);
+    announcer_->Announce(QString::fromStdString(text));
 }
 
 void TFormWindow::showEvent(QShowEvent* event) {

@@ -15,7 +15,9 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <array>
+#include <optional>
 
+class TAnnouncer;
 class THintPopup;
 class TKeyForwarder;
 class TMouseForwarder;
@@ -39,6 +41,9 @@ public:
     QLineEdit* Entry(talvane::TComponentId id) const {
         return static_cast<QLineEdit*>(Control(id));
     }
+    // The component a widget shows; none for any other widget.
+    std::optional<talvane::TComponentId> ComponentOf(const QWidget* widget) const;
+    const TAnnouncer* Announcer() const { return announcer_; }
 
     // The hint shown for the keyboard or a tap, if one shows.
     const QLabel* HintShown() const;
@@ -58,6 +63,7 @@ public:
     void SetOffered(talvane::TComponentId label, bool offered) override;
     void ShowHint(talvane::TComponentId label, bool shown) override;
     void ShowPicture(talvane::TComponentId button, talvane::TPicture picture) override;
+    void Announce(const std::string& text) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -65,7 +71,6 @@ protected:
 
 private:
     void CreateComponent(const talvane::TComponent& component);
-    void DescribeForAssistiveTechnology(const talvane::TComponent& component);
     void CenterOnScreen();
     QPoint CentredFor(QSize frame) const;
     QRect FrameGeometry() const;
@@ -76,6 +81,7 @@ private:
     TMouseForwarder* mouse_ = nullptr;
     TKeyForwarder* keys_ = nullptr;
     THintPopup* hint_ = nullptr; // the hint shown for the keyboard or a tap
+    TAnnouncer* announcer_ = nullptr;
     std::array<QWidget*, talvane::kComponentCount> controls_{};
     std::array<QImage, talvane::kPictureCount + 1> pictures_; // by TPicture, decoded on demand
     bool shown_ = false;

@@ -1,6 +1,7 @@
 #include "qt/TComboBox.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -20,6 +21,43 @@ private:
 };
 
 } // namespace
+
+// Where a reader listens, the unfolded list's selected item is the picked
+// one (the item Orca reads as the value), set quietly: a selection the
+// program makes is no news. A pick by the user in the focused list makes
+// the item the current one and moves a reader to it, which it then reads,
+// as a native list's pick does; the item is current, and claims the focus,
+// only while the list has it.
+TComboBox::TComboBox(QWidget* parent, int itemHeight) : QComboBox(parent), itemHeight_(itemHeight) {
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!QAccessible::isActive() || index < 0) return;
+        QItemSelectionModel* selection = view()->selectionModel();
+        const QSignalBlocker quiet(selection);
+        selection->select(ItemAt(index), QItemSelectionModel::ClearAndSelect);
+    });
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        if (!QAccessible::isActive() || !hasFocus() || index < 0) return;
+        SetCurrentQuietly(ItemAt(index));
+        QAccessibleEvent picked(view(), QAccessible::Focus);
+        picked.setChild(index);
+        QAccessible::updateAccessibility(&picked);
+    });
+}
+
+QModelIndex TComboBox::ItemAt(int index) const {
+    return model()->index(index, modelColumn(), rootModelIndex());
+}
+
+void TComboBox::SetCurrentQuietly(const QModelIndex& item) {
+    QItemSelectionModel* selection = view()->selectionModel();
+    const QSignalBlocker quiet(selection);
+    selection->setCurrentIndex(item, QItemSelectionModel::NoUpdate);
+}
+
+void TComboBox::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    if (QAccessible::isActive() && !view()->isVisible()) SetCurrentQuietly({});
+}
 
 void TComboBox::showPopup() {
     if (!unfolded_) {

@@ -11,11 +11,17 @@ class TComboBox final : public QComboBox {
     Q_OBJECT
 
 public:
-    TComboBox(QWidget* parent, int itemHeight) : QComboBox(parent), itemHeight_(itemHeight) {}
+    TComboBox(QWidget* parent, int itemHeight);
 
     void showPopup() override;
 
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
+    QModelIndex ItemAt(int index) const;
+    void SetCurrentQuietly(const QModelIndex& item);
+
     int itemHeight_;
     bool unfolded_ = false;
 };

@@ -53,6 +53,12 @@ bool TEdit::ReplaceLong(const QString& inserted) {
     return true;
 }
 
+void TEdit::Replace(int start, int end, const QString& text) {
+    setSelection(start, end - start);
+    if (start == end) setCursorPosition(start);
+    if (!ReplaceLong(text)) insert(text);
+}
+
 bool TEdit::PasteLong(QClipboard::Mode mode) {
     if (isReadOnly()) return false;
     return ReplaceLong(QGuiApplication::clipboard()->text(mode));

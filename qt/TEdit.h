@@ -22,6 +22,11 @@ public:
     explicit TEdit(QWidget* parent);
 
     bool ShowsPart() const { return echoMode() == QLineEdit::NoEcho; }
+    QRect CursorRect() const { return cursorRect(); }
+
+    // Replaces [start, end) with text as a paste there would (an assistive
+    // technology's edit): line breaks cut, a long text in one step.
+    void Replace(int start, int end, const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,8 +8,6 @@
 // through the window's forwarders.
 #pragma once
 
-#include "form/Components.h"
-
 #include <QLabel>
 
 class TLabel : public QLabel {
@@ -23,13 +21,9 @@ public:
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
 
-    // The component it shows, which says how a reader hears it.
-    void SetComponent(talvane::TComponentId id) { id_ = id; }
-    talvane::TComponentId Component() const { return id_; }
-    // A link is read as one, with the press action, only while offered.
-    bool IsLink() const { return talvane::Component(id_).Role == talvane::TRole::Link; }
+    // Whether a label that acts is one now: readers are told of a change
+    // (what they are told is the form's, Reading.h).
     void SetOffered(bool offered);
-    bool Offered() const { return offered_; }
 
     void Press() { emit Pressed(); }
 
@@ -44,6 +38,5 @@ private:
     void FitToText();
 
     TSizing sizing_;
-    talvane::TComponentId id_ = talvane::TComponentId::Label1;
     bool offered_ = true;
 };

@@ -48,6 +48,7 @@ public:
     }
     void ShowHint(TComponentId, bool) override {}
     void ShowPicture(TComponentId, TPicture) override {}
+    void Announce(const std::string&) override {}
 
 private:
     static std::size_t Index(TComponentId id) { return static_cast<std::size_t>(id); }
@@ -104,7 +105,6 @@ std::string Attributes(const TComponent& c) {
                       std::to_string(static_cast<int>(c.Id)) + "\"";
     if (!c.AccessibleName.empty()) out += " aria-label=\"" + Escaped(c.AccessibleName) + "\"";
     if (!c.AccessibleDescription.empty()) out += " aria-describedby=\"" + DescriptionId(c) + "\"";
-    if (c.Announced) out += " aria-live=\"polite\"";
     return out;
 }
 
@@ -238,20 +238,26 @@ void PageHtml(std::ostream& out) {
     }
     for (const TComponent& c : kComponents)
         if (!written[static_cast<std::size_t>(c.Id)]) out << Element(c) << "\n";
-    // Until the program is there, and if it cannot come.
+    // Until the program is there, and if it cannot come; then what a
+    // calculation announces, for readers only.
     out << "<p id=\"status\" class=\"status\" role=\"status\" data-failed=\""
-        << Escaped(kLoadFailedText) << "\">" << Escaped(kLoadingText)
-        << "</p>\n</main>\n<div hidden>\n";
+        << Escaped(kLoadFailedText) << "\">" << Escaped(kLoadingText) << "</p>\n"
+        << "<p id=\"announcement\" class=\"unseen\" role=\"status\"></p>\n</main>\n<div hidden>\n";
     for (const TComponent& c : kComponents)
         if (!c.AccessibleDescription.empty())
             out << "<span id=\"" << DescriptionId(c) << "\">" << Escaped(c.AccessibleDescription)
                 << "</span>\n";
     out << "</div>\n"
+        // A dialog named by its title and described by its text, which a
+        // reader says as the focus comes to its button; over a backdrop that
+        // takes the pointer. Not an alert dialog: Orca in chromium says an
+        // alert a second time as it comes into the page.
+        << "<div id=\"box-backdrop\" class=\"backdrop\" hidden></div>\n"
         << "<dialog id=\"box\" aria-labelledby=\"box-title\" aria-describedby=\"box-text\">\n"
         << "<div id=\"box-title\" class=\"box-title\"></div>\n"
         << "<div class=\"box-body\"><span id=\"box-icon\" class=\"box-icon\" aria-hidden=\"true\">"
            "</span><p id=\"box-text\"></p></div>\n"
-        << "<div class=\"box-buttons\"><button id=\"box-ok\" type=\"button\" autofocus>"
+        << "<div class=\"box-buttons\"><button id=\"box-ok\" type=\"button\">"
         << Escaped(kBoxButtonText) << "</button></div>\n</dialog>\n"
         << "</body>\n</html>\n";
 }

@@ -57,6 +57,9 @@ EM_JS(void, PageShowHint, (const char* id, int shown), {
 EM_JS(void, PageShowPicture, (const char* id, const char* file), {
     globalThis.talvanePage.showPicture(UTF8ToString(id), UTF8ToString(file));
 });
+EM_JS(void, PageAnnounce, (const char* text), {
+    globalThis.talvanePage.announce(UTF8ToString(text));
+});
 EM_JS(void, PageShowBox, (int error, const char* title, const char* text, const char* button), {
     globalThis.talvanePage.showBox(!!error, UTF8ToString(title), UTF8ToString(text),
                                    UTF8ToString(button));
@@ -119,6 +122,7 @@ public:
     void ShowPicture(TComponentId button, TPicture picture) override {
         PageShowPicture(ElementId(button), PictureFile(picture).c_str());
     }
+    void Announce(const std::string& text) override { PageAnnounce(text.c_str()); }
 };
 
 class TWebDesktop final : public TDesktop {

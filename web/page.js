@@ -176,9 +176,44 @@
 
     // --- Boxes -----------------------------------------------------------------------------
 
-    const box = byId('box');
-    box.addEventListener('close', () => program?._TalvaneBoxClosed());
-    byId('box-ok').addEventListener('click', () => box.close());
+    // Modal by its own means: the backdrop takes the pointer, the box keeps
+    // the keys and the focus, and the program takes nothing meanwhile. Not
+    // the browser's modal dialog: that takes the page from under a reader
+    // as it opens and gives it back as it closes (Firefox makes the rest
+    // inert), and Orca then moves its place by itself and says nothing of
+    // the box, nor of where the focus returns.
+    const box = byId('box'), backdrop = byId('box-backdrop');
+    let focusBeforeBox = null;
+    let boxesShown = 0;
+    // OK, Enter, Space or Escape: the program goes on first, while the box
+    // still holds the focus, so that the focus goes from the box to where
+    // the program puts it (a rejected entry), or back to where it was. The
+    // box goes two frames later, once the browser has told readers of the
+    // focus: told of a box gone with the focus in it, Orca would first find
+    // the focus itself, and then not say where it is.
+    let boxClosing = -1; // the box being closed, by its count
+    function closeBox() {
+        const shown = boxesShown;
+        if (!box.open || boxClosing === shown) return;
+        boxClosing = shown;
+        program?._TalvaneBoxClosed();
+        if (boxesShown !== shown) return; // it opened another
+        // (WebKit gives a clicked button no focus: the focus is then nowhere.)
+        const focus = document.activeElement;
+        if (!focus || focus === document.body || box.contains(focus)) focusBeforeBox?.focus();
+        focusBeforeBox = null;
+        requestAnimationFrame(() => requestAnimationFrame(() => {
+            if (boxesShown !== shown) return;
+            box.removeAttribute('open'); // not close(): WebKit would put the focus back where it was
+            backdrop.hidden = true;
+        }));
+    }
+    byId('box-ok').addEventListener('click', closeBox);
+    box.addEventListener('keydown', (event) => {
+        if (event.key === 'Escape') closeBox();
+        // One button: Tab and Shift+Tab stay on it.
+        if (event.key === 'Escape' || event.key === 'Tab') event.preventDefault();
+    });
 
     // --- What the program calls ------------------------------------------------------------
 
@@ -233,7 +268,8 @@
             const same = list.options.length === items.length &&
                          items.every((item, i) => list.options[i].text === item);
             if (!same) list.replaceChildren(...items.map((item) => new Option(item)));
-            list.selectedIndex = selected;
+            // A selection made again is still news to a reader in chromium.
+            if (list.selectedIndex !== selected) list.selectedIndex = selected;
         },
         entryText(id) { return entries.get(id).text(); },
         clearEntry(id) { entries.get(id).set(''); },
@@ -250,13 +286,24 @@
             }
             if (!shown) byId(id).append(document.querySelector(`img[data-file="${file}"]`).parentElement.cloneNode(true));
         },
+        // The live region, emptied first so that the same results said
+        // again are news again.
+        announce(text) {
+            const region = byId('announcement');
+            region.textContent = '';
+            setTimeout(() => { region.textContent = text; }, 50);
+        },
         // Modal: the rest of the page takes nothing until it is closed.
         showBox(error, title, text, button) {
             box.className = error ? 'error' : 'warning';
             byId('box-title').textContent = title;
             byId('box-text').textContent = text;
             byId('box-ok').textContent = button;
-            box.showModal();
+            ++boxesShown;
+            if (!box.contains(document.activeElement)) focusBeforeBox = document.activeElement;
+            backdrop.hidden = false;
+            box.setAttribute('open', '');
+            byId('box-ok').focus();
         },
         open(address) { window.open(address, '_blank', 'noopener,noreferrer'); },
         now() {
@@ -271,6 +318,22 @@
             return part ? part.value : '.';
         },
     };
+
+    // --- Today, before the program comes ---------------------------------------------------
+
+    // The date lists show today's month and day as soon as this runs, as
+    // the program's reset will from the same clock, so that nothing moves
+    // when it attaches (a reader, Orca in Firefox, follows a list whose
+    // pick the program changes). The page holds January's 31 days; the days
+    // this month lacks go, by the calendar of the clock the program reads.
+    {
+        const [year, month, day] = globalThis.talvanePage.now();
+        const days = new Date(year, month, 0).getDate();
+        const dayList = byId('cmbDay');
+        byId('cmbMonth').selectedIndex = month - 1;
+        while (dayList.options.length > days) dayList.remove(days);
+        dayList.selectedIndex = day - 1;
+    }
 
     // --- What the user does ----------------------------------------------------------------
 

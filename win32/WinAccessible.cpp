@@ -18,11 +18,9 @@ LRESULT TAccessibility::Answer(HWND window, WPARAM flags, LPARAM objectId) {
     if (static_cast<LONG>(objectId) != static_cast<LONG>(OBJID_CLIENT) || !windowRef_->Form)
         return 0;
     const TOle& ole = Ole();
-    if (!ole.Complete()) return 0;
     // The objects are handed out through COM: in this thread's apartment.
-    static const bool initialised =
-        SUCCEEDED(ole.CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    (void)initialised;
+    if (!ole.Complete()) return 0;
+    ole.Initialised();
     IAccessible* standard = nullptr;
     ole.CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
                                   reinterpret_cast<void**>(&standard));

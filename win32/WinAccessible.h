@@ -29,6 +29,9 @@ public:
     // component (for NotifyWinEvent); 0 for a list, an entry or a component
     // nobody reads.
     static LONG ChildIdOf(TComponentId component);
+    // The child id of the window's live region, where the system has no
+    // UI Automation notifications (WinAnnouncer.h): past every component's.
+    static constexpr LONG kAnnouncementChildId = static_cast<LONG>(kReadingOrder.size()) + 1;
 
     // What the objects handed out reach the window through: they may
     // outlive it, and answer "disconnected" once it is gone.

@@ -16,26 +16,26 @@ bool IsSelf(const VARIANT& child) {
 
 HRESULT STDMETHODCALLTYPE TControlObject::get_accName(VARIANT child, BSTR* out) {
     if (!IsSelf(child)) return TDelegating::get_accName(child, out);
-    return Form() ? Text(Component(id_).AccessibleName, out) : RPC_E_DISCONNECTED;
+    return Form() ? Text(Form()->Form().Reading(id_).Name, out) : RPC_E_DISCONNECTED;
 }
 
 HRESULT STDMETHODCALLTYPE TControlObject::get_accDescription(VARIANT child, BSTR* out) {
     if (!IsSelf(child)) return TDelegating::get_accDescription(child, out);
-    return Form() ? Text(Component(id_).AccessibleDescription, out) : RPC_E_DISCONNECTED;
+    return Form() ? Text(Form()->Form().Reading(id_).Description, out) : RPC_E_DISCONNECTED;
 }
 
 HRESULT STDMETHODCALLTYPE TControlObject::get_accRole(VARIANT child, VARIANT* out) {
     if (!IsSelf(child)) return TDelegating::get_accRole(child, out);
     if (!out) return E_INVALIDARG;
-    SetLong(out, RoleOf(Component(id_).Role));
+    if (!Form()) return RPC_E_DISCONNECTED;
+    SetLong(out, RoleOf(Form()->Form().Reading(id_).Role));
     return S_OK;
 }
 
 HRESULT STDMETHODCALLTYPE TControlObject::get_accValue(VARIANT child, BSTR* out) {
     if (!IsSelf(child)) return TDelegating::get_accValue(child, out);
     if (!Form()) return RPC_E_DISCONNECTED;
-    if (Component(id_).Kind == TKind::Edit) return Text(Form()->Entry(id_).Text(), out);
-    return Text(Form()->Form().List(id_).Text(), out);
+    return Text(Form()->Form().Reading(id_).Value, out);
 }
 
 // An entry's text as the user would type it; a list's value is picked.

@@ -1,7 +1,7 @@
 // The MSAA object of a list or an entry: the system's own object for the
-// control, but named, described and given its role by the table; its value
-// is the list's selected item or the entry's whole text, however little of
-// it the control shows, and a reader may set an entry's as if typed.
+// control, but named, described, given its role and its value by the form
+// (the list's picked item, the entry's whole text, however little of it
+// the control shows); a reader may set an entry's as if typed.
 #pragma once
 
 #include "win32/WinDelegating.h"

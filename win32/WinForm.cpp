@@ -277,6 +277,10 @@ void TWinForm::ShowHint(TComponentId label, bool shown) {
     if (hints_) hints_->Show(label, shown, canvas_->RectOf(label));
 }
 
+void TWinForm::Announce(const std::string& text) {
+    announcer_.Announce(window_, Widen(text));
+}
+
 void TWinForm::ShowPicture(TComponentId button, TPicture picture) {
     const RECT dirty = canvas_->SetPicture(button, picture);
     InvalidateRect(window_, &dirty, FALSE);

@@ -11,6 +11,7 @@
 #include "form/UFrmMain.h"
 #include "form/View.h"
 #include "win32/WinAccessible.h"
+#include "win32/WinAnnouncer.h"
 #include "win32/WinCanvas.h"
 #include "win32/WinEntry.h"
 #include "win32/WinFonts.h"
@@ -79,6 +80,9 @@ public:
     void SetOffered(TComponentId label, bool offered) override;
     void ShowHint(TComponentId label, bool shown) override;
     void ShowPicture(TComponentId button, TPicture picture) override;
+    void Announce(const std::string& text) override;
+    // The last announcement, the window's live region's name.
+    const std::wstring& Announced() const { return announcer_.Text(); }
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -116,6 +120,7 @@ private:
     std::array<HWND, kComponentCount> controls_{};
     std::array<TEntry, kComponentCount> entries_; // the entries' own messages
     std::unique_ptr<TAccessibility> accessibility_;
+    TAnnouncer announcer_;
     std::optional<TComponentId> focus_;      // to focus now, or when the window is next active
     std::optional<TComponentId> mouseOwner_; // the component pressed, until every button is up
     TListPicks picks_;

@@ -206,6 +206,8 @@ void TWinForm::ListNotification(TComponentId list, WORD code) {
     if (index < 0 || !picks_.IsPick(note, dropped, index != form_.List(list).ItemIndex)) return;
     PostMessageW(window_, kEndOfListAction, 0, 0);
     form_.Picked(list, index);
+    // The list's value is the pick: a reader says it.
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
 
 // The window gives the focus back to its component whenever it is activated.

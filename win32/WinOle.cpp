@@ -13,8 +13,17 @@ const TOle& Ole() {
         SystemFunction<TOle::TAccessibleObjectFromWindow>(L"oleacc.dll",
                                                           "AccessibleObjectFromWindow"),
         SystemFunction<TOle::TSysAllocStringLen>(L"oleaut32.dll", "SysAllocStringLen"),
+        SystemFunction<TOle::TSysFreeString>(L"oleaut32.dll", "SysFreeString"),
+        SystemFunction<TOle::TCoCreateInstance>(L"ole32.dll", "CoCreateInstance"),
     };
     return ole;
+}
+
+// In the window's thread's apartment, where its objects live; never undone.
+bool TOle::Initialised() const {
+    static const bool initialised =
+        Complete() && SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    return initialised;
 }
 
 } // namespace talvane::win32

@@ -16,17 +16,23 @@ struct TOle {
     using TCreateStdAccessibleObject = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
     using TAccessibleObjectFromWindow = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
     using TSysAllocStringLen = BSTR(WINAPI*)(const OLECHAR*, UINT);
+    using TSysFreeString = void(WINAPI*)(BSTR);
+    using TCoCreateInstance = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
 
     TCoInitializeEx CoInitializeEx;
     TLresultFromObject LresultFromObject;
     TCreateStdAccessibleObject CreateStdAccessibleObject;
     TAccessibleObjectFromWindow AccessibleObjectFromWindow;
     TSysAllocStringLen SysAllocStringLen;
+    TSysFreeString SysFreeString;
+    TCoCreateInstance CoCreateInstance;
 
     bool Complete() const {
         return CoInitializeEx && LresultFromObject && CreateStdAccessibleObject &&
-               AccessibleObjectFromWindow && SysAllocStringLen;
+               AccessibleObjectFromWindow && SysAllocStringLen && SysFreeString && CoCreateInstance;
     }
+    // COM for the objects this thread hands out or makes, once.
+    bool Initialised() const;
 };
 
 // The libraries are loaded on the first call, once for good.

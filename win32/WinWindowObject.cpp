@@ -22,13 +22,19 @@ bool IsControl(TComponentId id) {
 }
 
 bool Withheld(TWinForm& form, TComponentId id) {
-    return !ShownToReaders(Component(id), form.Form().IsTabStop(id));
+    return !form.Form().Reading(id).Shown;
 }
 
 // The component of a child id; none for the window itself.
 std::optional<TComponentId> Child(const VARIANT& child) {
     if (child.vt != VT_I4 || child.lVal == CHILDID_SELF) return std::nullopt;
     return ComponentOf(child.lVal);
+}
+
+// The window's live region: no component, not among the children a reader
+// walks, named by the last announcement.
+bool IsAnnouncement(const VARIANT& child) {
+    return child.vt == VT_I4 && child.lVal == TAccessibility::kAnnouncementChildId;
 }
 
 // The object of a list or entry, as the system hands it out (it asks the control).
@@ -82,18 +88,18 @@ HRESULT STDMETHODCALLTYPE TWindowObject::get_accChild(VARIANT child, IDispatch**
 
 HRESULT STDMETHODCALLTYPE TWindowObject::get_accName(VARIANT child, BSTR* out) {
     const auto id = Child(child);
+    if (IsAnnouncement(child)) return Form() ? Text(Form()->Announced(), out) : RPC_E_DISCONNECTED;
     if (!id) return TDelegating::get_accName(child, out);
     if (!Form()) return RPC_E_DISCONNECTED;
-    const TComponent& c = Component(*id);
-    if (!c.AccessibleName.empty()) return Text(c.AccessibleName, out);
-    return Text(ReadText(*id, Narrow(Form()->Canvas().CaptionOf(*id))), out);
+    return Text(Form()->Form().Reading(*id).Name, out);
 }
 
 HRESULT STDMETHODCALLTYPE TWindowObject::get_accDescription(VARIANT child, BSTR* out) {
     const auto id = Child(child);
+    if (IsAnnouncement(child)) return Text(std::wstring_view(), out);
     if (!id) return TDelegating::get_accDescription(child, out);
     if (!Form()) return RPC_E_DISCONNECTED;
-    return Text(DescriptionWithHint(Component(*id), Narrow(Form()->HintOf(*id))), out);
+    return Text(Form()->Form().Reading(*id).Description, out);
 }
 
 HRESULT STDMETHODCALLTYPE TWindowObject::get_accValue(VARIANT child, BSTR* out) {
@@ -105,19 +111,27 @@ HRESULT STDMETHODCALLTYPE TWindowObject::get_accValue(VARIANT child, BSTR* out) 
 
 HRESULT STDMETHODCALLTYPE TWindowObject::get_accRole(VARIANT child, VARIANT* out) {
     const auto id = Child(child);
+    if (IsAnnouncement(child) && out) {
+        SetLong(out, ROLE_SYSTEM_STATICTEXT);
+        return S_OK;
+    }
     if (!id) return TDelegating::get_accRole(child, out);
     if (!out) return E_INVALIDARG;
     if (!Form()) return RPC_E_DISCONNECTED;
-    SetLong(out, RoleOf(Withheld(*Form(), *id) ? TRole::StaticText : Component(*id).Role));
+    SetLong(out, RoleOf(Form()->Form().Reading(*id).Role));
     return S_OK;
 }
 
 HRESULT STDMETHODCALLTYPE TWindowObject::get_accState(VARIANT child, VARIANT* out) {
     const auto id = Child(child);
+    if (IsAnnouncement(child) && out) {
+        SetLong(out, STATE_SYSTEM_READONLY);
+        return S_OK;
+    }
     if (!id) return TDelegating::get_accState(child, out);
     if (!out) return E_INVALIDARG;
     if (!Form()) return RPC_E_DISCONNECTED;
-    const TRole role = Component(*id).Role;
+    const TRole role = Form()->Form().Reading(*id).Role;
     LONG state = 0;
     if (role == TRole::StaticText) state |= STATE_SYSTEM_READONLY;
     if (role == TRole::Link) state |= STATE_SYSTEM_LINKED;

@@ -181,8 +181,11 @@ def typed(text):
 
 
 def focused():
+    """The focused node a reader meets: a folded list's item, which claims
+    the focus as its list's current one, is not showing."""
     for node in walk(app):
-        if node.getState().contains(pyatspi.STATE_FOCUSED):
+        state = node.getState()
+        if state.contains(pyatspi.STATE_FOCUSED) and state.contains(pyatspi.STATE_SHOWING):
             return node
     return None
 

@@ -103,6 +103,10 @@ public:
         Record("ShowPicture", button, PictureName(picture));
         pictures_[Index(button)] = picture;
     }
+    void Announce(const std::string& text) override {
+        log_.Record("Announce(" + text + ")");
+        announced_.push_back(text);
+    }
 
     // --- The user's side ---------------------------------------------------------------------
 
@@ -125,6 +129,7 @@ public:
     bool AllSelected(TComponentId entry) const { return entries_[Index(entry)].AllSelected; }
     std::optional<TComponentId> Focused() const { return focused_; }
     TPicture Picture(TComponentId button) const { return pictures_[Index(button)]; }
+    const std::vector<std::string>& Announced() const { return announced_; }
 
 private:
     static std::size_t Index(TComponentId id) { return static_cast<std::size_t>(id); }
@@ -140,6 +145,7 @@ private:
     std::array<TEntry, kComponentCount> entries_{};
     std::array<TPicture, kComponentCount> pictures_{};
     std::optional<TComponentId> focused_;
+    std::vector<std::string> announced_;
 };
 
 } // namespace talvane

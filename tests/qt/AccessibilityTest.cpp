@@ -1,7 +1,9 @@
 // What assistive technology sees of the window, in process. The same, and
 // the change announcements (which need a platform bridge, absent offscreen),
 // are checked from outside over AT-SPI by tests/accessibility.
+#include "qt/Announcer.h"
 #include "qt/ClassicStyle.h"
+#include "qt/TEdit.h"
 #include "tests/support/QtWindowFixture.h"
 
 #include <QAccessible>
@@ -189,6 +191,161 @@ private slots:
 
     void theBackgroundIsNotAButton() {
         QVERIFY(Of(form_->Image(imgMain))->role() != QAccessible::Button);
+        QVERIFY(Of(form_->Image(imgMain))->state().invisible);
+    }
+
+    // Every boundary question an entry can be asked, answered from its own
+    // text: before, at and after an offset, at the start, middle and end,
+    // and outside the text. (Qt 6.4's own line edit loops for good on some.)
+    void entriesAnswerEveryBoundary_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("after");
+        const int chars = QAccessible::CharBoundary, words = QAccessible::WordBoundary;
+        const QString text = QStringLiteral("175.5 cm");
+        QTest::newRow("char at the start") << text << 0 << chars << ""
+                                           << "1"
+                                           << "7";
+        QTest::newRow("char in the middle") << text << 4 << chars << "."
+                                            << "5"
+                                            << " ";
+        QTest::newRow("char at the end") << text << 8 << chars << "m"
+                                         << ""
+                                         << "";
+        QTest::newRow("word at the start") << text << 0 << words << ""
+                                           << "175.5"
+                                           << " ";
+        QTest::newRow("word in the middle") << text << 5 << words << "175.5"
+                                            << " "
+                                            << "cm";
+        QTest::newRow("word at the end") << text << 8 << words << " "
+                                         << "cm"
+                                         << "";
+        for (const auto& [boundary, name] : {std::pair{QAccessible::SentenceBoundary, "sentence"},
+                                             std::pair{QAccessible::ParagraphBoundary, "paragraph"},
+                                             std::pair{QAccessible::LineBoundary, "line"},
+                                             std::pair{QAccessible::NoBoundary, "all"}})
+            QTest::newRow(name) << text << 3 << static_cast<int>(boundary) << "" << text << "";
+        QTest::newRow("empty: char") << QString() << 0 << chars << ""
+                                     << ""
+                                     << "";
+        QTest::newRow("empty: word") << QString() << 0 << words << ""
+                                     << ""
+                                     << "";
+        QTest::newRow("empty: line")
+            << QString() << 0 << static_cast<int>(QAccessible::LineBoundary) << ""
+            << ""
+            << "";
+        QTest::newRow("past the end") << text << 9 << words << ""
+                                      << ""
+                                      << "";
+        QTest::newRow("before the start") << text << -1 << chars << ""
+                                          << ""
+                                          << "";
+    }
+
+    void entriesAnswerEveryBoundary() {
+        QFETCH(QString, text);
+        QFETCH(int, offset);
+        QFETCH(int, boundary);
+        form_->Entry(txtHeight)->setText(text);
+        QAccessibleTextInterface* entry = Of(form_->Entry(txtHeight))->textInterface();
+        QVERIFY(entry);
+        const auto type = static_cast<QAccessible::TextBoundaryType>(boundary);
+        int start = 0, end = 0;
+        QTEST(entry->textBeforeOffset(offset, type, &start, &end), "before");
+        QTEST(entry->textAtOffset(offset, type, &start, &end), "at");
+        QCOMPARE(text.mid(std::max(start, 0), end - start),
+                 entry->textAtOffset(offset, type, &start, &end));
+        QTEST(entry->textAfterOffset(offset, type, &start, &end), "after");
+    }
+
+    // A pasted 10 MB: every question at its start, middle and end answers.
+    void aLongEntryAnswersEveryBoundary() {
+        TEdit* entry = static_cast<TEdit*>(form_->Entry(txtHeight));
+        const qsizetype size = 10 * 1024 * 1024;
+        QString text(size, QLatin1Char('7'));
+        text[size / 2] = QLatin1Char(' ');
+        entry->setText(text);
+        QVERIFY(entry->ShowsPart());
+        QAccessibleTextInterface* reader = Of(entry)->textInterface();
+        QCOMPARE(reader->characterCount(), static_cast<int>(size));
+        for (const int offset : {0, static_cast<int>(size / 2), static_cast<int>(size)}) {
+            for (const auto type : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                                    QAccessible::LineBoundary}) {
+                int start = -1, end = -1;
+                const QString at = reader->textAtOffset(offset, type, &start, &end);
+                QCOMPARE(at.size(), end - start);
+                reader->textBeforeOffset(offset, type, &start, &end);
+                QVERIFY(start <= end);
+                reader->textAfterOffset(offset, type, &start, &end);
+                QVERIFY(start <= end);
+            }
+        }
+        int start = -1, end = -1;
+        QCOMPARE(reader->textAtOffset(3, QAccessible::WordBoundary, &start, &end).size(), size / 2);
+    }
+
+    // An entry's text is one run of attributes: Orca reads the runs it is
+    // given, and runs of nothing made it read «175» as «17».
+    void anEntryIsOneRunOfAttributes() {
+        form_->Entry(txtWeight)->setText(QStringLiteral("175"));
+        QAccessibleTextInterface* entry = Of(form_->Entry(txtWeight))->textInterface();
+        for (int offset = 0; offset <= 3; ++offset) {
+            int start = -1, end = -1;
+            entry->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, 3);
+        }
+    }
+
+    // A reader edits an entry as if typed: a line break and what follows go.
+    void anEntryIsEditedAsIfTyped() {
+        form_->Entry(txtHeight)->setText(QStringLiteral("175"));
+        QAccessibleEditableTextInterface* entry =
+            Of(form_->Entry(txtHeight))->editableTextInterface();
+        entry->replaceText(1, 3, QStringLiteral("80\n9"));
+        QCOMPARE(form_->Entry(txtHeight)->text(), QStringLiteral("180"));
+        entry->deleteText(0, 1);
+        QCOMPARE(form_->Entry(txtHeight)->text(), QStringLiteral("80"));
+        QCOMPARE(Of(form_->Entry(txtHeight))->text(QAccessible::Value), QStringLiteral("80"));
+    }
+
+    // A list's picked item is its value and its text, as a reader reads it.
+    void aListsPickIsItsValueAndText() {
+        QComboBox* year = form_->List(cmbYear);
+        QAccessibleInterface* list = Of(year);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("生日 年"));
+        QCOMPARE(list->text(QAccessible::Value), QStringLiteral("2015"));
+        QAccessibleTextInterface* text = list->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("2015"));
+        Pick(year, year->currentIndex() + 1);
+        QCOMPARE(list->text(QAccessible::Value), QStringLiteral("2016"));
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("2016"));
+        int start = -1, end = -1;
+        text->attributes(2, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 4));
+    }
+
+    // Without a reader a calculation makes no notification (what one says
+    // is heard by Orca in tests/screenreader); the notification is named by
+    // the last announcement.
+    void anAnnouncementIsANotification() {
+        form_->Entry(txtHeight)->setText(QStringLiteral("175"));
+        form_->Entry(txtWeight)->setText(QStringLiteral("70"));
+        form_->Form().Press(imgBtnCalc);
+        QVERIFY(!form_->Announcer());
+        TAnnouncer announcer(form_);
+        announcer.Announce(QStringLiteral("您的BMI值:22.86,体质:正常范围"));
+        QAccessibleInterface* notification = Of(&announcer);
+        QCOMPARE(notification->role(), QAccessible::Notification);
+        QCOMPARE(notification->text(QAccessible::Name),
+                 QStringLiteral("您的BMI值:22.86,体质:正常范围"));
+        QVERIFY(!announcer.isHidden());
     }
 };
 

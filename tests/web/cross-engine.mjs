@@ -100,12 +100,13 @@ async function checkBox(page, c) {
     await until(page, 'a box', () => document.getElementById('box').open);
     const shown = await page.evaluate(() => {
         const byId = (id) => document.getElementById(id);
+        const corner = byId('Label1').getBoundingClientRect();
         return {kind: byId('box').className, title: byId('box-title').textContent,
                 text: byId('box-text').textContent, button: byId('box-ok').textContent,
-                modal: byId('box').matches(':modal')};
+                modal: document.elementFromPoint(corner.left + 2, corner.top + 2)?.id === 'box-backdrop'};
     });
     expectEqual(shown.kind, c.kind, 'box class');
-    expect(shown.modal, 'the box is not modal');
+    expect(shown.modal, 'the page takes the pointer while the box is open');
     expectEqual(shown.title, 'Talvane', 'box title');
     expectEqual(shown.text, c.text, 'box text');
     expectEqual(shown.button, '确定', 'box button');

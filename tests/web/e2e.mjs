@@ -150,17 +150,25 @@ async function checkBox(page, c) {
     await boxShown(page);
     const shown = await page.evaluate(() => {
         const byId = (id) => document.getElementById(id);
-        return {kind: byId('box').className, modal: byId('box').matches(':modal'),
+        const corner = byId('Label1').getBoundingClientRect();
+        return {kind: byId('box').className,
+                modal: document.elementFromPoint(corner.left + 2, corner.top + 2)?.id === 'box-backdrop',
                 title: byId('box-title').textContent, text: byId('box-text').textContent,
                 button: byId('box-ok').textContent, active: document.activeElement.id};
     });
     expectEqual(shown.kind, c.kind, 'box class');
-    expect(shown.modal, 'the box is not modal');
+    expect(shown.modal, 'the page takes the pointer while the box is open');
     expectEqual(shown.title, 'Talvane', 'box title');
     expectEqual(shown.text, c.text, 'box text');
     expectEqual(shown.button, '确定', 'box button');
     expectEqual(await picture(page, '#imgBtnCalc'), 'calc-gold.jpg', 'button while the box is open');
     expectEqual(shown.active, 'box-ok', 'focus while the box is open');
+    // Modal to the keys too: Tab and Shift+Tab stay on its one button.
+    await page.keyboard.press('Tab');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    expectEqual(await page.evaluate(() => document.activeElement.id), 'box-ok', 'focus after Tab in the box');
     if (c.entry) {
         const selected = await page.$eval(`#${c.entry}`, (input) =>
             input.value !== '' && input.selectionStart === 0 && input.selectionEnd === input.value.length);
@@ -381,8 +389,9 @@ async function checkLongSelectAll(page) {
 // What assistive technology reads: the lists and entries named by their
 // captions (an entry described by its unit), the picture buttons as push
 // buttons named by their text, the links as links (the BMI message only
-// while it shows text), the results as live regions described by their
-// headings, the date of death also by its explanation.
+// while it shows text), the results described by their headings (the date
+// of death also by its explanation) and announced together, once, by one
+// polite live region.
 async function checkAccessibility(page, outDir) {
     await reset(page);
     const tree = async () => {
@@ -423,23 +432,33 @@ async function checkAccessibility(page, outDir) {
     const results = await page.evaluate(() => ['lblDieDate', 'lblTimeLeft', 'lblBmiMsg'].map((id) => {
         const element = document.getElementById(id);
         const description = document.getElementById(element.getAttribute('aria-describedby').split(' ')[0]);
-        return [element.getAttribute('aria-live'), description?.textContent];
+        return [element.closest('[aria-live], [role="status"], [role="alert"]')?.id ?? null,
+                description?.textContent];
     }));
     expectEqual(JSON.stringify(results),
-                JSON.stringify([['polite', '您的死亡时间是'], ['polite', '您的生命仅剩'], ['polite', 'BMI']]),
-                'the results as live regions under their headings');
+                JSON.stringify([[null, '您的死亡时间是'], [null, '您的生命仅剩'], [null, 'BMI']]),
+                'the results under their headings, in no live region of their own');
 
     await fill(page, '#txtHeight', '175');
     await fill(page, '#txtWeight', '70');
     await press(page, '#imgBtnCalc');
     await expectResults(page);
+    await until(page, 'the announcement', () => document.getElementById('announcement').textContent !== '');
+    const announced = await page.evaluate(() => {
+        const text = (id) => document.getElementById(id).textContent;
+        return [text('announcement'),
+                `${text('lblBmiMsg')} ${text('lblDieDate')} 您的生命仅剩 ${text('lblTimeLeft')}`,
+                document.getElementById('announcement').getAttribute('role')];
+    });
+    expectEqual(announced[0], announced[1], 'the announcement: the results in reading order');
+    expectEqual(announced[2], 'status', 'the announcement\'s region');
     nodes = await tree();
     if (!find('link', kBmi17570)) throw new Error('the BMI message is no link once it shows text');
     const date = await page.accessibility.snapshot({root: await page.$('#lblDieDate'), interestingOnly: false});
     expect(date?.description?.startsWith('您的死亡时间是') && date.description.includes('合计:98岁'),
            `the date of death described as ${JSON.stringify(date?.description)}`);
     return 'accessibility: lists, entries, buttons and links named from the table; no empty link; ' +
-           'results live, the date of death described by its explanation';
+           'the results announced once, in reading order; the date of death described by its explanation';
 }
 
 // Forced colours (Windows' high contrast) and paper keep what tells the

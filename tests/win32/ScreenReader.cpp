@@ -1,13 +1,15 @@
 // screen_reader.exe TALVANE.EXE: Talvane.exe as a Windows screen reader
-// meets it, from another process, over MSAA. It starts the program, finds
-// its window (no other program's), lists what it reads
-// there, finds the height and weight entries by their names and sets 175
-// and 70 as their values, presses 计算 by its default action, and reads the
-// three results, which must also have been announced as they changed.
+// meets it, from another process, over MSAA, hooking its events as a reader
+// does. It starts the program, finds its window (no other program's), lists
+// what it reads there, presses Down in the year list (its value and a value
+// change must follow), finds the height and weight entries by their names
+// and sets 175 and 70 as their values, presses 计算 by its default action,
+// and reads the three results, whose name changes must come in reading
+// order, then the one announcement of them all, in reading order.
 // Exit 0 when all of that holds; what it read is printed either way.
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
-#include <map>
 #include <oleacc.h>
 #include <regex>
 #include <string>
@@ -24,10 +26,19 @@ struct TItem {
     bool Shown = true; // not marked invisible: a reader walks it
 };
 
-std::map<LONG, int> announced; // child id: name changes seen
+// EVENT_OBJECT_LIVEREGIONCHANGED, Windows 8 on.
+constexpr DWORD kLiveRegionChanged = 0x8019;
 
-void CALLBACK Announced(HWINEVENTHOOK, DWORD event, HWND, LONG object, LONG child, DWORD, DWORD) {
-    if (event == EVENT_OBJECT_NAMECHANGE && object == OBJID_CLIENT) ++announced[child];
+struct TEvent {
+    DWORD Event;
+    HWND Window;
+    LONG Object, Child;
+};
+std::vector<TEvent> events; // as they came, from EVENT_OBJECT_NAMECHANGE to the live region's
+
+void CALLBACK Hooked(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
+                     DWORD) {
+    events.push_back({event, window, object, child});
 }
 
 std::wstring Take(BSTR text) {
@@ -166,8 +177,8 @@ int wmain(int argc, wchar_t** argv) {
         if (!window) Sleep(100);
     }
     if (!window) return Fail("no window of class TForm1 within 30 s");
-    SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, Announced, process,
-                    0, WINEVENT_OUTOFCONTEXT);
+    SetWinEventHook(EVENT_OBJECT_NAMECHANGE, kLiveRegionChanged, nullptr, Hooked, process, 0,
+                    WINEVENT_OUTOFCONTEXT);
 
     IAccessible* client = nullptr;
     if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
@@ -201,7 +212,27 @@ int wmain(int argc, wchar_t** argv) {
     const TItem* weight = Find(items, ROLE_SYSTEM_TEXT, L"体重");
     const TItem* calculate = Find(items, ROLE_SYSTEM_PUSHBUTTON, L"计算");
     if (!height || !weight || !calculate) return Fail("no entry 身高, entry 体重 or button 计算");
-    if (!Find(items, ROLE_SYSTEM_COMBOBOX, L"生日 年")) return Fail("no list 生日 年");
+    const TItem* year = Find(items, ROLE_SYSTEM_COMBOBOX, L"生日 年");
+    if (!year) return Fail("no list 生日 年");
+    // Down in the year list, as its control takes the key: the next year
+    // is its value, and the value's change is reported.
+    HWND yearList = nullptr;
+    WindowFromAccessibleObject(year->Object, &yearList);
+    PostMessageW(yearList, WM_KEYDOWN, VK_DOWN, 1);
+    PostMessageW(yearList, WM_KEYUP, VK_DOWN, 1 | (3u << 30));
+    bool valueChanged = false;
+    for (int i = 0; i < 100 && !valueChanged; ++i) {
+        Pump(50);
+        for (const TEvent& e : events)
+            valueChanged |= e.Event == EVENT_OBJECT_VALUECHANGE && e.Window == yearList;
+    }
+    BSTR picked = nullptr;
+    year->Object->get_accValue(year->Child, &picked);
+    const std::wstring pickedYear = Take(picked);
+    Print("生日 年 after Down: ", pickedYear);
+    if (pickedYear != L"2016") return Fail("the year list's value is not 2016 after Down");
+    if (!valueChanged) return Fail("the year list's pick raised no value change");
+    events.clear();
     BSTR value = SysAllocString(L"175");
     height->Object->put_accValue(height->Child, value);
     SysFreeString(value);
@@ -225,7 +256,13 @@ int wmain(int argc, wchar_t** argv) {
         dieDate = results[1]->Name;
         timeLeft = results[2]->Name;
     }
-    Pump(500); // the announcements of the last change
+    // Until the announcement has come (or 10 s): it follows the last result.
+    for (int i = 0; i < 200; ++i) {
+        if (std::any_of(events.begin(), events.end(),
+                        [](const TEvent& e) { return e.Event == kLiveRegionChanged; }))
+            break;
+        Pump(50);
+    }
     Print("BMI: ", bmi);
     Print("死亡时间: ", dieDate);
     Print("生命仅剩: ", timeLeft);
@@ -235,12 +272,44 @@ int wmain(int argc, wchar_t** argv) {
         return Fail("the date of death is not that of the defaults' 98 years");
     if (!std::regex_match(timeLeft, std::wregex(L"[0-9]+月,或者[0-9]+天")))
         return Fail("the time left is not in months and days");
-    int changes = 0;
-    for (const TItem& item : items)
-        if (!item.Description.empty() && item.Object == client)
-            changes += announced[item.Child.lVal] > 0;
-    std::printf("announced: %d of the 3 results\n", changes);
-    if (changes != 3) return Fail("not every result announced its change");
+    // The results' names changed in reading order.
+    const LONG resultIds[] = {Result(items, L"BMI")->Child.lVal,
+                              Result(items, L"您的死亡时间是")->Child.lVal,
+                              Result(items, L"您的生命仅剩")->Child.lVal};
+    std::vector<LONG> renamed;
+    for (const TEvent& e : events)
+        if (e.Event == EVENT_OBJECT_NAMECHANGE && e.Window == window && e.Object == OBJID_CLIENT &&
+            std::find(renamed.begin(), renamed.end(), e.Child) == renamed.end())
+            renamed.push_back(e.Child);
+    std::printf("results renamed, by child id: %s\n",
+                [&] {
+                    std::string ids;
+                    for (const LONG id : renamed)
+                        ids += std::to_string(id) + " ";
+                    return ids;
+                }()
+                    .c_str());
+    if (renamed != std::vector<LONG>(std::begin(resultIds), std::end(resultIds)))
+        return Fail("the results' names did not change in reading order");
+    // One announcement of them all, in reading order, without a move of the focus.
+    std::vector<std::wstring> announcements;
+    for (const TEvent& e : events) {
+        if (e.Event != kLiveRegionChanged) continue;
+        IAccessible* object = nullptr;
+        VARIANT child{};
+        if (FAILED(AccessibleObjectFromEvent(e.Window, static_cast<DWORD>(e.Object),
+                                             static_cast<DWORD>(e.Child), &object, &child)))
+            continue;
+        BSTR name = nullptr;
+        object->get_accName(child, &name);
+        announcements.push_back(Take(name));
+        object->Release();
+    }
+    for (const std::wstring& said : announcements)
+        Print("announced: ", said);
+    if (announcements.size() != 1) return Fail("not one announcement of the calculation");
+    if (announcements[0] != bmi + L" " + dieDate + L" 您的生命仅剩 " + timeLeft)
+        return Fail("the announcement is not the results in reading order");
     std::printf("ok: read, filled in, pressed and read back as a screen reader does\n");
     return 0;
 }

@@ -231,6 +231,28 @@ TEST_F(WinAccessibleTest, ListsShowTheirItemAndEntriesTakeTheirText) {
     height->Release();
 }
 
+// A calculation's one announcement is the live region's name, in reading
+// order; the live region is no child a reader walks.
+TEST_F(WinAccessibleTest, TheAnnouncementNamesTheLiveRegion) {
+    window_->Entry(txtHeight).SetText(L"175");
+    window_->Entry(txtWeight).SetText(L"70");
+    window_->Form().Press(imgBtnCalc);
+    const VARIANT region = ChildId(win32::TAccessibility::kAnnouncementChildId);
+    BSTR name = nullptr;
+    ASSERT_EQ(client_->get_accName(region, &name), S_OK);
+    const std::wstring said = Take(name);
+    EXPECT_EQ(said, Wide(window_->Form().Reading(lblBmiMsg).Name) + L" " +
+                        Wide(window_->Form().Reading(lblDieDate).Name) + L" 您的生命仅剩 " +
+                        Wide(window_->Form().Reading(lblTimeLeft).Name));
+    EXPECT_EQ(said.rfind(L"您的BMI值:22.86,体质:正常范围 ", 0), 0u);
+    VARIANT role{};
+    client_->get_accRole(region, &role);
+    EXPECT_EQ(role.lVal, ROLE_SYSTEM_STATICTEXT);
+    LONG children = 0;
+    client_->get_accChildCount(&children);
+    EXPECT_EQ(children, static_cast<LONG>(kReadingOrder.size()));
+}
+
 TEST_F(WinAccessibleTest, TheDefaultActionPressesLikeALeftClick) {
     auto [link, child] = Object(lblHomePage);
     EXPECT_EQ(link->accDoDefaultAction(child), S_OK);

@@ -1,0 +1,41 @@
+#include "form/Reading.h"
+
+#include <algorithm>
+
+namespace talvane {
+
+TReading ReadingOf(TComponentId component, std::string_view caption, std::string_view hint,
+                   std::string value, bool target) {
+    const TComponent& c = Component(component);
+    const bool read =
+        std::find(kReadingOrder.begin(), kReadingOrder.end(), component) != kReadingOrder.end();
+    TReading reading;
+    reading.Shown = read && ShownToReaders(c, target);
+    reading.Role = reading.Shown || c.Role == TRole::None ? c.Role : TRole::StaticText;
+    reading.Name = c.AccessibleName.empty() && c.Kind == TKind::Label
+                       ? ReadText(component, caption)
+                       : std::string(c.AccessibleName);
+    if (c.Kind == TKind::ComboBox || c.Kind == TKind::Edit) reading.Value = std::move(value);
+    reading.Description = DescriptionWithHint(c, hint);
+    return reading;
+}
+
+std::string AnnouncedText(TComponentId result, std::string_view caption) {
+    const TComponent& c = Component(result);
+    if (!c.AnnouncedWithHeading) return std::string(caption);
+    return std::string(c.AccessibleDescription) + " " + std::string(caption);
+}
+
+std::string Announcement(std::span<const bool, kComponentCount> written,
+                         std::span<const std::string, kComponentCount> captions) {
+    std::string text;
+    for (const TComponentId id : kReadingOrder) {
+        const std::size_t i = static_cast<std::size_t>(id);
+        if (!written[i] || !Component(id).Announced || captions[i].empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += AnnouncedText(id, captions[i]);
+    }
+    return text;
+}
+
+} // namespace talvane

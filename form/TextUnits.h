@@ -1,0 +1,31 @@
+// Where the units a screen reader reads of an entry's text begin and end:
+// a character (a surrogate pair is one), a word and the line. A word is a
+// run of letters and digits (a point or comma between two digits is part
+// of the number: «175.5»), a Han character alone, a run of blanks, or any
+// other sign alone. An entry holds one line: the line, the sentence and the
+// paragraph are the whole text. Offsets count UTF-16 code units. Every
+// question is answered at once, by looking only at the unit asked about
+// and its neighbours, on any offset and any text, a 10 MB paste included.
+#pragma once
+
+#include <string_view>
+
+namespace talvane {
+
+enum class TTextUnit { Character, Word, Line };
+
+// [Start, End) in code units; both -1 for an offset outside the text.
+struct TTextSpan {
+    int Start = -1, End = -1;
+    friend bool operator==(const TTextSpan&, const TTextSpan&) = default;
+};
+
+// The unit that holds offset; at the end of the text, for words and the
+// line, the last one (a character there is none: an empty span at the end).
+TTextSpan UnitAt(std::u16string_view text, int offset, TTextUnit unit);
+// The unit just before, or just after, the one UnitAt gives; an empty span
+// at the start, or at the end, where there is none.
+TTextSpan UnitBefore(std::u16string_view text, int offset, TTextUnit unit);
+TTextSpan UnitAfter(std::u16string_view text, int offset, TTextUnit unit);
+
+} // namespace talvane

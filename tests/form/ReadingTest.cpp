@@ -1,0 +1,179 @@
+// What a screen reader is told of the window, decided by the form: each
+// component's role, name, value, description and whether it is shown, and
+// the one announcement of a calculation.
+#include "RecordingView.h"
+#include "form/UFrmMain.h"
+#include "tests/support/RecordingDesktop.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace talvane {
+namespace {
+
+using enum TComponentId;
+
+const std::string kBmi17570 = "您的BMI值:22.86,体质:正常范围";
+
+class ReadingTest : public ::testing::Test {
+protected:
+    TCallLog log;
+    TRecordingView view{log};
+    TRecordingDesktop desktop{log};
+    TForm1 form{view, desktop};
+
+    void SetUp() override {
+        form.Created();
+        form.Showing();
+    }
+    void Calculate(const std::string& height, const std::string& weight) {
+        view.Type(txtHeight, height);
+        view.Type(txtWeight, weight);
+        form.Press(imgBtnCalc);
+    }
+};
+
+struct TReadingCase {
+    TComponentId Id;
+    TRole Role;
+    std::string Name, Value, Description;
+    bool Shown;
+};
+
+void PrintTo(const TReadingCase& c, std::ostream* out) {
+    *out << Component(c.Id).Name;
+}
+
+class FirstViewReadingTest : public ReadingTest,
+                             public ::testing::WithParamInterface<TReadingCase> {};
+
+// The window as a reader first meets it (the clock reads 2025-01-01).
+TEST_P(FirstViewReadingTest, ReadsAsTheFormSays) {
+    const TReadingCase& c = GetParam();
+    const TReading reading = form.Reading(c.Id);
+    EXPECT_EQ(reading.Role, c.Role);
+    EXPECT_EQ(reading.Name, c.Name);
+    EXPECT_EQ(reading.Value, c.Value);
+    EXPECT_EQ(reading.Description, c.Description);
+    EXPECT_EQ(reading.Shown, c.Shown);
+}
+
+constexpr auto kCombo = TRole::ComboBox;
+constexpr auto kText = TRole::StaticText;
+
+INSTANTIATE_TEST_SUITE_P(
+    Components, FirstViewReadingTest,
+    ::testing::Values(
+        TReadingCase{cmbYear, kCombo, "生日 年", "2015", "", true},
+        TReadingCase{cmbMonth, kCombo, "生日 月", "01", "", true},
+        TReadingCase{cmbMind, kCombo, "心态", "乐观", "", true},
+        TReadingCase{cmbSex, kCombo, "性别", "男", "", true},
+        TReadingCase{cmbSmoke, kCombo, "抽烟", "不吸烟", "", true},
+        TReadingCase{txtHeight, TRole::EditableText, "身高", "", "厘米", true},
+        TReadingCase{imgBtnCalc, TRole::PushButton, "计算", "", "", true},
+        TReadingCase{Label1, kText, "生日：", "", "", true},
+        TReadingCase{lblAd1, TRole::Link, "这11类人注定短命", "", "", true},
+        // The notice is one paragraph, read on its first line.
+        TReadingCase{
+            Label10, kText,
+            "这是一个可以预测死亡时间的神奇计算器，计算方法来自于美国卡内基梅隆大学的研究人员"
+            "和学者。只要回答一些简单的问题，比如生日、性别、身高、体重等信息，计算器就会预测出"
+            "你死亡的时间。声明：结果仅供测试参考，切勿全信！",
+            "", "", true},
+        TReadingCase{Label12, kText, "", "", "", false},
+        // An empty label that acts is no link and no stop, and not shown.
+        TReadingCase{lblBmiMsg, kText, "", "", "BMI", false},
+        TReadingCase{lblDieDate, kText, "", "", "您的死亡时间是", false},
+        // An empty result that takes no focus is read, empty, under its heading.
+        TReadingCase{lblTimeLeft, kText, "", "", "您的生命仅剩", true},
+        // Nothing a reader meets: the background and the button states.
+        TReadingCase{imgMain, TRole::None, "", "", "", false},
+        TReadingCase{img001, TRole::None, "", "", "", false}));
+
+TEST_F(ReadingTest, ValuesFollowThePicksAndTheTyping) {
+    form.Picked(cmbYear, 101);
+    view.Type(txtWeight, "70.5");
+    EXPECT_EQ(form.Reading(cmbYear).Value, "2016");
+    EXPECT_EQ(form.Reading(txtWeight).Value, "70.5");
+    EXPECT_EQ(form.Reading(Label1).Value, ""); // a label has none
+}
+
+TEST_F(ReadingTest, AResultIsReadOnceItShowsText) {
+    Calculate("175", "70");
+    const TReading message = form.Reading(lblBmiMsg);
+    EXPECT_EQ(message.Role, TRole::Link);
+    EXPECT_EQ(message.Name, kBmi17570);
+    EXPECT_TRUE(message.Shown);
+    const TReading date = form.Reading(lblDieDate);
+    EXPECT_EQ(date.Name, view.Caption(lblDieDate));
+    EXPECT_EQ(date.Description, "您的死亡时间是\n" + view.Hint(lblDieDate));
+    EXPECT_TRUE(date.Shown);
+    EXPECT_EQ(form.Reading(lblTimeLeft).Name, view.Caption(lblTimeLeft));
+
+    form.Press(imgBtnReset);
+    EXPECT_FALSE(form.Reading(lblBmiMsg).Shown);
+    EXPECT_EQ(form.Reading(lblDieDate).Description, "您的死亡时间是");
+}
+
+// --- The announcement ------------------------------------------------------------------------
+
+TEST_F(ReadingTest, ACalculationAnnouncesItsResultsOnceInReadingOrder) {
+    log.Calls.clear();
+    Calculate("175", "70");
+    ASSERT_EQ(view.Announced().size(), 1u);
+    // Born 2015-01-01 (the reset on 2025-01-01), now 2025-01-01 12:00.
+    EXPECT_EQ(view.Announced()[0],
+              kBmi17570 + " 2112年12月08日 享年98岁 您的生命仅剩 1055月,或者32116天");
+    // After the results are shown, before the button comes back up.
+    EXPECT_LT(log.Position("SetCaption(lblTimeLeft, " + view.Caption(lblTimeLeft) + ")"),
+              log.Position("Announce(" + view.Announced()[0] + ")"));
+    EXPECT_EQ(log.Calls.back(), "ShowPicture(imgBtnCalc, CalcRed)");
+}
+
+TEST_F(ReadingTest, EachCalculationIsAnsweredEvenWithTheSameResults) {
+    Calculate("175", "70");
+    Calculate("175", "70");
+    ASSERT_EQ(view.Announced().size(), 2u);
+    EXPECT_EQ(view.Announced()[0], view.Announced()[1]);
+}
+
+struct TSilentCase {
+    const char* What;
+    std::string Height, Weight;
+};
+
+class SilentRequestTest : public ReadingTest, public ::testing::WithParamInterface<TSilentCase> {};
+
+// A rejected entry says its box and nothing more; a BMI of 0 says nothing.
+TEST_P(SilentRequestTest, AnnouncesNothing) {
+    Calculate(GetParam().Height, GetParam().Weight);
+    EXPECT_TRUE(view.Announced().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, SilentRequestTest,
+                         ::testing::Values(TSilentCase{"EmptyHeight", "", "70"},
+                                           TSilentCase{"BadWeight", "175", "abc"},
+                                           TSilentCase{"OutOfRange", "175", "251"},
+                                           TSilentCase{"BmiOfZero", "250", "0.01"}),
+                         [](const auto& info) { return std::string(info.param.What); });
+
+// A birth date that does not exist ends in the error box, which says it;
+// the BMI message it already showed is not announced over it.
+TEST_F(ReadingTest, ADateErrorAnnouncesNothingButTheBox) {
+    form.Picked(cmbYear, 100);
+    form.Picked(cmbMonth, 1);
+    form.Picked(cmbDay, 28);
+    Calculate("175", "70");
+    EXPECT_EQ(desktop.Errors.size(), 1u);
+    EXPECT_TRUE(view.Announced().empty());
+}
+
+TEST_F(ReadingTest, AResetAnnouncesNothing) {
+    Calculate("175", "70");
+    form.Press(imgBtnReset);
+    EXPECT_EQ(view.Announced().size(), 1u);
+}
+
+} // namespace
+} // namespace talvane
