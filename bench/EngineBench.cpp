@@ -48,6 +48,7 @@ public:
     void ShowHint(talvane::TComponentId, bool) override {}
     void ShowPicture(talvane::TComponentId, talvane::TPicture) override {}
     void Announce(const std::string&) override {}
+    void Reveal(const std::vector<talvane::TComponentId>&) override {}
 };
 
 // A desktop whose boxes close at once, at a fixed moment.

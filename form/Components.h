@@ -189,6 +189,8 @@ inline constexpr TFontSpec kBoxFont{TFace::Song, -12};
 // it loads (the buttons not offered yet), and when it cannot arrive.
 inline constexpr std::string_view kLoadingText = "正在载入…";
 inline constexpr std::string_view kLoadFailedText = "程序未能载入。请检查网络后重新打开本页。";
+// And where the browser runs no script at all.
+inline constexpr std::string_view kNoScriptText = "本页需要 JavaScript，请启用后重新打开。";
 inline constexpr TFontSpec kHintFont = kBoxFont;
 // Pixels between a label and the hint shown below it.
 inline constexpr int kHintGap = 2;

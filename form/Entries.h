@@ -17,10 +17,14 @@ namespace talvane {
 inline constexpr std::size_t kLongEntry = 32 * 1024;
 inline constexpr std::size_t kShownAroundCursor = 256;
 
+// The line breaks a paste is cut before: CR and LF.
+inline constexpr char kLineBreaks[] = "\r\n";
+
 // The length of what a paste of text keeps, in code units.
 template <class Char> constexpr std::size_t PastedLength(std::basic_string_view<Char> text) {
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == Char('\r') || text[i] == Char('\n')) return i;
+        for (const char lineBreak : std::string_view(kLineBreaks))
+            if (text[i] == Char(lineBreak)) return i;
     return text.size();
 }
 

@@ -26,14 +26,14 @@ std::string AnnouncedText(TComponentId result, std::string_view caption) {
     return std::string(c.AccessibleDescription) + " " + std::string(caption);
 }
 
-std::string Announcement(std::span<const bool, kComponentCount> written,
+std::string Announcement(std::span<const TComponentId> results,
                          std::span<const std::string, kComponentCount> captions) {
     std::string text;
-    for (const TComponentId id : kReadingOrder) {
-        const std::size_t i = static_cast<std::size_t>(id);
-        if (!written[i] || !Component(id).Announced || captions[i].empty()) continue;
+    for (const TComponentId id : results) {
+        const std::string& caption = captions[static_cast<std::size_t>(id)];
+        if (caption.empty()) continue;
         if (!text.empty()) text += ' ';
-        text += AnnouncedText(id, captions[i]);
+        text += AnnouncedText(id, caption);
     }
     return text;
 }

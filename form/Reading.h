@@ -33,10 +33,10 @@ TReading ReadingOf(TComponentId component, std::string_view caption, std::string
 // alone does not say what it is.
 std::string AnnouncedText(TComponentId result, std::string_view caption);
 
-// The announcement of the results a request wrote, in reading order, each
-// once, joined by a space; empty when it wrote none. captions holds every
-// component's caption by TComponentId.
-std::string Announcement(std::span<const bool, kComponentCount> written,
+// The announcement of the results a request wrote (given in reading order),
+// each once, joined by a space; empty when it wrote none. captions holds
+// every component's caption by TComponentId.
+std::string Announcement(std::span<const TComponentId> results,
                          std::span<const std::string, kComponentCount> captions);
 
 } // namespace talvane

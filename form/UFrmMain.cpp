@@ -9,6 +9,7 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace talvane {
 namespace {
@@ -128,9 +129,10 @@ void TForm1::MouseDoubleClick(TComponentId component, TMouseButton) {
     if (const TButton* handlers = ButtonOf(component)) Start(Guarded((this->*handlers->Down)()));
 }
 
-void TForm1::MouseUp(TComponentId component, TMouseButton button, bool inside) {
+void TForm1::MouseUp(TComponentId component, TMouseButton button, bool inside, TPointer pointer) {
     if (inClick_) return;
     const bool click = Tracker(component).Release(button, inside);
+    tapped_ = click && pointer == TPointer::Touch;
     if (const TButton* handlers = ButtonOf(component))
         Start(Released(*handlers, click));
     else if (const TRequest link = LinkOf(component); click && link)
@@ -161,8 +163,12 @@ void TForm1::Press(TComponentId component) {
 // Windows' dialog keys: Tab walks the stops; Space presses the focused
 // button (down and up, as the mouse would), Enter presses it at once, opens
 // the focused link, and in an entry or a list presses the default button.
-bool TForm1::KeyDown(TComponentId focused, TKey key) {
+bool TForm1::KeyDown(TComponentId focused, TKey key, TRepeat repeat) {
     if (inClick_) return true; // a box is open: the window takes nothing
+    // A held key presses once: its repeats are taken where its press was, and do nothing.
+    if (repeat == TRepeat::Yes && key == TKey::Space)
+        return Component(focused).Role == TRole::PushButton;
+    if (repeat == TRepeat::Yes && key == TKey::Enter) return TakesEnter(focused);
     switch (key) {
     case TKey::Tab: return MoveTab(focused, true);
     case TKey::BackTab: return MoveTab(focused, false);
@@ -182,8 +188,19 @@ bool TForm1::KeyDown(TComponentId focused, TKey key) {
     return false;
 }
 
-bool TForm1::Activate(TComponentId focused) {
+bool TForm1::TakesEnter(TComponentId focused) const {
     if (!IsTabStop(focused)) return false;
+    switch (Component(focused).Role) {
+    case TRole::PushButton:
+    case TRole::Link:
+    case TRole::ComboBox:
+    case TRole::EditableText: return true;
+    default: return false;
+    }
+}
+
+bool TForm1::Activate(TComponentId focused) {
+    if (!TakesEnter(focused)) return false;
     switch (Component(focused).Role) {
     case TRole::PushButton:
     case TRole::Link:
@@ -286,12 +303,20 @@ void TForm1::Picked(TComponentId list, int index) {
     Start(Guarded(Pick(list, index)));
 }
 
+// A list always has a picked item. An index it has no item at (a pick the
+// page made before the program came, into a list rebuilt since, or a
+// script's) picks none: the day list falls back to the 1st, as a rebuild
+// for a month without that day does; any other list keeps its pick.
 TTask<> TForm1::Pick(TComponentId list, int index) {
-    if (TPickList* model = FindList(list)) {
-        model->ItemIndex = index;
-        if (list == cmbYear || list == cmbMonth) cmbYearChange();
+    TPickList* model = FindList(list);
+    if (!model) co_return;
+    if (index < 0 || index >= static_cast<int>(model->Items.size())) {
+        if (list == cmbDay) model->ItemIndex = 0;
+        view_.SetItems(list, model->Items, model->ItemIndex);
+        co_return;
     }
-    co_return;
+    model->ItemIndex = index;
+    if (list == cmbYear || list == cmbMonth) cmbYearChange();
 }
 
 TPickList* TForm1::FindList(TComponentId list) {
@@ -419,7 +444,18 @@ TTask<> TForm1::imgBtnCalcClick() {
     ShowCaption(lblDieDate, estimate.DieDateText);
     ShowHintText(lblDieDate, estimate.Explanation);
     ShowCaption(lblTimeLeft, estimate.TimeLeftText);
-    view_.Announce(Announcement(written_, captions_));
+    const std::vector<TComponentId> results = ResultsWritten();
+    view_.Announce(Announcement(results, captions_));
+    if (std::exchange(tapped_, false)) MoveFocus(imgBtnCalc);
+    view_.Reveal(results);
+}
+
+std::vector<TComponentId> TForm1::ResultsWritten() const {
+    std::vector<TComponentId> results;
+    for (const TComponentId id : kReadingOrder)
+        if (Component(id).Announced && written_[static_cast<std::size_t>(id)])
+            results.push_back(id);
+    return results;
 }
 
 void TForm1::lblBmiMsgClick() {

@@ -29,6 +29,14 @@ namespace talvane {
 // The keys the window answers; Shift+Tab is BackTab.
 enum class TKey { Tab, BackTab, Enter, Space, Escape };
 
+// Whether a key's press is the key held down, repeating (auto-repeat): a
+// held key is one press.
+enum class TRepeat { No, Yes };
+
+// What a press comes from: a mouse (or pen), or a finger on a touch screen,
+// where a button takes the focus it is tapped with.
+enum class TPointer { Mouse, Touch };
+
 class TForm1 {
 public:
     // The view and the desktop must outlive the form. Nothing is shown
@@ -45,16 +53,22 @@ public:
     void MouseDown(TComponentId component, TMouseButton button);
     // The second press of a double click, in place of its MouseDown.
     void MouseDoubleClick(TComponentId component, TMouseButton button);
-    void MouseUp(TComponentId component, TMouseButton button, bool inside);
+    // A release; by a finger, a tap on 计算 that shows results leaves the
+    // focus on the button (an entry's on-screen keyboard goes away with it).
+    void MouseUp(TComponentId component, TMouseButton button, bool inside,
+                 TPointer pointer = TPointer::Mouse);
     // An assistive technology's press: a left click inside.
     void Press(TComponentId component);
     // The user picked the item at index in a list (by mouse, key or typing),
-    // whether or not it was already selected.
+    // whether or not it was already selected. A list always keeps a picked
+    // item: an index with no item falls back (the day list to the 1st).
     void Picked(TComponentId list, int index);
-    // A key pressed (repeats included) or released while the component has
-    // the keyboard focus, a list only while it is folded. True when the
-    // form took it: the front end then does nothing more with it.
-    bool KeyDown(TComponentId focused, TKey key);
+    // A key pressed (repeats included, said as such) or released while the
+    // component has the keyboard focus, a list only while it is folded.
+    // True when the form took it: the front end then does nothing more with
+    // it. A repeat of Enter or Space is taken and does nothing: a held key
+    // presses once. (A box ignores the repeats it gets: the desktop's.)
+    bool KeyDown(TComponentId focused, TKey key, TRepeat repeat = TRepeat::No);
     bool KeyUp(TComponentId focused, TKey key);
     // The keyboard focus came to a component, or left them all, whoever
     // moved it.
@@ -99,6 +113,8 @@ private:
     // to 0. Throws EOverflow.
     TTask<double> CalcBmi();
     void ShowBmiMessage(double bmi);
+    // The results the calculation wrote, in reading order.
+    std::vector<TComponentId> ResultsWritten() const;
 
     using THandler = void (TForm1::*)();
     using TRequest = TTask<> (TForm1::*)();
@@ -121,6 +137,7 @@ private:
     void ShowHintOf(std::optional<TComponentId> label);
     void MoveFocus(TComponentId component);
     bool MoveTab(TComponentId from, bool forward);
+    bool TakesEnter(TComponentId focused) const;
     bool Activate(TComponentId focused);
     TTask<double> ReadMeasure(TComponentId entry,
                               TMeasureResult (*check)(std::string_view, std::string_view));
@@ -143,6 +160,7 @@ private:
     std::optional<TComponentId> hintShown_; // by the focus or a tap
     std::optional<TComponentId> spaceHeld_; // the button Space holds pressed
     bool inClick_ = false;
+    bool tapped_ = false;          // the click's request came from a finger
     std::vector<TTask<>> waiting_; // events waiting for a box to close
     TLifetime lifetime_;           // gone first: a box closed as the form goes resumes nothing
 };

@@ -51,6 +51,11 @@ public:
     // saying), without moving the focus. What the platform's reader hears
     // of each component is TForm1::Reading.
     virtual void Announce(const std::string& text) = 0;
+
+    // Brings the first of these results that the user cannot see into
+    // view, where the view can be moved at all (a page on a small screen);
+    // a desktop window shows them all.
+    virtual void Reveal(const std::vector<TComponentId>& results) = 0;
 };
 
 } // namespace talvane

@@ -38,8 +38,10 @@ bool TKeyForwarder::eventFilter(QObject* watched, QEvent* event) {
     if (found == components_.cend()) return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
-        const auto key = KeyOf(*static_cast<QKeyEvent*>(event));
-        return key && form_.KeyDown(*found, *key);
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const auto key = KeyOf(*press);
+        const auto repeat = press->isAutoRepeat() ? talvane::TRepeat::Yes : talvane::TRepeat::No;
+        return key && form_.KeyDown(*found, *key, repeat);
     }
     case QEvent::KeyRelease: {
         // Qt reports a held key as releases and presses; only the last release is one.

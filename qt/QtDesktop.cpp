@@ -2,9 +2,11 @@
 
 #include "form/Components.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QUrl>
 #include <clocale>
@@ -28,12 +30,32 @@ void FitCaption(QMessageBox& box) {
                     layout->rowCount(), 0, 1, layout->columnCount());
 }
 
+// A held key is one press: the repeats of the key that opened a box
+// (Enter held in a rejected entry) do not press its button.
+class TRepeatsIgnored final : public QObject {
+public:
+    explicit TRepeatsIgnored(QWidget* box) : box_(box) { qApp->installEventFilter(this); }
+    ~TRepeatsIgnored() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget && (widget == box_ || box_->isAncestorOf(widget));
+    }
+
+private:
+    QWidget* box_;
+};
+
 // A box with one OK button, owned by the window, modal for the whole
 // program (every window disabled while it is open); returns once closed.
 void Show(QMessageBox::Icon icon, const QString& title, const std::string& text, QWidget* owner) {
     QMessageBox box(icon, title, QString::fromStdString(text), QMessageBox::Ok, owner);
     box.setWindowModality(Qt::ApplicationModal);
     FitCaption(box);
+    const TRepeatsIgnored repeats(&box);
     box.exec();
 }
 

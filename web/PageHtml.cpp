@@ -49,6 +49,7 @@ public:
     void ShowHint(TComponentId, bool) override {}
     void ShowPicture(TComponentId, TPicture) override {}
     void Announce(const std::string&) override {}
+    void Reveal(const std::vector<TComponentId>&) override {}
 
 private:
     static std::size_t Index(TComponentId id) { return static_cast<std::size_t>(id); }
@@ -105,6 +106,15 @@ std::string Attributes(const TComponent& c) {
                       std::to_string(static_cast<int>(c.Id)) + "\"";
     if (!c.AccessibleName.empty()) out += " aria-label=\"" + Escaped(c.AccessibleName) + "\"";
     if (!c.AccessibleDescription.empty()) out += " aria-describedby=\"" + DescriptionId(c) + "\"";
+    return out;
+}
+
+// Characters as numeric references: they pass an attribute's value as they
+// are, where the parser would make a CR of a CR LF into LF.
+std::string CharacterReferences(std::string_view text) {
+    std::string out;
+    for (const char c : text)
+        out += "&#" + std::to_string(static_cast<unsigned char>(c)) + ";";
     return out;
 }
 
@@ -218,7 +228,8 @@ void PageHtml(std::ostream& out) {
     // The keys the form answers, the long-entry rule, the module's file.
     out << "<body>\n<main id=\"" << kForm.Name << "\" class=\"form\" data-keys=\"" << KeyNames()
         << "\" data-long-entry=\"" << kLongEntry << "\" data-shown-around=\"" << kShownAroundCursor
-        << "\" data-module=\"" << Published("Talvane.wasm")
+        << "\" data-line-breaks=\"" << CharacterReferences(kLineBreaks) << "\" data-module=\""
+        << Published("Talvane.wasm")
         << "\" aria-busy=\"true\">\n"
         // The window's caption, for those who cannot see it drawn.
         << "<h1 class=\"unseen\">" << Escaped(kForm.Caption) << "</h1>\n"
@@ -240,8 +251,13 @@ void PageHtml(std::ostream& out) {
         if (!written[static_cast<std::size_t>(c.Id)]) out << Element(c) << "\n";
     // Until the program is there, and if it cannot come; then what a
     // calculation announces, for readers only.
+    // Without the page's script, what it says when the program cannot come
+    // shows after a while (page.css); without any script, it says so.
     out << "<p id=\"status\" class=\"status\" role=\"status\" data-failed=\""
         << Escaped(kLoadFailedText) << "\">" << Escaped(kLoadingText) << "</p>\n"
+        << "<p class=\"status late\">" << Escaped(kLoadFailedText) << "</p>\n"
+        << "<noscript><p class=\"status noscript\">" << Escaped(kNoScriptText)
+        << "</p></noscript>\n"
         << "<p id=\"announcement\" class=\"unseen\" role=\"status\"></p>\n</main>\n<div hidden>\n";
     for (const TComponent& c : kComponents)
         if (!c.AccessibleDescription.empty())

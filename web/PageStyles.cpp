@@ -130,7 +130,7 @@ void Folded(std::ostream& out) {
         if (c.Visible && c.Id != imgMain)
             out << Selector(c) << " { " << Place(fold.Left(c.Bounds), fold.Top(c.Bounds)) << " }\n";
     const TRect& message = Component(lblBmiMsg).Bounds;
-    out << "#status { " << Place(fold.Left(message), fold.Top(message)) << " }\n"
+    out << ".status { " << Place(fold.Left(message), fold.Top(message)) << " }\n"
         << "}\n";
 }
 
@@ -142,11 +142,12 @@ void PageStyles(std::ostream& out) {
         << ".form { width: " << Rem(kForm.ClientWidth) << "; height: " << Rem(kForm.ClientHeight)
         << "; background: " << Hex(kForm.Color.Rgb) << "; }\n";
     Components(out);
-    // The status stands where the BMI message will, in its font.
+    // The loading status and what the page says without its program or
+    // its script stand where the BMI message will, in its font.
     const TComponent& message = Component(lblBmiMsg);
     TFontSpec status = message.Font;
     status.Color = kWindowText;
-    out << "#status { " << Place(message.Bounds.Left, message.Bounds.Top) << " " << Font(status)
+    out << ".status { " << Place(message.Bounds.Left, message.Bounds.Top) << " " << Font(status)
         << " }\n";
     Folded(out);
     out << "dialog { " << Font(kBoxFont, kLegible) << " }\n"

@@ -7,7 +7,6 @@
 #include "form/ApplicationTexts.h"
 #include "form/Components.h"
 #include "form/Desktop.h"
-#include "form/Entries.h"
 #include "form/UFrmMain.h"
 #include "form/View.h"
 
@@ -59,6 +58,9 @@ EM_JS(void, PageShowPicture, (const char* id, const char* file), {
 });
 EM_JS(void, PageAnnounce, (const char* text), {
     globalThis.talvanePage.announce(UTF8ToString(text));
+});
+EM_JS(void, PageReveal, (const char* ids), {
+    globalThis.talvanePage.reveal(UTF8ToString(ids).split(' '));
 });
 EM_JS(void, PageShowBox, (int error, const char* title, const char* text, const char* button), {
     globalThis.talvanePage.showBox(!!error, UTF8ToString(title), UTF8ToString(text),
@@ -123,6 +125,13 @@ public:
         PageShowPicture(ElementId(button), PictureFile(picture).c_str());
     }
     void Announce(const std::string& text) override { PageAnnounce(text.c_str()); }
+    // In one call, the element ids in order, a space between.
+    void Reveal(const std::vector<TComponentId>& results) override {
+        std::string ids;
+        for (const TComponentId id : results)
+            ids += (ids.empty() ? "" : " ") + std::string(ElementId(id));
+        if (!ids.empty()) PageReveal(ids.c_str());
+    }
 };
 
 class TWebDesktop final : public TDesktop {
@@ -218,9 +227,11 @@ EMSCRIPTEN_KEEPALIVE void TalvaneMouseDoubleClick(int component, int button) {
     if (Known(component)) window->Form.MouseDoubleClick(ComponentAt(component), ButtonOf(button));
 }
 
-EMSCRIPTEN_KEEPALIVE void TalvaneMouseUp(int component, int button, int inside) {
+// touch: not 0 for a finger's release.
+EMSCRIPTEN_KEEPALIVE void TalvaneMouseUp(int component, int button, int inside, int touch) {
     if (Known(component))
-        window->Form.MouseUp(ComponentAt(component), ButtonOf(button), inside != 0);
+        window->Form.MouseUp(ComponentAt(component), ButtonOf(button), inside != 0,
+                             touch ? TPointer::Touch : TPointer::Mouse);
 }
 
 EMSCRIPTEN_KEEPALIVE void TalvanePress(int component) {
@@ -231,12 +242,15 @@ EMSCRIPTEN_KEEPALIVE void TalvanePicked(int component, int index) {
     if (Known(component)) window->Form.Picked(ComponentAt(component), index);
 }
 
-// A key (its number in the page's list of keys, in TKey's order) pressed
-// or released on a component; 1 when the form took it.
-EMSCRIPTEN_KEEPALIVE int TalvaneKeyDown(int component, int key) {
+// A key (its number in the page's list of keys, in TKey's order) pressed,
+// held (repeat not 0) or released on a component; 1 when the form took it.
+EMSCRIPTEN_KEEPALIVE int TalvaneKeyDown(int component, int key, int repeat) {
     const auto taken = KeyOf(key);
-    return Known(component) && taken && window->Form.KeyDown(ComponentAt(component), *taken) ? 1
-                                                                                             : 0;
+    return Known(component) && taken &&
+                   window->Form.KeyDown(ComponentAt(component), *taken,
+                                        repeat ? TRepeat::Yes : TRepeat::No)
+               ? 1
+               : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int TalvaneKeyUp(int component, int key) {
@@ -252,12 +266,6 @@ EMSCRIPTEN_KEEPALIVE void TalvaneFocused(int component) {
 
 EMSCRIPTEN_KEEPALIVE void TalvaneBoxClosed() {
     if (window) window->Desktop.Closed();
-}
-
-// What a paste of the UTF-16 text keeps, in code units.
-EMSCRIPTEN_KEEPALIVE int TalvanePastedLength(const char16_t* text, int length) {
-    return static_cast<int>(
-        PastedLength(std::u16string_view(text, static_cast<std::size_t>(length))));
 }
 
 } // extern "C"

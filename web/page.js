@@ -9,6 +9,7 @@
     const byId = (id) => document.getElementById(id);
     const numberOf = (element) => Number(element.dataset.id);
     const form = document.querySelector('main'); // the window, with the program's rules
+    form.classList.add('scripted'); // the page's script runs: its own status says how loading goes
     let program = null; // the module, once it has arrived
 
     // --- Entries ---------------------------------------------------------------------------
@@ -88,9 +89,11 @@
             this.input.setSelectionRange(cursor - from, cursor - from);
         }
 
-        // Of a paste or a drop the entry keeps what the program's rule keeps.
+        // Of a paste or a drop the entry keeps what the program's rule keeps,
+        // before the program comes too: a browser would lay out a 10 MB
+        // paste in the input, for seconds.
         pasted(event, data) {
-            if (!program || !data) return;
+            if (!data) return;
             event.preventDefault();
             const text = data.getData('text/plain');
             const kept = text.slice(0, pastedLength(text));
@@ -158,16 +161,14 @@
         }
     }
 
-    // What the program's rule keeps of a pasted text, in code units.
+    // What a paste keeps, in code units: what comes before the first of the
+    // program's line breaks (the page gives them). A rule the page applies
+    // itself, so that a paste before the program comes is held apart too.
+    const kLineBreak = new RegExp(`[${[...form.dataset.lineBreaks]
+        .map((c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}`).join('')}]`);
     function pastedLength(text) {
-        const size = text.length * 2;
-        const buffer = program._malloc(size + 2);
-        try {
-            for (let i = 0; i < text.length; ++i) program.HEAPU16[(buffer >> 1) + i] = text.charCodeAt(i);
-            return program._TalvanePastedLength(buffer, text.length);
-        } finally {
-            program._free(buffer);
-        }
+        const at = text.search(kLineBreak);
+        return at < 0 ? text.length : at;
     }
 
     const entries = new Map();
@@ -210,6 +211,11 @@
     }
     byId('box-ok').addEventListener('click', closeBox);
     box.addEventListener('keydown', (event) => {
+        // A held key is one press: the repeats of the key that opened the box press nothing.
+        if (event.repeat) {
+            event.preventDefault();
+            return;
+        }
         if (event.key === 'Escape') closeBox();
         // One button: Tab and Shift+Tab stay on it.
         if (event.key === 'Escape' || event.key === 'Tab') event.preventDefault();
@@ -293,6 +299,20 @@
             region.textContent = '';
             setTimeout(() => { region.textContent = text; }, 50);
         },
+        // The first of the results out of the visual viewport (on a small
+        // screen, the keyboard up or the page zoomed) scrolled into view,
+        // smoothly unless the user asks for less motion.
+        reveal(ids) {
+            const view = visualViewport;
+            for (const id of ids) {
+                const area = byId(id).getBoundingClientRect();
+                const top = area.top - (view?.offsetTop ?? 0), height = view?.height ?? innerHeight;
+                if (top >= 0 && top + area.height <= height) continue;
+                const reduced = matchMedia('(prefers-reduced-motion: reduce)').matches;
+                byId(id).scrollIntoView({block: 'center', inline: 'nearest', behavior: reduced ? 'auto' : 'smooth'});
+                return;
+            }
+        },
         // Modal: the rest of the page takes nothing until it is closed.
         showBox(error, title, text, button) {
             box.className = error ? 'error' : 'warning';
@@ -367,7 +387,8 @@
         const area = element.getBoundingClientRect();
         const inside = event.clientX >= area.left && event.clientX < area.right &&
                        event.clientY >= area.top && event.clientY < area.bottom;
-        program._TalvaneMouseUp(numberOf(element), event.button, inside ? 1 : 0);
+        program._TalvaneMouseUp(numberOf(element), event.button, inside ? 1 : 0,
+                                event.pointerType === 'touch' ? 1 : 0);
     }
     // A click with no pointer behind it (detail 0) is an assistive
     // technology's press; the keyboard's are the form's own (below). A
@@ -404,7 +425,7 @@
         form.addEventListener(type, (event) => {
             const element = componentOf(event), key = keyOf(event);
             if (!program || !element || key < 0) return;
-            if (!program[call](numberOf(element), key)) return;
+            if (!program[call](numberOf(element), key, event.repeat ? 1 : 0)) return;
             event.preventDefault();
             keyTaken = true; // a click the browser still makes of it is none
             setTimeout(() => { keyTaken = false; });
@@ -417,13 +438,14 @@
     form.addEventListener('focusout', (event) => {
         if (!form.contains(event.relatedTarget)) program?._TalvaneFocused(-1);
     });
-    // A pick by the user; the program's own selections fire no change. A
-    // pick made before the program is there reaches it once it is.
-    const pickedEarly = new Set();
+    // A pick by the user; the program's own selections fire no change. The
+    // picks made before the program is there reach it once it is, in the
+    // order they were made, as the user's own.
+    const pickedEarly = [];
     for (const list of document.querySelectorAll('select[data-id]')) {
         list.addEventListener('change', () => {
             if (program) program._TalvanePicked(numberOf(list), list.selectedIndex);
-            else pickedEarly.add(list);
+            else pickedEarly.push([list, list.selectedIndex]);
         });
     }
 
@@ -462,13 +484,15 @@
     async function attach(module) {
         await nextTask();
         const typed = [...entries].map(([id, entry]) => [id, entry.text()]);
-        const picked = [...pickedEarly].map((list) => [list, list.selectedIndex]);
         const focused = form.contains(document.activeElement) ? document.activeElement : null;
         program = module;
         program._TalvaneStart();
         for (const [id, text] of typed) if (text) entries.get(id).set(text);
-        for (const [list, index] of picked) {
-            list.selectedIndex = index;
+        // Each list shows its pick, as a live one does, unless the program
+        // has since rebuilt it without that item (a day the month then
+        // lacks): the program's rule then picks for it.
+        for (const [list, index] of pickedEarly.splice(0)) {
+            if (index >= 0 && index < list.options.length) list.selectedIndex = index;
             program._TalvanePicked(numberOf(list), index);
         }
         focused?.focus(); // the user's place, not the start's

@@ -16,12 +16,26 @@ const std::wstring& ApplicationTitleW() {
     return title;
 }
 
+// A held key is one press: the repeats of the key that opened a box (Enter
+// held in a rejected entry) do not press its button. The box's own loop
+// hands each message here first; a repeat has the previous key state (bit 30).
+LRESULT CALLBACK IgnoreRepeats(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const MSG*>(lParam);
+    if (code == MSGF_DIALOGBOX && message &&
+        (message->message == WM_KEYDOWN || message->message == WM_CHAR) &&
+        (message->lParam & (1 << 30)))
+        return TRUE;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 // Owned by the window, which stays disabled until the box is closed, and
 // kept above it whatever the user activates; every other window of the
 // program is disabled too where there is no owner yet.
 void ShowBox(HWND owner, const std::string& text, const std::wstring& title, UINT icon) {
+    HHOOK repeats = SetWindowsHookExW(WH_MSGFILTER, IgnoreRepeats, nullptr, GetCurrentThreadId());
     MessageBoxW(owner, Widen(text).c_str(), title.c_str(),
                 MB_OK | icon | (owner ? MB_APPLMODAL : MB_TASKMODAL));
+    if (repeats) UnhookWindowsHookEx(repeats);
 }
 
 } // namespace

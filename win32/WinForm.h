@@ -81,6 +81,8 @@ public:
     void ShowHint(TComponentId label, bool shown) override;
     void ShowPicture(TComponentId button, TPicture picture) override;
     void Announce(const std::string& text) override;
+    // A window of a fixed size shows every result: nothing to bring into view.
+    void Reveal(const std::vector<TComponentId>&) override {}
     // The last announcement, the window's live region's name.
     const std::wstring& Announced() const { return announcer_.Text(); }
 

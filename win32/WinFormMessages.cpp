@@ -246,8 +246,10 @@ bool TWinForm::TranslateKey(const MSG& message) {
     if (talvane::Component(*focused).Kind == TKind::ComboBox &&
         SendMessageW(Control(*focused), CB_GETDROPPEDSTATE, 0, 0))
         return false;
+    // A held key's repeats have the previous key state (bit 30) set.
+    const TRepeat repeat = (message.lParam & (1 << 30)) ? TRepeat::Yes : TRepeat::No;
     try {
-        return message.message == WM_KEYDOWN ? form_.KeyDown(*focused, *key)
+        return message.message == WM_KEYDOWN ? form_.KeyDown(*focused, *key, repeat)
                                              : form_.KeyUp(*focused, *key);
     } catch (const std::exception& error) { // what the form's own net let through
         desktop_.ShowError(ErrorBoxText(error.what()), [] {});

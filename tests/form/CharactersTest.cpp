@@ -57,7 +57,7 @@ TEST_F(CharactersTest, EveryTextOfTheTable) {
                     std::string(c.AccessibleDescription));
     ExpectShown(std::string(kForm.Caption) + std::string(kWarningBoxTitle) +
                 std::string(kBoxButtonText) + std::string(kLoadingText) +
-                std::string(kLoadFailedText));
+                std::string(kLoadFailedText) + std::string(kNoScriptText));
 }
 
 } // namespace

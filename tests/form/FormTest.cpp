@@ -464,36 +464,29 @@ TEST_F(FormTest, ABmiThatRoundsToZeroChangesNothing) {
     EXPECT_TRUE(desktop.Errors.empty());
 }
 
-// The lists never offer a day their month lacks; a reported index past the
-// last day is the one way to a birth date that does not exist.
-TEST_F(FormTest, ABirthDateThatDoesNotExistEndsInTheErrorBox) {
+// A list always has a picked item: an index it has no item at (a pick the
+// page made before the program came, into a list rebuilt since) falls back
+// as a rebuild does, the day to the 1st; any other list keeps its pick. So
+// the lists never make a birth date that does not exist.
+TEST_F(FormTest, APickOfNoItemFallsBackAndTheDateStaysADate) {
     Open();
-    PickBirthDate(1990, 5, 20);
-    Calculate("200", "90");
-    const std::string dieDate = view.Caption(lblDieDate), timeLeft = view.Caption(lblTimeLeft),
-                      hint = view.Hint(lblDieDate);
     PickBirthDate(2015, 2, 28);
-    Pick(cmbDay, 28);
     log.Calls.clear();
+    Pick(cmbDay, 28); // the 29th of a 28-day February
+    EXPECT_EQ(view.List(cmbDay).Text(), "01");
+    EXPECT_EQ(form.List(cmbDay).ItemIndex, 0);
+    EXPECT_EQ(log.Calls, std::vector<std::string>{"SetItems(cmbDay)"});
+    Pick(cmbDay, -1);
+    EXPECT_EQ(view.List(cmbDay).Text(), "01");
+    Pick(cmbMind, 4);
+    Pick(cmbSex, -1);
+    EXPECT_EQ(view.List(cmbMind).Text(), "乐观");
+    EXPECT_EQ(view.List(cmbSex).Text(), "男");
+    ExpectListsShowTheModel();
 
-    Calculate("175", "70");
-    ASSERT_EQ(desktop.Errors.size(), 1u);
-    EXPECT_EQ(desktop.Errors[0], "'2015-02-' is not a valid date and time.");
-    EXPECT_EQ(calcWhileOpen, std::vector<TPicture>{TPicture::CalcGold});
-    EXPECT_EQ(view.Caption(lblBmiMsg), "您的BMI值:22.86,体质:正常范围");
-    EXPECT_LT(log.Position("SetCaption(lblBmiMsg, 您的BMI值:22.86,体质:正常范围)"),
-              log.Position("ShowError('2015-02-' is not a valid date and time.)"));
-    EXPECT_EQ(view.Caption(lblDieDate), dieDate);
-    EXPECT_EQ(view.Caption(lblTimeLeft), timeLeft);
-    EXPECT_EQ(view.Hint(lblDieDate), hint);
-    EXPECT_EQ(log.Calls.back(), "ShowPicture(imgBtnCalc, CalcRed)");
-    EXPECT_TRUE(desktop.Warnings.empty());
-
-    // The program goes on.
-    PickBirthDate(1990, 5, 20);
-    Calculate("175", "70");
-    EXPECT_EQ(view.Caption(lblDieDate), "2088年04月25日 享年98岁");
-    EXPECT_EQ(desktop.Errors.size(), 1u);
+    Calculate("175", "70"); // born 2015-02-01
+    EXPECT_TRUE(desktop.Errors.empty());
+    EXPECT_EQ(view.Caption(lblDieDate), "2113年01月08日 享年98岁");
 }
 
 TEST_F(FormTest, AnAbsurdlySmallHeightOverflowsBeforeAnyResult) {
@@ -713,8 +706,6 @@ class HeldBoxTest : public FormTest, public ::testing::WithParamInterface<THeldB
 TEST_P(HeldBoxTest, WhatFollowsABoxWaitsUntilItIsClosed) {
     const THeldBoxCase& c = GetParam();
     Open();
-    PickBirthDate(2015, 2, 28);
-    Pick(cmbDay, 28); // "2015-02-": no such date
     desktop.HoldsBoxes = true;
     view.Type(txtHeight, c.Height);
     view.Type(txtWeight, c.Weight);
@@ -749,14 +740,13 @@ TEST_P(HeldBoxTest, WhatFollowsABoxWaitsUntilItIsClosed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, HeldBoxTest,
-    ::testing::Values(
-        THeldBoxCase{"warning",
-                     "",
-                     "70",
-                     "ShowWarning(无效的数值)",
-                     {"SelectAll(txtHeight)", "Focus(txtHeight)"}},
-        THeldBoxCase{
-            "error", "175", "70", "ShowError('2015-02-' is not a valid date and time.)", {}}),
+    ::testing::Values(THeldBoxCase{"warning",
+                                   "",
+                                   "70",
+                                   "ShowWarning(无效的数值)",
+                                   {"SelectAll(txtHeight)", "Focus(txtHeight)"}},
+                      THeldBoxCase{
+                          "error", "1e-160", "250", "ShowError(Floating point overflow.)", {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A form gone while its box is open (the page closed, say): the box's late

@@ -194,6 +194,69 @@ TEST_F(KeyboardTest, TheEnterAroundABoxIsNoSecondPress) {
     EXPECT_EQ(desktop.Warnings, std::vector<std::string>{"无效的数值"});
 }
 
+// A held key is one press: its repeats are taken where the press was, and
+// do nothing, whether the box it opened has closed meanwhile or not.
+TEST_F(KeyboardTest, AHeldKeyPressesOnce) {
+    FocusOn(txtHeight);
+    EXPECT_TRUE(form.KeyDown(txtHeight, Enter));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(form.KeyDown(txtHeight, Enter, TRepeat::Yes));
+    form.KeyUp(txtHeight, Enter);
+    EXPECT_EQ(desktop.Warnings, std::vector<std::string>{"无效的数值"});
+
+    view.Type(txtHeight, "175");
+    view.Type(txtWeight, "70");
+    FocusOn(imgBtnCalc);
+    EXPECT_TRUE(form.KeyDown(imgBtnCalc, Space));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(form.KeyDown(imgBtnCalc, Space, TRepeat::Yes));
+    EXPECT_TRUE(form.KeyUp(imgBtnCalc, Space));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(form.KeyDown(imgBtnCalc, Enter, TRepeat::Yes));
+    EXPECT_EQ(view.Announced().size(), 1u);
+
+    FocusOn(lblAd1);
+    EXPECT_TRUE(form.KeyDown(lblAd1, Enter));
+    EXPECT_TRUE(form.KeyDown(lblAd1, Enter, TRepeat::Yes));
+    EXPECT_EQ(desktop.Addresses.size(), 1u);
+    // What the form does not take held is the control's: a held Space types spaces.
+    EXPECT_FALSE(form.KeyDown(txtHeight, Space, TRepeat::Yes));
+    EXPECT_FALSE(form.KeyDown(Label1, Enter, TRepeat::Yes));
+}
+
+// A tap on 计算 that shows results leaves the focus on the button: the
+// entry's on-screen keyboard goes with it. A mouse's click and the Enter of
+// a keyboard leave it where it was; a tap that ends in a box leaves it where
+// the box does. Every calculation that shows results asks for them in view.
+TEST_F(KeyboardTest, ATapOnCalculateTakesTheFocusFromTheEntry) {
+    const auto tap = [this](TPointer pointer) {
+        form.MouseDown(imgBtnCalc, TMouseButton::Left);
+        form.MouseUp(imgBtnCalc, TMouseButton::Left, true, pointer);
+    };
+    view.Type(txtHeight, "175");
+    view.Type(txtWeight, "70");
+    FocusOn(txtWeight);
+    tap(TPointer::Mouse);
+    EXPECT_EQ(view.Focused(), txtWeight);
+    EXPECT_TRUE(form.KeyDown(txtWeight, Enter));
+    EXPECT_EQ(view.Focused(), txtWeight);
+    log.Calls.clear();
+    tap(TPointer::Touch);
+    EXPECT_EQ(view.Focused(), imgBtnCalc);
+    EXPECT_LT(log.Position("Focus(imgBtnCalc)"),
+              log.Position("Reveal(lblBmiMsg, lblDieDate, lblTimeLeft)"));
+
+    view.Type(txtHeight, "");
+    FocusOn(txtWeight);
+    tap(TPointer::Touch);
+    EXPECT_EQ(view.Focused(), txtHeight); // the box's entry
+    EXPECT_EQ(desktop.Warnings.size(), 1u);
+    view.Type(txtHeight, "175");
+    FocusOn(txtWeight);
+    tap(TPointer::Mouse); // a finger's press before does not carry over
+    EXPECT_EQ(view.Focused(), txtWeight);
+}
+
 TEST_F(KeyboardTest, EnterOpensTheFocusedLink) {
     for (const TComponentId link : {lblHomePage, lblAd1, lblAd2}) {
         FocusOn(link);

@@ -158,13 +158,9 @@ INSTANTIATE_TEST_SUITE_P(Requests, SilentRequestTest,
                                            TSilentCase{"BmiOfZero", "250", "0.01"}),
                          [](const auto& info) { return std::string(info.param.What); });
 
-// A birth date that does not exist ends in the error box, which says it;
-// the BMI message it already showed is not announced over it.
-TEST_F(ReadingTest, ADateErrorAnnouncesNothingButTheBox) {
-    form.Picked(cmbYear, 100);
-    form.Picked(cmbMonth, 1);
-    form.Picked(cmbDay, 28);
-    Calculate("175", "70");
+// A request that ends in the error box says nothing but the box.
+TEST_F(ReadingTest, AnErrorAnnouncesNothingButTheBox) {
+    Calculate("1e-160", "250");
     EXPECT_EQ(desktop.Errors.size(), 1u);
     EXPECT_TRUE(view.Announced().empty());
 }

@@ -107,6 +107,12 @@ public:
         log_.Record("Announce(" + text + ")");
         announced_.push_back(text);
     }
+    void Reveal(const std::vector<TComponentId>& results) override {
+        std::string names;
+        for (const TComponentId id : results)
+            names += (names.empty() ? "" : ", ") + std::string(Component(id).Name);
+        log_.Record("Reveal(" + names + ")");
+    }
 
     // --- The user's side ---------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "qt/Translations.h"
 #include "tests/support/QtWindowFixture.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -88,6 +89,28 @@ private slots:
         QCOMPARE(seen.Modality, Qt::ApplicationModal);
         QCOMPARE(seen.Owner, &owner);
         QVERIFY(seen.ClosedAfterwards);
+    }
+
+    // A held key is one press: the Enter held in a rejected entry repeats
+    // into the box, which stays open until a key of its own is pressed.
+    void aHeldKeyDoesNotCloseTheBox() {
+        TQtDesktop desktop(QStringLiteral("Talvane"));
+        bool openAfterRepeats = false;
+        QTimer::singleShot(0, [&openAfterRepeats] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            QWidget* ok = box->focusWidget() ? box->focusWidget() : box;
+            for (int i = 0; i < 5; ++i) {
+                QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(ok, &repeat);
+            }
+            openAfterRepeats = QApplication::activeModalWidget() == box;
+            QTest::keyClick(ok, Qt::Key_Return);
+        });
+        bool closed = false;
+        desktop.ShowWarning("无效的数值", [&closed] { closed = true; });
+        QVERIFY(openAfterRepeats);
+        QVERIFY(closed);
     }
 
     // Never narrower than the caption needs, however short the message.

@@ -6,6 +6,7 @@
 #include "tests/support/QtWindowFixture.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 namespace {
@@ -287,6 +288,21 @@ private slots:
         QVERIFY(ShowsReleased(reset));
         VerifyDefaults(QStringLiteral("01"), QStringLiteral("01"));
         QCOMPARE(QApplication::focusWidget(), form_->List(cmbYear));
+    }
+
+    // A held Enter in a rejected entry is one press: one box, whatever its
+    // repeats (the box's own ignoring of them is DesktopTest's).
+    void aHeldEnterIsOnePress() {
+        Show();
+        QWidget* height = form_->Entry(txtHeight);
+        height->setFocus();
+        QTest::keyPress(height, Qt::Key_Return);
+        for (int i = 0; i < 5; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(height, &repeat);
+        }
+        QTest::keyRelease(height, Qt::Key_Return);
+        QCOMPARE(fixture_->Desktop.Warnings, std::vector<std::string>{"无效的数值"});
     }
 
     // Tab skips the empty BMI message and date of death, and comes round.
