@@ -42,7 +42,7 @@ async function audit(browser, address) {
     const port = new URL(browser.wsEndpoint()).port;
     const {lhr} = await lighthouse(address, {port, output: 'json', logLevel: 'error'});
     const score = (id) => Math.round(lhr.categories[id].score * 100);
-    const metric = (id) => lhr.audits[id].displayValue.replace(/\s/g, ' ');
+    const metric = (id) => (lhr.audits[id].displayValue ?? 'no figure').replace(/\s/g, ' ');
     return `${String(score('performance')).padStart(3)} ${String(score('accessibility')).padStart(3)} ` +
            `${String(score('best-practices')).padStart(3)} ${String(score('seo')).padStart(3)}    ` +
            ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time', 'cumulative-layout-shift']

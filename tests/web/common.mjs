@@ -66,3 +66,35 @@ export function freePort() {
         });
     });
 }
+
+// The phones the result must land in view on, with touch.
+export const kSmallPhones = [
+    {name: 'phone-320x568', viewport: {width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, hasTouch: true}},
+    {name: 'phone-390x844', viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true}},
+];
+
+// In the page, once any scrolling has stopped: where the date of death's box
+// (the frame drawn round it, 12 design pixels above the label and 6 below)
+// stands in the visual viewport, and whether it is inside.
+export function dateOfDeathBoxInView() {
+    return new Promise((resolve) => {
+        let last = null, still = 0;
+        const look = () => {
+            const rem = parseFloat(getComputedStyle(document.documentElement).fontSize);
+            const label = document.getElementById('lblDieDate').getBoundingClientRect();
+            const view = visualViewport;
+            const top = label.top - 12 * rem - view.offsetTop, bottom = label.bottom + 6 * rem - view.offsetTop;
+            const where = `${scrollX} ${scrollY} ${view.offsetTop} ${view.height}`;
+            still = where === last ? still + 1 : 0;
+            last = where;
+            if (still < 3) {
+                setTimeout(look, 100);
+                return;
+            }
+            resolve({inside: top >= 0 && bottom <= view.height, top: Math.round(top), bottom: Math.round(bottom),
+                     viewHeight: Math.round(view.height), scrollY: Math.round(scrollY),
+                     focus: document.activeElement?.id ?? ''});
+        };
+        look();
+    });
+}

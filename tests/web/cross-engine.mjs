@@ -14,8 +14,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
-import {expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection, kBmi17570, kBoxCases,
-        kDayCases, kLinks, quiet} from './common.mjs';
+import {dateOfDeathBoxInView, expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection,
+        kBmi17570, kBoxCases, kDayCases, kLinks, kSmallPhones, quiet} from './common.mjs';
 import {serve} from './nginx.mjs';
 import {engineNames, launchEngine} from './engines.mjs';
 
@@ -32,13 +32,15 @@ async function until(page, what, condition, timeout = 5000, ...args) {
     }
 }
 
-// Two clicks on one thing closer than the double-click time are a double click.
-const lastClick = new WeakMap();
+// Two clicks on one thing closer than the double-click time are a double
+// click, whatever was clicked between them.
+const lastClicks = new WeakMap();
 async function click(page, selector) {
-    const last = lastClick.get(page);
-    if (last?.selector === selector) await quiet(last.time + kDoubleClickTime - Date.now());
+    if (!lastClicks.has(page)) lastClicks.set(page, new Map());
+    const last = lastClicks.get(page).get(selector);
+    if (last) await quiet(last + kDoubleClickTime - Date.now());
     await page.click(selector);
-    lastClick.set(page, {selector, time: Date.now()});
+    lastClicks.get(page).set(selector, Date.now());
 }
 
 // Types over an entry's text, as a user who selected it first.
@@ -365,9 +367,136 @@ async function checkLateModule(engine, siteDir) {
     }
 }
 
+// --- Early picks, and the result on a phone ----------------------------------------------------
+
+// A pick in every list, the day one the month then lacks: picked before the
+// program comes, the form takes them as the user's, in order.
+const kEarlyPicks = [['cmbYear', '1990'], ['cmbMonth', '04'], ['cmbDay', '31'], ['cmbMind', '悲观'],
+                     ['cmbSex', '女'], ['cmbSmoke', '吸烟']];
+
+// What the lists show, then what the requests give: the calculation, every
+// box in order, and a day its month lacks (2015-02-29).
+async function outcomes(page) {
+    const lists = await page.evaluate(() => ['cmbYear', 'cmbMonth', 'cmbDay', 'cmbMind', 'cmbSex', 'cmbSmoke']
+        .map((id) => document.getElementById(id).value).join(' '));
+    const results = async () => {
+        await until(page, 'a BMI message', () => document.getElementById('lblBmiMsg').textContent !== '');
+        return `${await text(page, 'lblBmiMsg')} ${await text(page, 'lblDieDate')}`;
+    };
+    const seen = [lists];
+    await fill(page, 'txtHeight', '175');
+    await fill(page, 'txtWeight', '70');
+    await click(page, '#imgBtnCalc');
+    seen.push(await results());
+    for (const c of kBoxCases) {
+        await fill(page, 'txtHeight', c.height);
+        await fill(page, 'txtWeight', c.weight);
+        await click(page, '#imgBtnCalc');
+        await until(page, `a box for ${JSON.stringify(c)}`, () => document.getElementById('box').open);
+        seen.push(`${await page.evaluate(() => document.getElementById('box').className)} ${await text(page, 'box-text')}`);
+        await click(page, '#box-ok');
+        await until(page, 'the box closed', () => !document.getElementById('box').open);
+    }
+    await reset(page);
+    await choose(page, 'cmbYear', '2015');
+    await choose(page, 'cmbMonth', '02');
+    await choose(page, 'cmbDay', '29');
+    await fill(page, 'txtHeight', '175');
+    await fill(page, 'txtWeight', '70');
+    await click(page, '#imgBtnCalc');
+    seen.push(await page.evaluate(() => document.getElementById('cmbDay').value));
+    seen.push(await results());
+    return seen;
+}
+
+async function checkEarlyPicks(engine, siteDir) {
+    const slow = await serve(siteDir, {extra: 'location ~ \\.wasm$ { limit_rate 7k; }'});
+    const late = await engine.newPage({width: 800, height: 600}, {fresh: true});
+    let early;
+    try {
+        await late.goto(slow.origin + '/');
+        for (const [id, item] of kEarlyPicks) await choose(late, id, item);
+        expect(!(await late.evaluate(() => document.documentElement.hasAttribute('data-ready'))),
+               'the module was not late: the check proves nothing');
+        await ready(late);
+        early = await outcomes(late);
+    } finally {
+        await late.close();
+        await slow.close();
+    }
+    const server = await serve(siteDir);
+    const page = await engine.newPage({width: 800, height: 600}, {fresh: true});
+    try {
+        await page.goto(server.origin + '/');
+        await ready(page);
+        for (const [id, item] of kEarlyPicks) await choose(page, id, item);
+        const after = await outcomes(page);
+        expectEqual(JSON.stringify(early), JSON.stringify(after), 'picked before the program came, and after');
+        expectEqual(early[0], '1990 04 01 悲观 女 吸烟', 'the lists after the early picks');
+        return `early picks: ${early[0]}; the calculation, ${kBoxCases.length} boxes and 2015-02-29 ` +
+               'as when picked after the program came';
+    } finally {
+        await page.close();
+        await server.close();
+    }
+}
+
+// A tap on 计算 on a small phone: the focus leaves the entry for the button,
+// and the date of death's box lands in view.
+async function checkResultInView(engine, origin, outDir, c) {
+    const page = await engine.newPage(c.viewport, {fresh: true});
+    try {
+        await page.goto(origin + '/');
+        await ready(page);
+        await fill(page, 'txtHeight', '175');
+        await fill(page, 'txtWeight', '70');
+        await page.tap('#imgBtnCalc');
+        await expectResults(page);
+        const seen = await page.evaluate(dateOfDeathBoxInView);
+        expectEqual(seen.focus, 'imgBtnCalc', 'the focus after the tap');
+        expect(seen.inside, `the date of death's box: ${JSON.stringify(seen)}`);
+        await page.screenshot(path.join(outDir, `${engine.name}-${c.name}-result-in-view.png`));
+        return `${c.name}: a tap on 计算 leaves the focus on it, the date of death's box in view ` +
+               `(${seen.top}–${seen.bottom} of ${seen.viewHeight} px)`;
+    } finally {
+        await page.close();
+    }
+}
+
+// --- Failures said plainly ---------------------------------------------------------------------
+
+// The buttons as the user meets them: offered, or greyed and said unavailable.
+const buttonsState = (page) => page.evaluate(() => [...document.querySelectorAll('.button')].map((button) => ({
+    disabled: button.getAttribute('aria-disabled') === 'true',
+    greyed: getComputedStyle(button.querySelector('img:not([hidden])')).filter.includes('grayscale'),
+})));
+
+// Without the page's script the page says, after a while, what it says
+// without its program; its buttons are not offered.
+async function checkMissingScript(engine, siteDir, outDir) {
+    const server = await serve(siteDir, {extra: 'location ~ /page\\.[0-9a-f]+\\.js$ { return 404; }'});
+    const page = await engine.newPage({width: 800, height: 600}, {fresh: true});
+    try {
+        await page.goto(server.origin + '/');
+        const said = await until(page, 'the failure said without the script', () => {
+            const late = document.querySelector('.late');
+            return getComputedStyle(late).visibility === 'visible' &&
+                getComputedStyle(document.getElementById('status')).visibility === 'hidden' && late.textContent;
+        }, 30000);
+        expect(said.startsWith('程序未能载入'), `said: ${said}`);
+        const buttons = await buttonsState(page);
+        expect(buttons.every((b) => b.disabled && b.greyed), `the buttons: ${JSON.stringify(buttons)}`);
+        await page.screenshot(path.join(outDir, `${engine.name}-no-script.png`));
+        return `no page script: «${said}» after a while, the buttons greyed and unavailable`;
+    } finally {
+        await page.close();
+        await server.close();
+    }
+}
+
 // A module that does not come: the page says so in Chinese, and nothing
 // throws or rejects unhandled.
-async function checkMissingModule(engine, siteDir) {
+async function checkMissingModule(engine, siteDir, outDir) {
     const server = await serve(siteDir, {extra: 'location ~ \\.wasm$ { return 404; }'});
     const page = await engine.newPage({width: 800, height: 600}, {fresh: true});
     try {
@@ -376,10 +505,15 @@ async function checkMissingModule(engine, siteDir) {
         const state = await loadingState(page);
         expect(state.status === state.failedText && state.status.startsWith('程序未能载入') && !state.offered,
                `after the failure: ${JSON.stringify(state)}`);
+        const buttons = await buttonsState(page);
+        expect(buttons.every((b) => b.disabled && b.greyed), `the buttons: ${JSON.stringify(buttons)}`);
+        const late = await page.evaluate(() => getComputedStyle(document.querySelector('.late')).display);
+        expectEqual(late, 'none', 'the script\'s own failure said twice');
         await quiet(500); // what the failure might still throw
         const errors = page.errors.filter((e) => !/Failed to load resource|status of 404|404 \(Not Found\)/.test(e));
         expect(errors.length === 0, `errors besides the missing file: ${errors.join('; ')}`);
-        return `a missing module: «${state.status}», no uncaught error or rejection`;
+        await page.screenshot(path.join(outDir, `${engine.name}-no-module.png`));
+        return `a missing module: «${state.status}», the buttons greyed and unavailable, no uncaught error or rejection`;
     } finally {
         await page.close();
         await server.close();
@@ -438,7 +572,14 @@ async function main([engineName, siteDir, outDir, generator, moduleDir]) {
         await run('phone', () => checkPhone(engine, server.origin, outDir));
         await run('update', () => checkUpdate(engine, siteDir, outDir, generator, moduleDir));
         await run('late module', () => checkLateModule(engine, siteDir));
-        await run('missing module', () => checkMissingModule(engine, siteDir));
+        await run('missing module', () => checkMissingModule(engine, siteDir, outDir));
+        await run('missing script', () => checkMissingScript(engine, siteDir, outDir));
+        await run('early picks', () => checkEarlyPicks(engine, siteDir));
+        // Only chromium's driver has a finger: Firefox ESR's cannot make a
+        // touch headless, WebKitGTK's touch pointer arrives as a mouse.
+        if (engineName === 'chromium')
+            for (const c of kSmallPhones)
+                await run(`${c.name}: the result in view`, () => checkResultInView(engine, server.origin, outDir, c));
         await run('a clean console', async () => {
             await page.evaluate(() => globalThis.policyViolations?.forEach((v) => console.error(v)));
             const errors = [...page.errors];

@@ -9,7 +9,8 @@ import path from 'node:path';
 import {performance} from 'node:perf_hooks';
 import {pathToFileURL} from 'node:url';
 import lighthouse from 'lighthouse';
-import {expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection, kBmi17570, kBoxCases,
+import {dateOfDeathBoxInView, expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection,
+        kBmi17570, kBoxCases, kSmallPhones,
         kDayCases, kLinks, quiet} from './common.mjs';
 import {launchChromium} from './engines.mjs';
 import {serve} from './nginx.mjs';
@@ -182,6 +183,24 @@ async function checkBox(page, c) {
     // The window answers again.
     await reset(page);
     return `${c.kind} box: ${JSON.stringify(c.height)} cm, ${JSON.stringify(c.weight)} kg → «${c.text}»`;
+}
+
+// A held key is one press: Enter held in a rejected entry opens one box,
+// and its repeats do not press the box's button.
+async function checkHeldEnter(page) {
+    await reset(page);
+    await page.focus('#txtHeight');
+    await page.keyboard.down('Enter');
+    await boxShown(page);
+    for (let i = 0; i < 5; ++i) await page.keyboard.down('Enter'); // the key's repeats
+    const held = await page.evaluate(() => ({open: document.getElementById('box').open,
+                                             active: document.activeElement.id}));
+    await page.keyboard.up('Enter');
+    expect(held.open && held.active === 'box-ok', `after the repeats: ${JSON.stringify(held)}`);
+    await closeBox(page);
+    expectEntrySelected(await page.evaluate(focusedSelection), 'txtHeight');
+    expect(!(await boxOpen(page)), 'a second box');
+    return 'a held Enter: one box, which its repeats do not close';
 }
 
 async function checkReset(page) {
@@ -529,7 +548,8 @@ function measure() {
     const texts = [];
     for (const element of [...form.querySelectorAll('*'), document.getElementById('box')]) {
         if (![...element.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim())) continue;
-        if (element.closest('[hidden]') || element.closest('.unseen')) continue;
+        if (element.closest('[hidden]') || element.closest('.unseen') || element.closest('noscript')) continue;
+        if (getComputedStyle(element).visibility !== 'visible' || !element.getClientRects().length) continue;
         texts.push([element.id || element.className, parseFloat(getComputedStyle(element).fontSize)]);
     }
     const targets = [...form.querySelectorAll('button, a[href], select, input, [tabindex="0"]')].map((element) => {
@@ -577,6 +597,7 @@ async function checkPhone(browser, origin, outDir, c) {
         }
         await press(page, '#imgBtnCalc', () => page.tap('#imgBtnCalc'));
         await expectResults(page);
+        await page.evaluate(dateOfDeathBoxInView); // the result brought into view
         // A tap on the date of death explains it.
         await page.tap('#lblDieDate');
         await until(page, 'the explanation after a tap', () => document.getElementById('lblDieDate-hint')?.hidden === false);
@@ -590,6 +611,50 @@ async function checkPhone(browser, origin, outDir, c) {
         await page.click('#box-ok');
         return `${c.name}: folded at ${(layout.rem).toFixed(3)}× with no sideways scrolling, text ≥ 12 px, ` +
                'targets ≥ 24 px or apart, entries ≥ 16 px, taps type, calculate and explain';
+    });
+}
+
+// On a small phone the result lands in view: a tap on 计算 takes the focus
+// (and with it the on-screen keyboard) from the entry and brings the date
+// of death into view, smoothly unless less motion is asked for. Enter in an
+// entry keeps the focus there. A desktop's page never scrolls.
+async function checkResultInView(browser, origin, outDir, c, reducedMotion) {
+    return inFreshPage(browser, c.viewport, origin + '/', async (page) => {
+        if (reducedMotion) await page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: 'reduce'}]);
+        for (const [selector, typed] of [['#txtHeight', '175'], ['#txtWeight', '70']]) {
+            await page.tap(selector);
+            await page.keyboard.type(typed);
+        }
+        await press(page, '#imgBtnCalc', () => page.tap('#imgBtnCalc'));
+        await expectResults(page);
+        const atOnce = await page.evaluate(() => Math.round(scrollY)); // less motion: no scrolling over time
+        const tapped = await page.evaluate(dateOfDeathBoxInView);
+        if (reducedMotion) expectEqual(atOnce, tapped.scrollY, 'scrolled at once, with less motion');
+        expectEqual(tapped.focus, 'imgBtnCalc', 'the focus after the tap');
+        expect(tapped.inside, `the date of death's box after the tap: ${JSON.stringify(tapped)}`);
+        await page.screenshot({path: path.join(outDir, `${c.name}-result-in-view.png`)});
+        await page.evaluate(() => window.scrollTo(0, 0));
+        await page.tap('#txtWeight');
+        await page.keyboard.press('Enter');
+        await until(page, 'the announcement', () => document.getElementById('announcement').textContent !== '');
+        const entered = await page.evaluate(dateOfDeathBoxInView);
+        expectEqual(entered.focus, 'txtWeight', 'the focus after Enter in the weight');
+        expect(entered.inside, `the date of death's box after Enter: ${JSON.stringify(entered)}`);
+        return `${c.name}${reducedMotion ? ', less motion' : ''}: a tap on 计算 leaves the focus on it, ` +
+               `Enter in the weight on the weight, the date of death's box in view (${tapped.top}–${tapped.bottom} ` +
+               `of ${tapped.viewHeight} px, scrolled ${tapped.scrollY})`;
+    });
+}
+
+async function checkDesktopDoesNotScroll(browser, origin) {
+    return inFreshPage(browser, {width: 1280, height: 800}, origin + '/', async (page) => {
+        await fill(page, '#txtHeight', '175');
+        await fill(page, '#txtWeight', '70');
+        await press(page, '#imgBtnCalc');
+        await expectResults(page);
+        const after = await page.evaluate(dateOfDeathBoxInView);
+        expect(after.inside && after.scrollY === 0, `after a click: ${JSON.stringify(after)}`);
+        return 'the desktop layout: a click on 计算 scrolls nothing';
     });
 }
 
@@ -704,6 +769,74 @@ async function checkPrivacy(page, origin) {
     return `privacy: ${seen.requests.length} requests, all to the test server; no violation, error or storage`;
 }
 
+// While the program loads (the module slowed): the date lists already show
+// today's month and day, as the program's reset will; a 10 MB paste is held
+// apart as it is after the program came (the input shows only the part
+// around the cursor, so the browser lays out no 10 MB), and the program then
+// takes the whole. How long the paste's own script ran is reported.
+async function checkWhileLoading(browser, siteDir) {
+    const server = await serve(siteDir, {extra: 'location ~ \\.wasm$ { limit_rate 7k; }'});
+    const context = await browser.createBrowserContext();
+    try {
+        const page = await context.newPage();
+        await page.goto(server.origin + '/', {waitUntil: 'domcontentloaded'});
+        {
+            const before = await page.evaluate(() => {
+                const now = new Date();
+                const two = (n) => String(n).padStart(2, '0');
+                return {today: `${two(now.getMonth() + 1)} ${two(now.getDate())}`,
+                        lists: `${document.getElementById('cmbMonth').value} ${document.getElementById('cmbDay').value}`,
+                        ready: document.documentElement.hasAttribute('data-ready')};
+            });
+            expect(!before.ready, 'the module was not late: the check proves nothing');
+            expectEqual(before.lists, before.today, 'the month and day before the program came');
+            const pasted = await page.$eval('#txtHeight', (input) => {
+                const data = new DataTransfer();
+                data.setData('text/plain', ' '.repeat(5e6) + '175' + ' '.repeat(5e6));
+                input.focus();
+                const start = performance.now();
+                input.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+                return {ms: Math.round(performance.now() - start), shown: input.value.length,
+                        around: 2 * Number(document.getElementById('Form1').dataset.shownAround) + 2,
+                        ready: document.documentElement.hasAttribute('data-ready')};
+            });
+            expect(!pasted.ready, 'the program came before the paste: the check proves nothing');
+            expect(pasted.shown <= pasted.around, `the input holds ${pasted.shown} characters of the paste`);
+            await until(page, 'the program', () => document.documentElement.hasAttribute('data-ready'), 60000);
+            expectEqual(await page.evaluate(() => globalThis.talvanePage.entryText('txtHeight').length),
+                        10000003, 'the paste the program took');
+            await fill(page, '#txtWeight', '70');
+            await press(page, '#imgBtnCalc');
+            await expectResults(page);
+            return `while loading: today's ${before.today} shown, a 10 MB paste held apart (its script ` +
+                   `${pasted.ms} ms, ${pasted.shown} characters in the input) and calculated once the program came`;
+        }
+    } finally {
+        await context.close();
+        await server.close();
+    }
+}
+
+// Without JavaScript the page says, in the window's language, that it
+// needs it; the loading status and the buttons' offer do not show.
+async function checkNoScript(browser, origin, outDir) {
+    const context = await browser.createBrowserContext();
+    try {
+        const page = await context.newPage();
+        await page.setJavaScriptEnabled(false);
+        await page.goto(origin + '/');
+        const seen = await page.evaluate(() => [...document.querySelectorAll('.status')]
+            .filter((p) => p.getClientRects().length && getComputedStyle(p).visibility === 'visible')
+            .map((p) => p.textContent));
+        await page.screenshot({path: path.join(outDir, 'no-javascript.png')});
+        expectEqual(JSON.stringify(seen), JSON.stringify(['本页需要 JavaScript，请启用后重新打开。']),
+                    'what the page says without JavaScript');
+        return `without JavaScript: «${seen[0]}»`;
+    } finally {
+        await context.close();
+    }
+}
+
 // Offline for the page and for its service worker alike. Only the
 // browser's own update check of the worker may try the network.
 async function checkOffline(page, server) {
@@ -767,6 +900,7 @@ async function main([siteDir, outDir]) {
         });
         for (const c of kBoxCases) await run(`${c.kind} box ${JSON.stringify(c)}`, () => checkBox(page, c));
         await run('reset', () => checkReset(page));
+        await run('held Enter', () => checkHeldEnter(page));
         await run('accessibility', () => checkAccessibility(page, outDir));
         for (const c of kDayCases) await run(`day list ${c.year}-${c.month}`, () => checkDays(page, c));
         for (const c of kLinksAndBlank) await run(`link ${c.id}`, () => checkLink(page, c));
@@ -779,8 +913,16 @@ async function main([siteDir, outDir]) {
         await run('hostile input', () => checkHostileInput(page));
         await run('Ctrl+A on a long entry', () => checkLongSelectAll(page));
         await run('offline', () => checkOffline(page, server));
+        await run('while loading', () => checkWhileLoading(browser, siteDir));
+        await run('without JavaScript', () => checkNoScript(browser, server.origin, outDir));
         for (const c of kPhones) await run(c.name, () => checkPhone(browser, server.origin, outDir, c));
         for (const c of kWide) await run(c.name, () => checkWide(browser, server.origin, outDir, c));
+        for (const c of kSmallPhones) {
+            await run(`${c.name}: the result in view`, () => checkResultInView(browser, server.origin, outDir, c, false));
+            await run(`${c.name}: the result in view, less motion`,
+                      () => checkResultInView(browser, server.origin, outDir, c, true));
+        }
+        await run('the desktop does not scroll', () => checkDesktopDoesNotScroll(browser, server.origin));
         await run('forced colours and print', () => checkForcedColoursAndPrint(browser, server.origin));
         for (const [what, viewport] of [['1280 px', {width: 1280, height: 800}], ['390 px', kPhone]])
             await run(`axe-core at ${what}`, () => checkAxe(browser, server.origin, viewport, what));

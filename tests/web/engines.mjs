@@ -119,6 +119,7 @@ function puppeteerPage(engine, page, ownContext) {
         back: () => page.evaluate(() => history.back()),
         evaluate: (fn, ...args) => page.evaluate(fn, ...args),
         click: (selector, {button = 'left', count = 1} = {}) => page.click(selector, {button, count}),
+        tap: (selector) => page.tap(selector),
         // puppeteer's BiDi keyboard knows the space bar only as ' '.
         keyDown: (key) => page.keyboard.down(key === 'Space' ? ' ' : key),
         keyUp: (key) => page.keyboard.up(key === 'Space' ? ' ' : key),
