@@ -110,6 +110,12 @@ std::optional<TButtonState> ButtonStateOf(TPicture picture);
 inline constexpr int kIconSize = 72;
 inline constexpr std::array kIconSizes = {72, 144, 192, 256, 512};
 std::string IconFile(int size);
+// The Windows icon file's sizes: what the title bar, the taskbar and the
+// Explorer ask for from 100 to 250 %, and the design's own. Up to
+// kSimpleIconUpTo pixels the icon is a drawing of its own, made for the
+// size: a skull whose eyes and bones stay legible on the red.
+inline constexpr std::array kWindowsIconSizes = {16, 20, 24, 32, 40, 48, 64, kIconSize, 256};
+inline constexpr int kSimpleIconUpTo = 32;
 
 // What a component is to assistive technology. A list is a combo box whose
 // value is its selected item, an entry editable text, a label static text

@@ -1,7 +1,8 @@
 // The desktop's boxes on Win32, in process: a held key is one press, so
 // the repeats of the Enter that opened a box do not close it.
-#include "tests/win32/TestDesktop.h"
 #include "win32/WinDesktop.h"
+
+#include "tests/win32/TestDesktop.h"
 
 #include <gtest/gtest.h>
 

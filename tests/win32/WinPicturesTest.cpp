@@ -1,8 +1,10 @@
 #include "win32/WinPictures.h"
 
+#include "form/Components.h"
 #include "jpeg/JpegDecoder.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -132,6 +134,33 @@ TEST(WinPictures, AMissingPictureIsNamed) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "picture \"background.jpg\" is not embedded");
     }
+}
+
+// The executable's icon holds an image drawn for every size Windows asks
+// for, so none is scaled from another (256 is stored as 0).
+TEST(WinPictures, TheIconHoldsEverySizeOfTheTable) {
+#pragma pack(push, 2)
+    struct TEntry {
+        BYTE Width, Height, Colours, Reserved;
+        WORD Planes, BitCount;
+        DWORD Bytes;
+        WORD Id;
+    };
+#pragma pack(pop)
+    HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC found = FindResourceW(module, L"IDI_ICON1", RT_GROUP_ICON);
+    ASSERT_NE(found, nullptr);
+    const auto* group = static_cast<const WORD*>(LockResource(LoadResource(module, found)));
+    ASSERT_EQ(group[1], 1); // an icon, not a cursor
+    const auto* entries = reinterpret_cast<const TEntry*>(group + 3);
+    std::vector<int> sizes;
+    for (WORD i = 0; i < group[2]; ++i) {
+        EXPECT_EQ(entries[i].Width, entries[i].Height);
+        EXPECT_EQ(entries[i].BitCount, 32);
+        sizes.push_back(entries[i].Width ? entries[i].Width : 256);
+    }
+    EXPECT_EQ(sizes, std::vector<int>(talvane::kWindowsIconSizes.begin(),
+                                      talvane::kWindowsIconSizes.end()));
 }
 
 } // namespace

@@ -53,11 +53,10 @@ bool SaveIcon(const QDir& dir, int size, const char* format, const QString& name
     return ok;
 }
 
-// The Windows icon: every size the title bar, the taskbar and the
-// Explorer ask for at 100 to 200 %, and the design's own.
+// The Windows icon at the table's sizes.
 bool SaveWindowsIcon(const QDir& dir, const QString& name) {
     QList<QImage> images;
-    for (const int size : {16, 24, 32, 48, talvane::kIconSize, 256})
+    for (const int size : talvane::kWindowsIconSizes)
         images.append(DrawIcon(size));
     const bool ok = WriteIcon(images, dir.filePath(name));
     if (!ok)

@@ -287,7 +287,56 @@ QImage DrawPicture(talvane::TPicture picture, int scale) {
     return state ? DrawButton(picture, *state, scale) : DrawBackground(scale);
 }
 
+namespace {
+
+// The icon for 16 to 32 pixels, on a grid of 16 units: the red square, the
+// skull a white filled shape with its eyes and nose cut out in red, over
+// two bones as thick white bars with round knobs. No outline and no teeth:
+// at that size they blur into the red.
+QImage DrawSmallIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 16.0, size / 16.0);
+    const QColor red("#ED1C24");
+
+    QPainterPath shadow;
+    shadow.addRoundedRect(QRectF(0, 0.5, 16, 15.5), 3, 3);
+    p.fillPath(shadow, QColor("#820000"));
+    QPainterPath square;
+    square.addRoundedRect(QRectF(0, 0, 16, 15), 3, 3);
+    p.fillPath(square, red);
+
+    // The bones: crossed bars under the jaw, their ends knobbed.
+    p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(3.4, 10.8), QPointF(12.6, 14.0));
+    p.drawLine(QPointF(12.6, 10.8), QPointF(3.4, 14.0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (const QPointF end :
+         {QPointF(2.8, 10.6), QPointF(13.2, 14.2), QPointF(13.2, 10.6), QPointF(2.8, 14.2)})
+        p.drawEllipse(end, 1.2, 1.2);
+
+    // The skull: cranium and jaw filled white, with a red rim that parts it from the bones.
+    QPainterPath skull;
+    skull.addEllipse(QPointF(8, 6.0), 4.7, 4.3);
+    skull.addRoundedRect(QRectF(5.4, 7.6, 5.2, 3.9), 1.3, 1.3);
+    skull.setFillRule(Qt::WindingFill);
+    p.setPen(QPen(red, 0.9));
+    p.drawPath(skull.simplified());
+    p.setPen(Qt::NoPen);
+    p.setBrush(red);
+    p.drawEllipse(QPointF(6.2, 6.4), 1.45, 1.6);
+    p.drawEllipse(QPointF(9.8, 6.4), 1.45, 1.6);
+    p.drawPath(Polygon({{8, 8.2}, {7.25, 9.6}, {8.75, 9.6}}));
+    return image;
+}
+
+} // namespace
+
 QImage DrawIcon(int size) {
+    if (size <= talvane::kSimpleIconUpTo) return DrawSmallIcon(size);
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);

@@ -11,4 +11,6 @@
 // The background, or a button state in its look (pressed gold, released
 // red) with its button's name.
 QImage DrawPicture(talvane::TPicture picture, int scale);
-QImage DrawIcon(int size); // square, with alpha
+// The icon, square, with alpha: the design's drawing, or up to
+// talvane::kSimpleIconUpTo pixels a simpler one made for small sizes.
+QImage DrawIcon(int size);
