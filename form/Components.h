@@ -178,6 +178,12 @@ struct TFormSpec {
 
 extern const TFormSpec kForm;
 
+// Held by the Windows program while it runs, in every session: how its
+// installer tells that it runs. The window's class cannot tell, being the
+// default of a whole family of programs.
+inline constexpr std::string_view kRunningMutex =
+    "Global\\Talvane.Running.4621bf7b-3ef0-4798-9dda-d0594ead1791";
+
 // The modal boxes: the warning box of a rejected entry carries this title;
 // the error box the application's title (ApplicationTexts.h). Both, and the
 // hints of the labels, in 宋体 at 12 pixels (9 points), the interface font

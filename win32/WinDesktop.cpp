@@ -11,11 +11,6 @@
 namespace talvane::win32 {
 namespace {
 
-const std::wstring& ApplicationTitleW() {
-    static const std::wstring title = Widen(ApplicationTitle(Narrow(ExecutablePath())));
-    return title;
-}
-
 // A held key is one press: the repeats of the key that opened a box (Enter
 // held in a rejected entry) do not press its button. The box's own loop
 // hands each message here first; a repeat has the previous key state (bit 30).
@@ -47,6 +42,11 @@ TLocalTime ToLocalTime(const SYSTEMTIME& time) {
                       milliseconds{time.wMilliseconds}};
 }
 
+const std::wstring& ApplicationTitle() {
+    static const std::wstring title = Widen(talvane::ApplicationTitle(Narrow(ExecutablePath())));
+    return title;
+}
+
 std::wstring ExecutablePath() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -66,12 +66,12 @@ void TWinDesktop::ShowWarning(const std::string& text, TClosed closed) {
 }
 
 void TWinDesktop::ShowError(const std::string& text, TClosed closed) {
-    ShowBox(owner_, text, ApplicationTitleW(), MB_ICONERROR);
+    ShowBox(owner_, text, ApplicationTitle(), MB_ICONERROR);
     closed();
 }
 
 void ShowStartupError(const std::string& text) {
-    ShowBox(nullptr, text, ApplicationTitleW(), MB_ICONERROR);
+    ShowBox(nullptr, text, ApplicationTitle(), MB_ICONERROR);
 }
 
 // No verb: the shell's default action for the address, which opens it in

@@ -28,6 +28,9 @@ private:
 TLocalTime ToLocalTime(const SYSTEMTIME& time);
 
 std::wstring ExecutablePath();
+// The executable's name as the title of the application: the taskbar's
+// entry and the error box.
+const std::wstring& ApplicationTitle();
 
 // The application's error box for a failure before the window exists.
 void ShowStartupError(const std::string& text);

@@ -57,12 +57,12 @@ RECT FrameFor(int width, int height, int dpi) {
 // The window procedure a list or entry had before the form's.
 const wchar_t TWinForm::kPreviousProcedure[] = L"Talvane.PreviousProcedure";
 
-TWinForm::TWinForm(HINSTANCE instance, TPictures& pictures, TDesktop& desktop)
+TWinForm::TWinForm(HINSTANCE instance, TPictures& pictures, TDesktop& desktop, HWND owner)
     : desktop_(desktop), form_(*this, desktop), instance_(instance) {
     RegisterWindowClass(instance, &TWinForm::Procedure);
     // Sized once it knows the density of the screen it is on.
     window_ = CreateWindowExW(0, ClassName().c_str(), Widen(kForm.Caption).c_str(), FrameStyle(),
-                              CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, this);
+                              CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, owner, nullptr, instance, this);
     if (!window_) throw std::runtime_error("the window could not be created");
     scale_ = {DpiOf(window_)};
     accessibility_ = std::make_unique<TAccessibility>(*this);
@@ -110,8 +110,7 @@ void TWinForm::SetIcons() {
     const int sizes[] = {scale_(32), scale_(16)};
     const WPARAM kinds[] = {ICON_BIG, ICON_SMALL};
     for (std::size_t i = 0; i < 2; ++i) {
-        auto* icon = static_cast<HICON>(
-            LoadImageW(instance_, L"IDI_ICON1", IMAGE_ICON, sizes[i], sizes[i], 0));
+        HICON icon = LoadIconOfSize(instance_, sizes[i]);
         if (!icon) continue;
         SendMessageW(window_, WM_SETICON, kinds[i], reinterpret_cast<LPARAM>(icon));
         if (icons_[i]) DestroyIcon(icons_[i]);

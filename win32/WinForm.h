@@ -41,8 +41,9 @@ class TWinForm final : public TView {
 public:
     // Creates the window hidden, with its lists and entries, then runs the
     // form's FormCreate. The pictures and the desktop must outlive the
-    // window. Throws std::runtime_error, naming what the system refused.
-    TWinForm(HINSTANCE instance, TPictures& pictures, TDesktop& desktop);
+    // window, and the owner (the application's window, if any) too.
+    // Throws std::runtime_error, naming what the system refused.
+    TWinForm(HINSTANCE instance, TPictures& pictures, TDesktop& desktop, HWND owner = nullptr);
     TWinForm(const TWinForm&) = delete;
     TWinForm& operator=(const TWinForm&) = delete;
     ~TWinForm() override;

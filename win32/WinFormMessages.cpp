@@ -121,6 +121,15 @@ LRESULT TWinForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_KILLFOCUS: ShowPaintedFocus(std::nullopt); return 0;
+    case WM_SYSCOMMAND:
+        // The application's window goes to the taskbar, and this with it.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            if (HWND owner = GetWindow(window_, GW_OWNER)) {
+                ShowWindow(owner, SW_MINIMIZE);
+                return 0;
+            }
+        }
+        break;
     case WM_DESTROY:
         if (!destroying_) PostQuitMessage(0);
         return 0;

@@ -28,6 +28,10 @@ std::wstring ResourceName(const std::string& file) {
     return name;
 }
 
+HICON LoadIconOfSize(HINSTANCE instance, int size) {
+    return static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON, size, size, 0));
+}
+
 TDib DecodeDib(std::span<const std::uint8_t> jpeg) {
     TDib dib;
     DecodeJpegInto(jpeg, TPixelFormat::Bgrx32, [&dib](int width, int height) {

@@ -40,6 +40,9 @@ TDib ScaleDib(const TDib& source, int width, int height);
 // The resource name of a picture file: resource names cannot hold "@".
 std::wstring ResourceName(const std::string& file);
 
+// The program's icon, the image drawn nearest the size (pixels), or null.
+HICON LoadIconOfSize(HINSTANCE instance, int size);
+
 class TPictures {
 public:
     explicit TPictures(HMODULE module) : module_(module) {}

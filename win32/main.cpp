@@ -1,12 +1,16 @@
-// Start-up of the Windows build: the pictures from the resources, the
-// desktop's services, the one window, then the message loop: the window's own keys first, then the
-// dialog keys.
+// Start-up of the Windows build: the sign that Talvane runs, the pictures
+// from the resources, the desktop's services, the application's window and
+// the main window it owns, then the message loop: the window's own keys
+// first, then the dialog keys.
 // The form catches what its handlers throw; only a failure to start is shown from here, and then
 // the exit code is 1. No argument is read.
 #include "form/ApplicationTexts.h"
+#include "form/Components.h"
+#include "win32/WinApplication.h"
 #include "win32/WinDesktop.h"
 #include "win32/WinForm.h"
 #include "win32/WinPictures.h"
+#include "win32/WinText.h"
 
 #include <exception>
 #include <windows.h>
@@ -27,12 +31,23 @@ int RunMessageLoop(talvane::win32::TWinForm& form) {
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    // Held until the process ends; several copies share it. Without it the
+    // program runs all the same, only its installer cannot tell.
+    CreateMutexW(nullptr, FALSE, talvane::win32::Widen(talvane::kRunningMutex).c_str());
     try {
         talvane::win32::TPictures pictures(instance);
         talvane::win32::TWinDesktop desktop;
-        talvane::win32::TWinForm window(instance, pictures, desktop);
+        talvane::win32::TWinApplication application(instance);
+        talvane::win32::TWinForm window(instance, pictures, desktop, application.Window());
+        application.SetMainWindow(window.Window());
         desktop.SetOwner(window.Window());
-        window.Show(show);
+        if (talvane::win32::Minimizes(show)) {
+            window.Show(SW_SHOWNORMAL);
+            application.Show(show);
+        } else {
+            application.Show(show);
+            window.Show(show);
+        }
         return RunMessageLoop(window);
     } catch (const std::exception& error) { // the window could not be made
         talvane::win32::ShowStartupError(talvane::ErrorBoxText(error.what()));

@@ -108,6 +108,37 @@ painted() {
     [ "${r:-0}" -ge 150 ] && [ "${g:-255}" -le 60 ] && [ "${b:-255}" -le 60 ]
 }
 until_true 30 painted || fail "the window's red panel is not painted"
+
+# The taskbar lists one window, the application's, titled by the
+# application title; the main window is its own and not listed.
+listed=()
+for id in $(xprop -root _NET_CLIENT_LIST | sed 's/^[^#]*#//; s/,/ /g'); do
+    xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || listed+=("$id")
+done
+[ ${#listed[@]} -eq 1 ] || fail "the taskbar lists ${#listed[@]} windows"
+application=$((listed[0]))
+[ "$(xdotool getwindowname "$application")" = Talvane ] ||
+    fail "the taskbar lists «$(xdotool getwindowname "$application")», not «Talvane»"
+xprop -id "$window" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$application")" ||
+    fail "the main window is not the application window's"
+xprop -id "$application" _NET_WM_ICON | grep -q 'Icon (' ||
+    fail "the taskbar entry has no icon"
+
+# Minimized, the window goes with the taskbar entry; restored from the
+# taskbar (activating its window) it is back and active.
+mapped() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+xdotool windowminimize "$window"
+hidden() { ! mapped "$window" && ! mapped "$application"; }
+until_true 20 hidden || fail "minimizing the window leaves the window or its taskbar entry shown"
+xdotool windowactivate "$application" 2>/dev/null || true
+restored() { mapped "$window" && [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+until_true 20 restored || fail "the taskbar entry does not bring the window back active"
+shoot 1-restored
+[ "$(die_dark)" -eq 0 ] || fail "the window is not as it was after a restore"
+
+# The boxes: the windows titled "Talvane" other than the application's.
+boxes() { xdotool search --onlyvisible --name '^Talvane$' 2>/dev/null | grep -vx "$application"; }
+box_open() { boxes >/dev/null; }
 [ "$(bmi_blue)" -eq 0 ] || fail "blue text in lblBmiMsg's area before any calculation"
 [ "$(die_dark)" -eq 0 ] || fail "dark text in lblDieDate's box before any calculation"
 
@@ -131,8 +162,8 @@ until_true 20 emptied ||
 click 150 202
 type_text 70
 click 131 403
-box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Talvane$' | head -n 1) ||
-    fail "no box titled \"Talvane\" within 30 s of 计算 without a height"
+until_true 30 box_open || fail "no box titled \"Talvane\" within 30 s of 计算 without a height"
+box=$(boxes | head -n 1)
 sleep 0.5
 shoot 4-warning
 seen=$(wine "$probe" box Talvane </dev/null 2>/dev/null 8>&- | tr -d '\r') || fail "probe.exe finds no box titled Talvane"
@@ -141,7 +172,7 @@ grep -qxF 'button: 确定' <<<"$seen" || fail "the warning box's button is not �
 grep -qxF 'owner: TForm1' <<<"$seen" || fail "the warning box is not owned by the window: $seen"
 timeout 20 xdotool windowactivate --sync "$box" || true
 xdotool key Return
-box_closed() { ! xdotool search --onlyvisible --name '^Talvane$' >/dev/null; }
+box_closed() { ! box_open; }
 until_true 20 box_closed || fail "the box titled \"Talvane\" is still open after Return"
 shoot 5-after-warning
 [ "$(bmi_blue)" -eq 0 ] || fail "a BMI message although the height was empty"
@@ -174,8 +205,8 @@ click 150 202
 xdotool key ctrl+a
 type_text 250
 click 131 403
-error_box=$(timeout 30 xdotool search --sync --onlyvisible --name '^Talvane$' | head -n 1) ||
-    fail "no error box within 30 s of 计算 with a height of 1e-160"
+until_true 30 box_open || fail "no error box within 30 s of 计算 with a height of 1e-160"
+error_box=$(boxes | head -n 1)
 sleep 0.5
 seen=$(wine "$probe" box Talvane </dev/null 2>/dev/null 8>&- | tr -d '\r') || fail "probe.exe finds no error box"
 grep -qxF 'text: Floating point overflow.' <<<"$seen" || fail "the error box reads: $seen"
