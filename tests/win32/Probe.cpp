@@ -4,13 +4,23 @@
 //                             per line (exit 1 when there is none)
 //   probe.exe paste COUNT     puts «175» amid COUNT spaces on the clipboard,
 //                             as a paste from a spreadsheet might bring
-//   probe.exe uninstall NAME  runs the quiet uninstall command of the Apps
-//                             entry NAME as Windows does, waits for it, and
-//                             ends with its exit code (9 without the entry)
+//   probe.exe uninstall NAME [VALUE]
+//                             runs the quiet uninstall command of the Apps
+//                             entry NAME (or its VALUE, UninstallString for
+//                             the one Apps runs) as Windows does, waits for
+//                             it, and ends with its exit code (9 without it)
+//   probe.exe run COMMAND     runs the command line COMMAND as it stands,
+//                             waits for it and ends with its exit code
+//   probe.exe open FILE       opens FILE as a double click in its folder
+//                             does, with that folder as the current one
+//   probe.exe window CLASS TITLE
+//                             shows a window of class CLASS titled TITLE
+//                             until it is closed, as another program might
 #include "tests/win32/TestDesktop.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <shellapi.h>
 #include <string>
 #include <windows.h>
 
@@ -47,18 +57,12 @@ int Paste(std::size_t count) {
     return talvane::win32::test::SetClipboardText(text) ? 0 : 1;
 }
 
-int Uninstall(const std::wstring& name) {
-    const std::wstring key = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + name;
-    wchar_t command[1024] = L"";
-    DWORD size = sizeof command;
-    if (RegGetValueW(HKEY_LOCAL_MACHINE, key.c_str(), L"QuietUninstallString", RRF_RT_REG_SZ,
-                     nullptr, command, &size) != ERROR_SUCCESS)
-        return 9;
+int Run(std::wstring command) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
         return 9;
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 9;
@@ -68,13 +72,53 @@ int Uninstall(const std::wstring& name) {
     return static_cast<int>(code);
 }
 
+int Uninstall(const std::wstring& name, const wchar_t* value) {
+    const std::wstring key = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + name;
+    wchar_t command[1024] = L"";
+    DWORD size = sizeof command;
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, key.c_str(), value, RRF_RT_REG_SZ, nullptr, command,
+                     &size) != ERROR_SUCCESS)
+        return 9;
+    return Run(command);
+}
+
+int Open(const std::wstring& file) {
+    const std::wstring folder = file.substr(0, file.find_last_of(L'\\'));
+    const auto result = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", file.c_str(), nullptr, folder.c_str(), SW_SHOWNORMAL));
+    return result > 32 ? 0 : 1;
+}
+
+int Window(const wchar_t* className, const wchar_t* title) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = [](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_DESTROY) PostQuitMessage(0);
+        return DefWindowProcW(window, message, wParam, lParam);
+    };
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = className;
+    if (!RegisterClassW(&windowClass)) return 1;
+    if (!CreateWindowW(className, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300,
+                       nullptr, nullptr, windowClass.hInstance, nullptr))
+        return 1;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        DispatchMessageW(&message);
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wstring(argv[1]) == L"box") return Box(argv[2]);
     if (argc == 3 && std::wstring(argv[1]) == L"paste")
         return Paste(static_cast<std::size_t>(std::wcstoul(argv[2], nullptr, 10)));
-    if (argc == 3 && std::wstring(argv[1]) == L"uninstall") return Uninstall(argv[2]);
-    std::fprintf(stderr, "usage: probe.exe box TITLE | paste COUNT | uninstall NAME\n");
+    if ((argc == 3 || argc == 4) && std::wstring(argv[1]) == L"uninstall")
+        return Uninstall(argv[2], argc == 4 ? argv[3] : L"QuietUninstallString");
+    if (argc == 3 && std::wstring(argv[1]) == L"run") return Run(argv[2]);
+    if (argc == 3 && std::wstring(argv[1]) == L"open") return Open(argv[2]);
+    if (argc == 4 && std::wstring(argv[1]) == L"window") return Window(argv[2], argv[3]);
+    std::fprintf(stderr, "usage: probe.exe box TITLE | paste COUNT | uninstall NAME [VALUE] | "
+                         "run COMMAND | open FILE | window CLASS TITLE\n");
     return 2;
 }

@@ -4,19 +4,26 @@
 #       (build/windows/talvane, BUILD-DIR/package; the build's target
 #       windows_package runs it)
 #   Talvane-VERSION-win64.zip  a folder to unpack and run: Talvane.exe,
-#                              README.txt, LICENSE.txt and licenses/ with the
-#                              notices of the code linked into the program
+#                              README.txt, README.zh-CN.txt, LICENSE.txt and
+#                              licenses/ with the notices of the code linked
+#                              into the program
 #   Talvane-VERSION-setup.exe  the same installed by NSIS, with a Start-menu
 #                              entry and an uninstaller (where makensis is)
+# With TALVANE_CODESIGN_PKCS12 and TALVANE_CODESIGN_PASSWORD_FILE set,
+# Talvane.exe, the uninstaller and the setup are signed (tools/windows/sign.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build/windows/talvane}
 out=${2:-$build/package}
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "package: no version in $build/CMakeCache.txt" >&2; exit 1; }
-# The installer finds a running Talvane by its window's class, the table's.
-window_class=$(sed -n 's/^TALVANE_WINDOW_CLASS:INTERNAL=//p' "$build/CMakeCache.txt")
-[ -n "$window_class" ] || { echo "package: no window class in $build/CMakeCache.txt" >&2; exit 1; }
+# The installer's texts and the sign that Talvane runs, from the project and the table.
+defines=$(sed -n 's/^TALVANE_NSIS_DEFINES:INTERNAL=//p' "$build/CMakeCache.txt")
+[ -f "$defines" ] || { echo "package: no installer defines in $build/CMakeCache.txt" >&2; exit 1; }
+sign=$root/tools/windows/sign.sh
+# Half set is an error, said by sign.sh: not an unsigned package without a word.
+signing=
+if "$sign" --configured; then signing=yes; else [ $? -eq 1 ] || exit 1; fi
 name=Talvane-$version-win64
 stage=$out/$name
 zip=$out/$name.zip
@@ -31,15 +38,24 @@ epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || d
 
 # text SOURCE DEST: a text file with Windows line ends.
 text() { sed 's/\r$//; s/$/\r/' "$1" >"$2"; }
+# readme SOURCE DEST: with the version, Windows line ends and a byte-order
+# mark, which every Notepad takes for UTF-8.
+readme() {
+    printf '\xef\xbb\xbf' >"$2"
+    sed "s/@VERSION@/$version/g; s/\r\$//; s/\$/\r/" "$1" >>"$2"
+}
 
-rm -rf "$stage" "$zip" "$setup"
+rm -rf "$stage" "$zip" "$setup" "$out/LICENSE-installer.txt"
 mkdir -p "$stage/licenses/libjpeg-turbo" "$stage/licenses/mingw-w64" "$stage/licenses/gcc-runtime"
 # Without its debug information the program is a fifth of its size.
 SOURCE_DATE_EPOCH=$epoch x86_64-w64-mingw32-strip -o "$stage/Talvane.exe" "$build/win32/Talvane.exe"
-sed "s/@VERSION@/$version/g" "$root/packaging/windows/README.txt" >"$stage/README.tmp"
-text "$stage/README.tmp" "$stage/README.txt"
-rm "$stage/README.tmp"
+[ -z "$signing" ] || "$sign" "$stage/Talvane.exe"
+readme "$root/packaging/windows/README.txt" "$stage/README.txt"
+readme "$root/packaging/windows/README.zh-CN.txt" "$stage/README.zh-CN.txt"
 text "$root/LICENSE" "$stage/LICENSE.txt"
+# The installer's licence page wraps the text itself: a paragraph a line.
+awk 'BEGIN { RS = ""; ORS = "\r\n\r\n" } { gsub(/\n/, " "); print }' "$root/LICENSE" \
+    >"$out/LICENSE-installer.txt"
 text "$jpeg_src/LICENSE.md" "$stage/licenses/libjpeg-turbo/LICENSE.md"
 text "$jpeg_src/README.ijg" "$stage/licenses/libjpeg-turbo/README.ijg"
 # Debian's copyright files: the CRT and winpthreads (the -static link takes
@@ -55,6 +71,7 @@ find "$stage" -exec touch -h -d "@$epoch" {} +
 expected="$name/
 $name/LICENSE.txt
 $name/README.txt
+$name/README.zh-CN.txt
 $name/Talvane.exe
 $name/licenses/
 $name/licenses/gcc-runtime/
@@ -74,7 +91,8 @@ fi
 echo "package: $zip ($(du -k "$zip" | cut -f1) KiB)"
 
 if command -v makensis >/dev/null; then
-    makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$root/assets/talvane.ico" \
-        -DOUTFILE="$setup" -DWINDOW_CLASS="$window_class" "$root/packaging/windows/talvane.nsi"
+    makensis -V2 -DDEFINES="$defines" -DSTAGE="$stage" -DLICENSE="$out/LICENSE-installer.txt" \
+        -DICON="$root/assets/talvane.ico" -DOUTFILE="$setup" ${signing:+-DSIGN="$sign"} \
+        "$root/packaging/windows/talvane.nsi"
     echo "package: $setup ($(du -k "$setup" | cut -f1) KiB)"
 fi
