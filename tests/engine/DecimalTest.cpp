@@ -275,6 +275,8 @@ TEST_P(ValueTextCases, WritesTheText) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, ValueTextCases, testing::Values(
     TextCase{22.5, "22.5"},
+    TextCase{1, "1"},
+    TextCase{7, "7"},
     TextCase{24, "24"},
     TextCase{0.5, "0.5"},
     TextCase{0.0001, "0.0001"},

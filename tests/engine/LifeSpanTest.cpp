@@ -85,9 +85,11 @@ INSTANTIATE_TEST_SUITE_P(Table, LifeYears,
                                          YearsCase{3, 1, 1, 1, 103},  // the longest
                                          YearsCase{-10, 0, 2, 0, 65}, // the shortest
                                          YearsCase{0, 0, 0, 1, 90}, YearsCase{-5, 0, 3, 1, 80},
-                                         YearsCase{-7, 1, 0, 0, 83}, YearsCase{-3, 0, 9, 1, 87}
+                                         YearsCase{-7, 1, 0, 0, 83}, YearsCase{-3, 0, 9, 1, 87},
                                          // an unknown state of mind adds nothing
-                                         ));
+                                         YearsCase{0, 2, 4, 2, 90}, // each one past its list
+                                         YearsCase{0, 1, 4, 1, 95}, YearsCase{0, 0, 1, 2, 95},
+                                         YearsCase{0, -1, -1, -1, 90}));
 
 struct ExplanationCase {
     double Bmi;

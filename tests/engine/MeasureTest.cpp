@@ -73,6 +73,14 @@ INSTANTIATE_TEST_SUITE_P(Table, EntryChecks, testing::Values(
     Invalid("170\t"),
     Invalid("１７０"),
     Invalid("abc"),
+    // The characters either side of the digits.
+    Invalid("17:0"),
+    Invalid("5:7-7-08"),
+    Invalid("17/0"),
+    Invalid(":"),
+    Invalid("/"),
+    Valid("190", 190),
+    Valid("109.0", 109),
     OutOfRange("0"),
     OutOfRange("-170"),
     OutOfRange("."),
@@ -84,6 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Table, EntryChecks, testing::Values(
     OutOfRange("1e-400"),
     Invalid("1e5000"),
     Valid("4.9e-324", 4.9e-324),
+    // Half the least double rounds to 0, past the exponent's shortcut.
+    OutOfRange("2.4703282292062327e-324"),
+    Valid("2.4703282292062328e-324", 4.9e-324),
     Valid("0.01", 0.01)
 ));
 // clang-format on

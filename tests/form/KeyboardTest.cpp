@@ -91,6 +91,27 @@ TEST_F(KeyboardTest, TabPastTheEndsIsTheHostsWhereItAsksForIt) {
     EXPECT_EQ(view.Focused(), cmbMonth);
 }
 
+// From a component outside the order (a click may leave the focus on
+// one), Tab goes to the first stop and Shift+Tab to the last; from a stop
+// that is none now (an emptied label), on from where it stands.
+TEST_F(KeyboardTest, TabFromAComponentThatIsNoStop) {
+    for (const TComponentId outside : {lblTimeLeft, imgMain, Label1}) {
+        FocusOn(outside);
+        EXPECT_TRUE(Key(Tab));
+        EXPECT_EQ(view.Focused(), cmbYear) << Component(outside).Name;
+        FocusOn(outside);
+        EXPECT_TRUE(Key(BackTab));
+        EXPECT_EQ(view.Focused(), lblAd2) << Component(outside).Name;
+    }
+    ASSERT_FALSE(form.IsTabStop(lblBmiMsg));
+    FocusOn(lblBmiMsg);
+    EXPECT_TRUE(Key(Tab));
+    EXPECT_EQ(view.Focused(), lblHomePage);
+    FocusOn(lblBmiMsg);
+    EXPECT_TRUE(Key(BackTab));
+    EXPECT_EQ(view.Focused(), imgBtnReset);
+}
+
 TEST_F(KeyboardTest, EmptyLabelsAreNoTargetsUntilTheyShowText) {
     EXPECT_FALSE(view.Offered(lblBmiMsg));
     EXPECT_FALSE(view.Offered(lblDieDate));
@@ -154,6 +175,31 @@ TEST_P(KeyButtonTest, LeavingTheButtonWhileSpaceHoldsItPressesNothing) {
     EXPECT_FALSE(form.KeyUp(cmbYear, Space));
     EXPECT_FALSE(form.KeyUp(c.Button, Space));
     EXPECT_EQ(Runs(), 0);
+}
+
+TEST_P(KeyButtonTest, EachSpaceIsAPressOfItsOwn) {
+    FocusOn(c.Button);
+    for (int press = 1; press <= 2; ++press) {
+        EXPECT_TRUE(form.KeyDown(c.Button, Space));
+        EXPECT_EQ(view.Picture(c.Button), c.Pressed);
+        EXPECT_TRUE(form.KeyUp(c.Button, Space));
+        EXPECT_EQ(Runs(), press);
+        EXPECT_EQ(view.Picture(c.Button), c.Released);
+    }
+}
+
+// Enter while Space holds the button is taken and does nothing: the press
+// is Space's, once, on its release.
+TEST_P(KeyButtonTest, EnterWhileSpaceHoldsTheButtonPressesOnce) {
+    FocusOn(c.Button);
+    form.KeyDown(c.Button, Space);
+    EXPECT_TRUE(form.KeyDown(c.Button, Enter));
+    EXPECT_FALSE(form.KeyUp(c.Button, Enter));
+    EXPECT_EQ(Runs(), 0);
+    EXPECT_EQ(view.Picture(c.Button), c.Pressed);
+    EXPECT_TRUE(form.KeyUp(c.Button, Space));
+    EXPECT_EQ(Runs(), 1);
+    EXPECT_EQ(view.Picture(c.Button), c.Released);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -307,6 +353,14 @@ TEST_F(KeyboardTest, TheDateOfDeathExplainsItselfOnFocusAndOnATap) {
     form.MouseDown(imgMain, TMouseButton::Left);
     EXPECT_FALSE(view.HintShown(lblDieDate));
     form.MouseUp(imgMain, TMouseButton::Left, true);
+
+    // A second tap on the date of death hides what the first showed.
+    form.MouseDown(lblDieDate, TMouseButton::Left);
+    form.MouseUp(lblDieDate, TMouseButton::Left, true);
+    ASSERT_TRUE(view.HintShown(lblDieDate));
+    form.MouseDown(lblDieDate, TMouseButton::Left);
+    form.MouseUp(lblDieDate, TMouseButton::Left, true);
+    EXPECT_FALSE(view.HintShown(lblDieDate));
 
     // A reset takes the hint away with the text.
     FocusOn(lblDieDate);
