@@ -12,8 +12,11 @@ public:
         if (button == TMouseButton::Left) pressed_ = true;
     }
 
-    // The second press of a double click starts no click.
-    void DoubleClick() { pressed_ = false; }
+    // The second press of a left double click starts no click; another
+    // button's double click leaves a held left press as it is.
+    void DoubleClick(TMouseButton button) {
+        if (button == TMouseButton::Left) pressed_ = false;
+    }
 
     // Whether this release completes a click.
     bool Release(TMouseButton button, bool inside) {

@@ -123,9 +123,9 @@ void TForm1::MouseDown(TComponentId component, TMouseButton button) {
     if (const TButton* handlers = ButtonOf(component)) Start(Guarded((this->*handlers->Down)()));
 }
 
-void TForm1::MouseDoubleClick(TComponentId component, TMouseButton) {
+void TForm1::MouseDoubleClick(TComponentId component, TMouseButton button) {
     if (inClick_) return;
-    Tracker(component).DoubleClick();
+    Tracker(component).DoubleClick(button);
     if (const TButton* handlers = ButtonOf(component)) Start(Guarded((this->*handlers->Down)()));
 }
 
@@ -144,14 +144,29 @@ void TForm1::MouseUp(TComponentId component, TMouseButton button, bool inside, T
 
 // The request runs to its end, boxes included, while the button still
 // shows its pressed picture.
+// Where the error box itself fails, the button is still let go and the
+// window takes input again before the failure goes on to the front end.
 TTask<> TForm1::Released(TButton handlers, bool click) {
-    if (click) co_await Clicked((this->*handlers.Click)());
+    std::exception_ptr failure;
+    if (click) {
+        try {
+            co_await Clicked((this->*handlers.Click)());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
     co_await Guarded((this->*handlers.Up)());
+    if (failure) std::rethrow_exception(failure);
 }
 
 TTask<> TForm1::Clicked(TTask<> request) {
     inClick_ = true;
-    co_await Guarded(std::move(request)); // catches every error, so the flag is always cleared
+    try {
+        co_await Guarded(std::move(request));
+    } catch (...) { // only a box that could not be shown
+        inClick_ = false;
+        throw;
+    }
     inClick_ = false;
 }
 

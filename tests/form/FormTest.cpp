@@ -515,6 +515,23 @@ TEST_F(FormTest, AnAbsurdlySmallHeightOverflowsBeforeAnyResult) {
     EXPECT_TRUE(desktop.Warnings.empty());
 }
 
+// The error box is the last safety net: where showing it fails, that
+// failure is the front end's, which forwarded the event, and the window
+// goes on taking input once it has returned.
+TEST_F(FormTest, AnErrorBoxThatFailsReachesTheFrontEnd) {
+    Open();
+    desktop.ErrorBoxFails = true;
+    view.Type(txtHeight, "1e-160");
+    view.Type(txtWeight, "250");
+    EXPECT_THROW(form.Press(imgBtnCalc), std::runtime_error);
+    EXPECT_EQ(log.Count("ShowError(Floating point overflow.)"), 1);
+
+    desktop.ErrorBoxFails = false;
+    Calculate("175", "70");
+    EXPECT_EQ(view.Caption(lblBmiMsg), "您的BMI值:22.86,体质:正常范围");
+    EXPECT_EQ(view.Picture(imgBtnCalc), TPicture::CalcRed);
+}
+
 struct TSeparatorCase {
     std::string Separator, Height, Weight;
     std::string BmiMessage; // "" when an entry is rejected
@@ -633,6 +650,27 @@ TEST_P(PictureButtonTest, ADoubleClickRunsItOnce) {
     ExpectShows(c.Pressed);
     form.MouseUp(c.Button, Left, true);
     ExpectShows(c.Released);
+    EXPECT_EQ(Runs(), 1);
+}
+
+// A double click of the right button while the left holds the button is
+// two presses and releases of the right: each shows its picture, and it
+// takes nothing from the left press, whose release inside still runs the
+// request once.
+TEST_P(PictureButtonTest, ARightDoubleClickWhileTheLeftIsHeldLeavesTheLeftClick) {
+    Open();
+    form.MouseDown(c.Button, Left);
+    form.MouseDown(c.Button, Right);
+    form.MouseUp(c.Button, Right, true);
+    ExpectShows(c.Released);
+    form.MouseDoubleClick(c.Button, Right);
+    ExpectShows(c.Pressed);
+    form.MouseUp(c.Button, Right, true);
+    EXPECT_EQ(Runs(), 0);
+    form.MouseUp(c.Button, Left, true);
+    EXPECT_EQ(Runs(), 1);
+    ExpectShows(c.Released);
+    form.MouseUp(c.Button, Left, true);
     EXPECT_EQ(Runs(), 1);
 }
 

@@ -9,6 +9,7 @@
 #include "tests/support/CallLog.h"
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@ public:
     }
     void ShowError(const std::string& text, TClosed closed) override {
         log_.Record("ShowError(" + text + ")");
+        if (ErrorBoxFails) throw std::runtime_error("the error box could not be shown");
         Errors.push_back(text);
         Opened(std::move(closed));
     }
@@ -50,6 +52,7 @@ public:
     std::vector<std::string> Warnings, Errors, Addresses;
     std::function<void()> WhileBoxOpen; // runs as if the modal box were open
     bool HoldsBoxes = false;            // boxes stay open until CloseBox()
+    bool ErrorBoxFails = false;         // ShowError throws, as a desktop out of memory might
     TLocalTime Clock{std::chrono::year{2025} / std::chrono::January / 1, std::chrono::hours{12}};
     std::string Separator = ".";
     bool TabLeaves = false; // as a page in a browser
