@@ -19,14 +19,15 @@ void RegisterApplicationClass(HINSTANCE instance, WNDPROC procedure) {
         windowClass.lpszClassName = kClassName;
         return RegisterClassExW(&windowClass);
     }();
-    if (!registered) throw std::runtime_error("the application window class could not be registered");
+    if (!registered)
+        throw std::runtime_error("the application window class could not be registered");
 }
 
 } // namespace
 
 bool Minimizes(int command) {
-    return command == SW_MINIMIZE || command == SW_SHOWMINIMIZED ||
-           command == SW_SHOWMINNOACTIVE || command == SW_FORCEMINIMIZE;
+    return command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE ||
+           command == SW_FORCEMINIMIZE;
 }
 
 TWinApplication::TWinApplication(HINSTANCE instance) {

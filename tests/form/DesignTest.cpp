@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 namespace talvane {
 namespace {
@@ -95,14 +95,22 @@ TEST(Design, EveryComponentStandsWhereTheDesignPutsIt) {
         EXPECT_EQ(c.Name, d.Name);
         EXPECT_EQ(c.Kind, d.Kind);
         EXPECT_EQ(c.Bounds, d.Bounds);
-        if (d.Id != lblHomePage) { EXPECT_EQ(c.Caption, d.Caption); }
-        if (d.Kind != TKind::Image) { EXPECT_EQ(c.Font, d.Font); }
+        if (d.Id != lblHomePage) {
+            EXPECT_EQ(c.Caption, d.Caption);
+        }
+        if (d.Kind != TKind::Image) {
+            EXPECT_EQ(c.Font, d.Font);
+        }
         EXPECT_EQ(c.Visible, d.Visible);
         EXPECT_EQ(c.Cursor, d.Cursor);
-        if (d.Kind == TKind::Label) { EXPECT_EQ(c.Sizing, d.Sizing); }
+        if (d.Kind == TKind::Label) {
+            EXPECT_EQ(c.Sizing, d.Sizing);
+        }
         EXPECT_EQ(c.DropDownCount, d.DropDownCount);
         EXPECT_EQ(c.ItemHeight, d.ItemHeight);
-        if (d.TabOrder != kAny) { EXPECT_EQ(c.TabOrder, d.TabOrder); }
+        if (d.TabOrder != kAny) {
+            EXPECT_EQ(c.TabOrder, d.TabOrder);
+        }
         EXPECT_EQ(c.Picture, d.Picture);
     }
 }
@@ -117,7 +125,8 @@ TEST(Design, TheWindowAndItsPictures) {
     EXPECT_TRUE(kForm.MinimizeButton);
     EXPECT_FALSE(kForm.MaximizeButton);
     EXPECT_EQ(PictureSize(TPicture::Background), (TSize{713, 504}));
-    for (TPicture button : {TPicture::CalcGold, TPicture::CalcRed, TPicture::ResetRed, TPicture::ResetGold})
+    for (TPicture button :
+         {TPicture::CalcGold, TPicture::CalcRed, TPicture::ResetRed, TPicture::ResetGold})
         EXPECT_EQ(PictureSize(button), (TSize{82, 43}));
     EXPECT_EQ(kIconSize, 72);
     EXPECT_EQ(kWhite.Rgb, 0xFFFFFFu);
@@ -130,9 +139,10 @@ TEST(Design, TheWindowAndItsPictures) {
 
 TEST(Design, PaintCreationAndTabOrders) {
     const auto paint = std::to_array<TComponentId>({
-        imgMain, imgBtnCalc, Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8,
-        lblDieDate, lblTimeLeft, imgBtnReset, lblBmiMsg, Label10, Label11, Label12, Label13,
-        Label14, lblAd2, lblAd1, lblHomePage, img001, img002, img003, img004,
+        imgMain,     imgBtnCalc, Label1,  Label2,     Label3,      Label4,      Label5,
+        Label6,      Label7,     Label8,  lblDieDate, lblTimeLeft, imgBtnReset, lblBmiMsg,
+        Label10,     Label11,    Label12, Label13,    Label14,     lblAd2,      lblAd1,
+        lblHomePage, img001,     img002,  img003,     img004,
     });
     EXPECT_EQ(kPaintOrder, paint);
     const auto controls = std::to_array<TComponentId>(

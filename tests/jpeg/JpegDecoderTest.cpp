@@ -18,6 +18,12 @@ std::vector<std::uint8_t> ReadAsset(const std::string& name) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// The decoder's own test pictures (draw_pictures --fixtures).
+std::vector<std::uint8_t> ReadFixture(const std::string& name) {
+    std::ifstream file(std::string(TALVANE_FIXTURES_DIR) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 struct Rgb {
     int R, G, B;
 };
@@ -185,6 +191,46 @@ TEST(PictureSamples, ButtonTextIsWhiteInItsBox) {
     }
 }
 
+// --- Other pictures ------------------------------------------------------------------------
+
+// 4:2:0, the common subsampling: upsampled to the picture's size, its flat
+// colours as the 4:4:4 drawing has them, and the same pixels whichever way
+// the rows are written.
+TEST(OtherPictures, ChromaSubsampledAtHalfDecodesToItsColours) {
+    const std::vector<std::uint8_t> bytes = ReadFixture("calc-red-420.jpg");
+    ASSERT_FALSE(bytes.empty());
+    const TBitmap24 bitmap = DecodeJpeg(bytes);
+    ASSERT_EQ(bitmap.Width, 82);
+    ASSERT_EQ(bitmap.Height, 43);
+    EXPECT_TRUE(Near(PixelAt(bitmap, 6, 4), Hex(0xD64542)));
+    EXPECT_TRUE(Near(PixelAt(bitmap, 6, 38), Hex(0xB92727)));
+    EXPECT_TRUE(
+        Near(PixelAt(bitmap, 75, 20), PixelAt(DecodeJpeg(ReadAsset("calc-red.jpg")), 75, 20)));
+
+    std::vector<std::uint32_t> rows;
+    DecodeJpegInto(bytes, TPixelFormat::Bgrx32, [&](int width, int height) {
+        rows.resize(static_cast<std::size_t>(width) * height);
+        return std::pair{reinterpret_cast<std::uint8_t*>(rows.data()),
+                         static_cast<std::size_t>(width) * 4};
+    });
+    ASSERT_EQ(rows.size(), bitmap.Rgb.size() / 3);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::uint32_t rgb = (std::uint32_t{bitmap.Rgb[i * 3]} << 16) |
+                                  (std::uint32_t{bitmap.Rgb[i * 3 + 1]} << 8) |
+                                  bitmap.Rgb[i * 3 + 2];
+        ASSERT_EQ(rows[i], 0xFF000000u | rgb) << "pixel " << i;
+    }
+}
+
+// Stray bytes before the end: libjpeg warns and goes on; so does the
+// decoder, and the picture is the one without them.
+TEST(OtherPictures, AWarningDoesNotEndTheDecoding) {
+    const std::vector<std::uint8_t> bytes = ReadFixture("calc-red-stray-bytes.jpg");
+    ASSERT_FALSE(bytes.empty());
+    const TBitmap24 bitmap = DecodeJpeg(bytes);
+    EXPECT_EQ(bitmap.Rgb, DecodeJpeg(ReadAsset("calc-red.jpg")).Rgb);
+}
+
 // --- Bad input -----------------------------------------------------------------------------
 
 const std::regex kLibraryError("JPEG error #[0-9]+");
@@ -200,6 +246,12 @@ std::string ErrorOf(const std::vector<std::uint8_t>& bytes) {
 
 std::string CodeText(int code) {
     return "JPEG error #" + std::to_string(code);
+}
+
+TEST(BadInput, ASecondStartOfImageAfterTheScan) {
+    const std::vector<std::uint8_t> bytes = ReadFixture("calc-red-second-soi.jpg");
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(ErrorOf(bytes), CodeText(JERR_SOI_DUPLICATE));
 }
 
 TEST(BadInput, EmptyBuffer) {

@@ -1,7 +1,6 @@
 // The version record that Explorer's properties and Task Manager show, read
 // as they read it, against the project's texts that CMake gives.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -18,7 +17,8 @@ struct Record {
         DWORD handle = 0;
         record.data.resize(GetFileVersionInfoSizeW(path, &handle));
         if (!record.data.empty())
-            GetFileVersionInfoW(path, 0, static_cast<DWORD>(record.data.size()), record.data.data());
+            GetFileVersionInfoW(path, 0, static_cast<DWORD>(record.data.size()),
+                                record.data.data());
         return record;
     }
 
@@ -69,7 +69,8 @@ TEST(WinVersionTest, TheRecordIsChineseWithTheProjectsTexts) {
         {L"ProductVersion", Wide(TALVANE_TEST_VERSION)},
     };
     for (const auto& [name, text] : expected)
-        EXPECT_EQ(record.String(block, name), text) << "the record's " << std::string(name, name + wcslen(name));
+        EXPECT_EQ(record.String(block, name), text)
+            << "the record's " << std::string(name, name + wcslen(name));
 }
 
 } // namespace

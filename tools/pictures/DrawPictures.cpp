@@ -3,12 +3,16 @@
 // PNG, for encoders of other formats (./dev pictures makes the AVIF copies
 // from them). The results are committed under assets/, so the program
 // builds without these fonts; run `./dev pictures` after changing a drawing.
+// draw_pictures --fixtures DIR: the decoder's test pictures, made from the
+// red 计算: at 4:2:0; with stray bytes before its end (a warning, which must
+// not end the decoding); with a second start of image after its scan.
 #include "Drawing.h"
 #include "IcoWriter.h"
 #include "JpegWriter.h"
 #include "form/Components.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -71,12 +75,35 @@ bool SavePictures(const QDir& dir) {
     return true;
 }
 
+bool SaveBytes(const QDir& dir, const QString& name, const QByteArray& bytes) {
+    QFile file(dir.filePath(name));
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    if (!ok) std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(file.fileName()));
+    return ok;
+}
+
+// Bytes put in just before the end-of-image marker, which ends every JPEG.
+QByteArray BeforeTheEnd(QByteArray jpeg, const QByteArray& inserted) {
+    return jpeg.insert(jpeg.size() - 2, inserted);
+}
+
+bool SaveFixtures(const QDir& dir) {
+    const QImage calc = DrawPicture(talvane::TPicture::CalcRed, 1);
+    const QByteArray full = EncodeBaselineJpeg(calc, kJpegQuality);
+    return SaveBytes(dir, "calc-red-420.jpg",
+                     EncodeBaselineJpeg(calc, kJpegQuality, TChroma::Half)) &&
+           SaveBytes(dir, "calc-red-stray-bytes.jpg", BeforeTheEnd(full, QByteArray(16, '\x5a'))) &&
+           SaveBytes(dir, "calc-red-second-soi.jpg", BeforeTheEnd(full, QByteArray("\xff\xd8", 2)));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--fixtures")
+        return SaveFixtures(QDir(QString::fromLocal8Bit(argv[2]))) ? 0 : 1;
     if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: draw_pictures DIR [MASTERS]\n");
+        std::fprintf(stderr, "usage: draw_pictures DIR [MASTERS] | draw_pictures --fixtures DIR\n");
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <jpeglib.h>
 
-bool WriteBaselineJpeg(const QImage& image, const QString& path, int quality) {
+QByteArray EncodeBaselineJpeg(const QImage& image, int quality, TChroma chroma) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
 
     jpeg_compress_struct info{};
@@ -22,10 +22,11 @@ bool WriteBaselineJpeg(const QImage& image, const QString& path, int quality) {
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
-    info.optimize_coding = TRUE;  // still baseline: only the Huffman tables are fitted
-    for (int c = 0; c < 3; ++c) { // 4:4:4 keeps the thin strokes of small text clean
-        info.comp_info[c].h_samp_factor = 1;
-        info.comp_info[c].v_samp_factor = 1;
+    info.optimize_coding = TRUE; // still baseline: only the Huffman tables are fitted
+    for (int c = 0; c < 3; ++c) {
+        const int factor = chroma == TChroma::Half && c == 0 ? 2 : 1;
+        info.comp_info[c].h_samp_factor = factor;
+        info.comp_info[c].v_samp_factor = factor;
     }
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
@@ -35,10 +36,13 @@ bool WriteBaselineJpeg(const QImage& image, const QString& path, int quality) {
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
 
-    QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(reinterpret_cast<const char*>(buffer),
-                                    static_cast<qint64>(size)) == static_cast<qint64>(size);
+    QByteArray bytes(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
     free(buffer);
-    return written;
+    return bytes;
+}
+
+bool WriteBaselineJpeg(const QImage& image, const QString& path, int quality) {
+    const QByteArray bytes = EncodeBaselineJpeg(image, quality);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
