@@ -114,16 +114,6 @@ constexpr TComponent Entry(TComponentId id, std::string_view name, TRect bounds,
             .AccessibleDescription = unit};
 }
 
-constexpr std::string_view kSongNames[] = {
-    "宋体", "SimSun", "AR PL UMing CN", "AR PL SungtiL GB", "Songti SC", "STSong",
-};
-constexpr std::string_view kSansSerifNames[] = {
-    "MS Sans Serif",
-    "WenQuanYi Micro Hei",
-    "Microsoft YaHei",
-    "PingFang SC",
-};
-
 constexpr auto kTable = std::to_array<TComponent>({
     // The background picture is 713 × 504; the component reaches 4 pixels
     // past the client area.
@@ -184,12 +174,6 @@ constexpr bool RowsInDeclarationOrder() {
 }
 static_assert(RowsInDeclarationOrder(), "row i describes the component of TComponentId i");
 
-// By TPicture, None first.
-constexpr std::string_view kPictureNames[] = {
-    "", "background", "calc-gold", "calc-red", "reset-red", "reset-gold",
-};
-static_assert(std::size(kPictureNames) == kPictureCount + 1);
-
 } // namespace
 
 const TFormSpec kForm{
@@ -199,45 +183,12 @@ const TFormSpec kForm{
     .ClientWidth = 721,
     .ClientHeight = 509,
     .Color = kWhite,
+    // Where the panels meet in the window: the picture stands at imgMain's place.
     .FoldAt = 361,
 };
 
 const std::array<TComponent, kComponentCount> kComponents = kTable;
-
-std::string_view DesignFaceName(TFace face) {
-    return FaceNames(face).front();
-}
-
-std::span<const std::string_view> FaceNames(TFace face) {
-    if (face == TFace::SansSerif) return kSansSerifNames;
-    return kSongNames;
-}
-
-std::string PictureFile(TPicture picture, int scale) {
-    std::string file(kPictureNames[static_cast<std::size_t>(picture)]);
-    if (scale > 1) file += "@" + std::to_string(scale) + "x";
-    return file + ".jpg";
-}
-
-std::optional<TButtonState> ButtonStateOf(TPicture picture) {
-    switch (picture) {
-    case TPicture::CalcGold: return TButtonState{imgBtnCalc, true};
-    case TPicture::CalcRed: return TButtonState{imgBtnCalc, false};
-    case TPicture::ResetRed: return TButtonState{imgBtnReset, false};
-    case TPicture::ResetGold: return TButtonState{imgBtnReset, true};
-    default: return std::nullopt;
-    }
-}
-
-std::string IconFile(int size) {
-    return "talvane-" + std::to_string(size) + ".png";
-}
-
-TSize PictureSize(TPicture picture) {
-    if (picture == TPicture::None) return {0, 0};
-    if (picture == TPicture::Background) return {713, 504};
-    return {82, 43};
-}
+static_assert(361 == kTable[0].Bounds.Left + kPanelSeam, "the fold is the seam of the background");
 
 std::vector<TComponentId> TabOrder() {
     std::vector<const TComponent*> stops;
@@ -249,39 +200,6 @@ std::vector<TComponentId> TabOrder() {
     for (const TComponent* c : stops)
         order.push_back(c->Id);
     return order;
-}
-
-std::string ReadText(TComponentId label, std::string_view caption) {
-    if (Component(label).ContinuesParagraph) return {};
-    std::string text(caption);
-    // The lines that follow it in the order a reader walks the window.
-    const auto at = std::find(kReadingOrder.begin(), kReadingOrder.end(), label);
-    for (auto next = at == kReadingOrder.end() ? at : at + 1;
-         next != kReadingOrder.end() && Component(*next).ContinuesParagraph; ++next)
-        text += Component(*next).Caption;
-    return text;
-}
-
-std::string LinkAddress(TComponentId link) {
-    const auto address = [](std::string_view host, std::string_view path) {
-        return "http://" + std::string(host) + std::string(path);
-    };
-    switch (link) {
-    case lblBmiMsg: return address(kBmiInfoHost, "/");
-    case lblHomePage: return address(kHomePageHost, "/");
-    case lblAd1: return address(kHomePageHost, "/15/280.html");
-    case lblAd2: return address(kHomePageHost, "/15/281.html");
-    default: return {};
-    }
-}
-
-std::string DescriptionWithHint(const TComponent& component, std::string_view hint) {
-    std::string description(component.AccessibleDescription);
-    if (!hint.empty()) {
-        if (!description.empty()) description += '\n';
-        description += hint;
-    }
-    return description;
 }
 
 TPoint CentredIn(const TRect& screen, int width, int height) {

@@ -1,5 +1,7 @@
 #include "form/Reading.h"
 
+#include "form/Readers.h"
+
 #include <algorithm>
 
 namespace talvane {

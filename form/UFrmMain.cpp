@@ -4,6 +4,8 @@
 #include "engine/LifeSpan.h"
 #include "engine/Measure.h"
 #include "form/ApplicationTexts.h"
+#include "form/Links.h"
+#include "form/Readers.h"
 
 #include <algorithm>
 #include <exception>

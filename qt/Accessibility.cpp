@@ -1,5 +1,6 @@
 #include "qt/Accessibility.h"
 
+#include "form/Readers.h"
 #include "qt/Announcer.h"
 #include "qt/ComponentAccessible.h"
 #include "qt/EntryAccessible.h"

@@ -1,5 +1,6 @@
 #include "qt/HintPopup.h"
 
+#include "form/Boxes.h"
 #include "form/Components.h"
 #include "qt/Fonts.h"
 

@@ -1,5 +1,6 @@
 #include "qt/QtDesktop.h"
 
+#include "form/Boxes.h"
 #include "form/Components.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 // the desktop's services, then the one window. The form catches what its
 // handlers throw; only a failure to build the window is shown from here.
 #include "form/ApplicationTexts.h"
+#include "form/Boxes.h"
 #include "qt/ClassicStyle.h"
 #include "qt/Fonts.h"
 #include "qt/FormWindow.h"

@@ -2,7 +2,11 @@
 // order, as the window stands once it is made, so that the page is whole
 // before the program arrives; the program then attaches to it.
 #include "engine/Calendar.h"
+#include "form/Boxes.h"
 #include "form/Entries.h"
+#include "form/Links.h"
+#include "form/Loading.h"
+#include "form/Readers.h"
 #include "form/UFrmMain.h"
 #include "web/Page.h"
 

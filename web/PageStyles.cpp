@@ -2,6 +2,7 @@
 // constant ones of page.css: the faces, the window's size and colour, each
 // component's place and font, the fonts of the boxes, the hint and the
 // status, and the narrow layout that folds the window on a small screen.
+#include "form/Boxes.h"
 #include "web/Page.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // The manifest that makes the site an installable app, and the characters
 // the program can show (form/Characters.h), to which the fonts are subset.
+#include "form/Boxes.h"
 #include "form/Characters.h"
 #include "web/Page.h"
 
@@ -34,7 +35,7 @@ void PageManifest(std::ostream& out) {
         << "  \"lang\": \"zh-CN\",\n  \"start_url\": \".\",\n  \"scope\": \".\",\n"
         << "  \"display\": \"standalone\",\n"
         << "  \"background_color\": " << Json(Hex(kForm.Color.Rgb)) << ",\n"
-        << "  \"theme_color\": \"#CD1400\",\n  \"icons\": [\n";
+        << "  \"theme_color\": " << Json(Hex(kPanelRed.Rgb)) << ",\n  \"icons\": [\n";
     for (std::size_t i = 0; i < kIconSizes.size(); ++i) {
         const std::string size = std::to_string(kIconSizes[i]);
         out << "    {\"src\": " << Json(Published(IconFile(kIconSizes[i])))

@@ -5,6 +5,7 @@
 // is the form's. A box is a modal dialog of the page: showing it returns at
 // once, and the form's request goes on when the page reports it closed.
 #include "form/ApplicationTexts.h"
+#include "form/Boxes.h"
 #include "form/Components.h"
 #include "form/Desktop.h"
 #include "form/UFrmMain.h"

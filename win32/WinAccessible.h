@@ -6,6 +6,7 @@
 #pragma once
 
 #include "form/Components.h"
+#include "form/Readers.h"
 
 #include <memory>
 #include <windows.h>

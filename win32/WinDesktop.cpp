@@ -1,6 +1,7 @@
 #include "win32/WinDesktop.h"
 
 #include "form/ApplicationTexts.h"
+#include "form/Boxes.h"
 #include "form/Components.h"
 #include "win32/WinLibraries.h"
 #include "win32/WinText.h"

@@ -1,5 +1,6 @@
 #include "win32/WinForm.h"
 
+#include "form/Boxes.h"
 #include "win32/ScopedValue.h"
 #include "win32/WinControls.h"
 #include "win32/WinLibraries.h"

@@ -1,5 +1,6 @@
 #include "win32/WinHints.h"
 
+#include "form/Boxes.h"
 #include "win32/WinLibraries.h"
 
 #include <commctrl.h>

@@ -1,5 +1,6 @@
 #include "win32/WinWindowObject.h"
 
+#include "form/Readers.h"
 #include "win32/WinForm.h"
 #include "win32/WinOle.h"
 #include "win32/WinText.h"

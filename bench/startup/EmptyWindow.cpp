@@ -1,5 +1,7 @@
 // The baseline of the start-up benchmark: an empty white window of
 // Talvane's size, the least a Qt Widgets program must do to show one.
+#include "form/Components.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -10,7 +12,7 @@ int main(int argc, char* argv[]) {
     palette.setColor(QPalette::Window, Qt::white);
     window.setPalette(palette);
     window.setAutoFillBackground(true);
-    window.setFixedSize(721, 509);
+    window.setFixedSize(talvane::kForm.ClientWidth, talvane::kForm.ClientHeight);
     window.show();
     return application.exec();
 }

@@ -1,6 +1,8 @@
 // The baseline of the Windows start-up benchmark: an empty white window with
 // Talvane.exe's style and client size (721 × 509), the least a Win32
 // program does to show one.
+#include "form/Components.h"
+
 #include <windows.h>
 
 namespace {
@@ -25,7 +27,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     RegisterClassW(&windowClass);
 
     constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    RECT frame{0, 0, 721, 509};
+    RECT frame{0, 0, talvane::kForm.ClientWidth, talvane::kForm.ClientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
     HWND window = CreateWindowExW(0, L"EmptyWindow", L"empty_window", style, CW_USEDEFAULT,
                                   CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,

@@ -15,9 +15,13 @@ out=$root/build/windows/bench
 empty=$out/empty_window.exe
 mkdir -p "$out"
 [ -f "$talvane" ] || { echo "startup: no packaged Talvane.exe; run ./dev windows" >&2; exit 1; }
-if [ ! -f "$empty" ] || [ "$root/bench/windows/EmptyWindow.cpp" -nt "$empty" ]; then
+# Built with the table's client size (form/Components.cpp, with the build's settings).
+if [ ! -f "$empty" ] || [ "$root/bench/windows/EmptyWindow.cpp" -nt "$empty" ] ||
+    [ "$root/form/Components.cpp" -nt "$empty" ]; then
     x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -Werror -municode -mwindows -static \
-        -o "$empty" "$root/bench/windows/EmptyWindow.cpp"
+        -I"$root" -I"$root/build/windows/talvane/form/generated" \
+        -o "$empty" "$root/bench/windows/EmptyWindow.cpp" "$root/form/Components.cpp" \
+        "$root/form/Faces.cpp" "$root/form/Pictures.cpp"
 fi
 
 . "$root/tools/windows/gui-session.sh"

@@ -7,7 +7,9 @@
 #include "engine/Bmi.h"
 #include "engine/LifeSpan.h"
 #include "engine/Measure.h"
+#include "form/Boxes.h"
 #include "form/Components.h"
+#include "form/Loading.h"
 
 #include <gtest/gtest.h>
 #include <string>

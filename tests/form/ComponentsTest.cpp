@@ -2,6 +2,8 @@
 // builds the window from it.
 #include "form/Components.h"
 
+#include "form/Readers.h"
+
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
@@ -92,8 +94,6 @@ TEST(Components, TheControlsAndButtonsLieApartInsideTheClientArea) {
             EXPECT_FALSE(Overlap(c.Bounds, Component(other).Bounds)) << Component(other).Name;
         }
     }
-    EXPECT_EQ(kForm.ClientWidth, 721);
-    EXPECT_EQ(kForm.ClientHeight, 509);
 }
 
 // The narrow layout puts each visible component whole into one half.

@@ -3,6 +3,7 @@
 #include "RecordingView.h"
 #include "engine/Calendar.h"
 #include "form/UFrmMain.h"
+#include "tests/support/Addresses.h"
 #include "tests/support/RecordingDesktop.h"
 
 #include <functional>
@@ -845,13 +846,12 @@ TEST_P(LinkTest, ALeftClickOpensItsAddressOnce) {
 }
 
 // lblBmiMsg is a link while still empty.
-INSTANTIATE_TEST_SUITE_P(
-    Labels, LinkTest,
-    ::testing::Values(TLinkCase{lblHomePage, "http://talvane.example.org/"},
-                      TLinkCase{lblAd1, "http://talvane.example.org/15/280.html"},
-                      TLinkCase{lblAd2, "http://talvane.example.org/15/281.html"},
-                      TLinkCase{lblBmiMsg, "http://bmi.example.org/"}),
-    [](const auto& info) { return Name(info.param.Label); });
+INSTANTIATE_TEST_SUITE_P(Labels, LinkTest,
+                         ::testing::Values(TLinkCase{lblHomePage, test::HomePage()},
+                                           TLinkCase{lblAd1, test::HomePage("/15/280.html")},
+                                           TLinkCase{lblAd2, test::HomePage("/15/281.html")},
+                                           TLinkCase{lblBmiMsg, test::BmiInfoPage()}),
+                         [](const auto& info) { return Name(info.param.Label); });
 
 TEST_F(FormTest, OnlyTheHandCursorLabelsOpenAnAddress) {
     Open();
@@ -894,7 +894,7 @@ TEST(FormSafetyNet, AnUncaughtErrorEndsItsHandlerInTheErrorBoxOnce) {
         {"a link", "no browser", "no browser.",
          [](TWindow& w) {
              w.Open();
-             w.log.FailOn = "OpenAddress(http://talvane.example.org/)";
+             w.log.FailOn = "OpenAddress(" + test::HomePage() + ")";
              w.Click(lblHomePage);
          }},
         {"a pick", "disk full.", "disk full.",

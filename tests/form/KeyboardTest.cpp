@@ -3,6 +3,7 @@
 // death shows.
 #include "RecordingView.h"
 #include "form/UFrmMain.h"
+#include "tests/support/Addresses.h"
 #include "tests/support/RecordingDesktop.h"
 
 #include <gtest/gtest.h>
@@ -310,14 +311,13 @@ TEST_F(KeyboardTest, EnterOpensTheFocusedLink) {
         EXPECT_FALSE(form.KeyDown(link, Space)); // a page scrolls; nothing opens
     }
     EXPECT_EQ(desktop.Addresses,
-              (std::vector<std::string>{"http://talvane.example.org/",
-                                        "http://talvane.example.org/15/280.html",
-                                        "http://talvane.example.org/15/281.html"}));
+              (std::vector<std::string>{test::HomePage(), test::HomePage("/15/280.html"),
+                                        test::HomePage("/15/281.html")}));
     EXPECT_FALSE(form.KeyDown(lblBmiMsg, Enter)); // empty: no target
     Calculate();
     FocusOn(lblBmiMsg);
     EXPECT_TRUE(form.KeyDown(lblBmiMsg, Enter));
-    EXPECT_EQ(desktop.Addresses.back(), "http://bmi.example.org/");
+    EXPECT_EQ(desktop.Addresses.back(), test::BmiInfoPage());
 }
 
 // What the form leaves to the control: typing a space, Escape with no hint up.

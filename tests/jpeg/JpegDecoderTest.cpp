@@ -1,5 +1,7 @@
 #include "jpeg/JpegDecoder.h"
 
+#include "form/Pictures.h"
+
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -56,9 +58,21 @@ testing::AssertionResult Near(Rgb actual, Rgb expected) {
 // --- The program's own pictures ------------------------------------------------------------
 
 struct PictureCase {
-    const char* Name;
+    std::string Name;
     int Width, Height;
 };
+
+// Every picture of the table at 1× and 2×, with the size the table gives it.
+std::vector<PictureCase> TablePictures() {
+    std::vector<PictureCase> cases;
+    for (const int scale : {1, 2})
+        for (std::size_t i = 1; i <= kPictureCount; ++i) {
+            const auto picture = static_cast<TPicture>(i);
+            const TSize size = PictureSize(picture);
+            cases.push_back({PictureFile(picture, scale), size.Width * scale, size.Height * scale});
+        }
+    return cases;
+}
 
 std::ostream& operator<<(std::ostream& out, const PictureCase& c) {
     return out << c.Name;
@@ -99,17 +113,7 @@ TEST_P(EmbeddedPictures, DecodeTo32BitRowsWithTheSamePixels) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, EmbeddedPictures,
-                         testing::Values(PictureCase{"background.jpg", 713, 504},
-                                         PictureCase{"calc-gold.jpg", 82, 43},
-                                         PictureCase{"calc-red.jpg", 82, 43},
-                                         PictureCase{"reset-red.jpg", 82, 43},
-                                         PictureCase{"reset-gold.jpg", 82, 43},
-                                         PictureCase{"background@2x.jpg", 1426, 1008},
-                                         PictureCase{"calc-gold@2x.jpg", 164, 86},
-                                         PictureCase{"calc-red@2x.jpg", 164, 86},
-                                         PictureCase{"reset-red@2x.jpg", 164, 86},
-                                         PictureCase{"reset-gold@2x.jpg", 164, 86}));
+INSTANTIATE_TEST_SUITE_P(Assets, EmbeddedPictures, testing::ValuesIn(TablePictures()));
 
 struct SampleCase {
     const char* Name;
@@ -143,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SampleCase{"background.jpg", "canvas above the frame", 40, 3, 0xFFFFFF},
                     SampleCase{"background.jpg", "left panel, top", 320, 14, 0xFEFEFE},
                     SampleCase{"background.jpg", "left panel, bottom", 200, 493, 0xE6E6DE},
-                    SampleCase{"background.jpg", "right panel, top", 530, 14, 0xCD1400},
+                    SampleCase{"background.jpg", "right panel, top", 530, 14, kPanelRed.Rgb},
                     SampleCase{"background.jpg", "right panel, middle", 690, 254, 0xA41101},
                     SampleCase{"background.jpg", "right panel, bottom", 530, 493, 0x7D0F02},
                     SampleCase{"background.jpg", "ribbon", 100, 50, 0xCA2C23},

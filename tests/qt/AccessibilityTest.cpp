@@ -1,6 +1,7 @@
 // What assistive technology sees of the window, in process. The same, and
 // the change announcements (which need a platform bridge, absent offscreen),
 // are checked from outside over AT-SPI by tests/accessibility.
+#include "form/Readers.h"
 #include "qt/Announcer.h"
 #include "qt/ClassicStyle.h"
 #include "qt/TEdit.h"

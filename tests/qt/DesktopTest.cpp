@@ -1,5 +1,6 @@
 // The desktop's services on Qt: the two boxes as the user sees them, the
 // clock and the locale.
+#include "form/Boxes.h"
 #include "qt/QtDesktop.h"
 #include "qt/Translations.h"
 #include "tests/support/QtWindowFixture.h"

@@ -321,10 +321,11 @@ private slots:
     // Each visible picture shows the drawing the table names; the buttons
     // start released.
     void picturesAreTheEmbeddedOnes() {
-        QCOMPARE(form_->Picture(TPicture::Background).size(), QSize(713, 504));
-        for (const TPicture picture :
-             {TPicture::CalcGold, TPicture::CalcRed, TPicture::ResetRed, TPicture::ResetGold})
-            QCOMPARE(form_->Picture(picture).size(), QSize(82, 43));
+        for (std::size_t i = 1; i <= kPictureCount; ++i) {
+            const auto picture = static_cast<TPicture>(i);
+            const TSize size = PictureSize(picture);
+            QCOMPARE(form_->Picture(picture).size(), QSize(size.Width, size.Height));
+        }
         QVERIFY(form_->Picture(TPicture::CalcGold) != form_->Picture(TPicture::CalcRed));
         for (const TComponent& c : kComponents)
             if (c.Kind == TKind::Image && c.Visible)

@@ -49,14 +49,17 @@ private slots:
     }
 
     void windowKeepsItsLogicalSize() {
-        QCOMPARE(form_->size(), QSize(721, 509));
-        QCOMPARE(form_->grab().size(), QSize(721, 509) * scale_);
+        const QSize client(kForm.ClientWidth, kForm.ClientHeight);
+        QCOMPARE(form_->size(), client);
+        QCOMPARE(form_->grab().size(), client * scale_);
     }
 
     void picturesMatchTheRatio() {
-        QCOMPARE(form_->Image(imgMain)->Picture().size(), QSize(713, 504) * scale_);
+        QCOMPARE(form_->Image(imgMain)->Picture().size(),
+                 QSize(kBackgroundSize.Width, kBackgroundSize.Height) * scale_);
         QCOMPARE(form_->Image(imgMain)->Picture().devicePixelRatio(), qreal(scale_));
-        QCOMPARE(form_->Picture(TPicture::CalcGold).size(), QSize(82, 43) * scale_);
+        QCOMPARE(form_->Picture(TPicture::CalcGold).size(),
+                 QSize(kButtonPictureSize.Width, kButtonPictureSize.Height) * scale_);
         // The ribbon with the product name, and the whole released buttons.
         for (const TComponentId id : {imgMain, imgBtnCalc, imgBtnReset}) {
             const TComponent& c = Component(id);

@@ -21,11 +21,19 @@ export const kDayCases = [
     {year: '2000', month: '12', days: 31},
 ];
 
+// The hosts as the build has them: CTest passes its settings HomePageHost
+// and BmiInfoHost. Unset (a script run by hand), a check of a link fails
+// saying so.
+const setting = (name) => process.env[name] || `(${name} is not set: CTest sets it from the build)`;
+export const kHomePageHost = setting('TALVANE_HOME_PAGE_HOST');
+export const homePage = (path = '/') => `http://${kHomePageHost}${path}`;
+export const kBmiInfoPage = `http://${setting('TALVANE_BMI_INFO_HOST')}/`;
+
 // The links that show text from the start, and the page each opens.
 export const kLinks = [
-    {id: 'lblHomePage', address: 'http://talvane.example.org/'},
-    {id: 'lblAd1', address: 'http://talvane.example.org/15/280.html'},
-    {id: 'lblAd2', address: 'http://talvane.example.org/15/281.html'},
+    {id: 'lblHomePage', address: homePage()},
+    {id: 'lblAd1', address: homePage('/15/280.html')},
+    {id: 'lblAd2', address: homePage('/15/281.html')},
 ];
 
 export function expectEqual(actual, expected, what) {

@@ -15,7 +15,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {dateOfDeathBoxInView, expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection,
-        kBmi17570, kBoxCases, kDayCases, kLinks, kSmallPhones, quiet} from './common.mjs';
+        homePage, kBmi17570, kBoxCases, kDayCases, kLinks, kSmallPhones, quiet} from './common.mjs';
 import {serve} from './nginx.mjs';
 import {engineNames, launchEngine} from './engines.mjs';
 
@@ -196,7 +196,7 @@ async function checkKeyboard(page, outDir, engine) {
     expect(await page.evaluate(() => document.getElementById('lblDieDate-hint').hidden), 'the explanation stays');
     await page.press('Enter');
     const opened = await page.evaluate(() => globalThis.opened.map((call) => call[0]));
-    expectEqual(JSON.stringify(opened), JSON.stringify(['http://talvane.example.org/15/280.html']), 'opened');
+    expectEqual(JSON.stringify(opened), JSON.stringify([homePage('/15/280.html')]), 'opened');
     await tabs(4, true);
     expectEqual(await active(), 'imgBtnReset', 'Shift+Tab ×4 from the link');
     await page.press('Space');

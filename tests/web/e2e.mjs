@@ -11,7 +11,7 @@ import {pathToFileURL} from 'node:url';
 import lighthouse from 'lighthouse';
 import {dateOfDeathBoxInView, expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection,
         kBmi17570, kBoxCases, kSmallPhones,
-        kDayCases, kLinks, quiet} from './common.mjs';
+        kDayCases, kBmiInfoPage, kHomePageHost, kLinks, homePage, quiet} from './common.mjs';
 import {launchChromium} from './engines.mjs';
 import {serve} from './nginx.mjs';
 
@@ -234,7 +234,7 @@ async function checkDays(page, c) {
 
 const kLinksAndBlank = [
     ...kLinks,
-    {id: 'lblBmiMsg', address: 'http://bmi.example.org/'}, // still empty after the reset
+    {id: 'lblBmiMsg', address: kBmiInfoPage}, // still empty after the reset
 ];
 
 async function checkLink(page, c) {
@@ -256,7 +256,7 @@ async function checkLink(page, c) {
 async function checkMiddleClick(browser, page) {
     await reset(page);
     await page.evaluate(() => { globalThis.opened = []; });
-    const tab = browser.waitForTarget((target) => target.url() === 'http://talvane.example.org/15/280.html',
+    const tab = browser.waitForTarget((target) => target.url() === homePage('/15/280.html'),
                                       {timeout: 5000});
     await press(page, '#lblAd1', () => page.click('#lblAd1', {button: 'middle'}));
     await tab;
@@ -433,7 +433,7 @@ async function checkAccessibility(page, outDir) {
     }
     for (const name of ['计算', '重置'])
         if (!find('button', name)) throw new Error(`no button named ${name}`);
-    for (const name of ['talvane.example.org', '这11类人注定短命', '长寿经典秘诀(简单却未必能做到)'])
+    for (const name of [kHomePageHost, '这11类人注定短命', '长寿经典秘诀(简单却未必能做到)'])
         if (!find('link', name)) throw new Error(`no link named ${name}`);
     const links = () => nodes.filter((n) => n.role === 'link').map((n) => n.name.trim());
     expect(!links().includes(''), `an unnamed link before the first calculation: ${links().join(' | ')}`);

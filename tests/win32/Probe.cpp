@@ -13,9 +13,12 @@
 //                             waits for it and ends with its exit code
 //   probe.exe open FILE       opens FILE as a double click in its folder
 //                             does, with that folder as the current one
+//   probe.exe client          the client area's width and height at 96 dpi,
+//                             as the table has them
 //   probe.exe window CLASS TITLE
 //                             shows a window of class CLASS titled TITLE
 //                             until it is closed, as another program might
+#include "form/Components.h"
 #include "tests/win32/TestDesktop.h"
 
 #include <cstdio>
@@ -116,9 +119,13 @@ int wmain(int argc, wchar_t** argv) {
     if ((argc == 3 || argc == 4) && std::wstring(argv[1]) == L"uninstall")
         return Uninstall(argv[2], argc == 4 ? argv[3] : L"QuietUninstallString");
     if (argc == 3 && std::wstring(argv[1]) == L"run") return Run(argv[2]);
+    if (argc == 2 && std::wstring(argv[1]) == L"client") {
+        std::printf("%d %d\n", talvane::kForm.ClientWidth, talvane::kForm.ClientHeight);
+        return 0;
+    }
     if (argc == 3 && std::wstring(argv[1]) == L"open") return Open(argv[2]);
     if (argc == 4 && std::wstring(argv[1]) == L"window") return Window(argv[2], argv[3]);
     std::fprintf(stderr, "usage: probe.exe box TITLE | paste COUNT | uninstall NAME [VALUE] | "
-                         "run COMMAND | open FILE | window CLASS TITLE\n");
+                         "run COMMAND | open FILE | client | window CLASS TITLE\n");
     return 2;
 }

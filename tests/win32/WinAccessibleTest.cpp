@@ -2,6 +2,7 @@
 // each component's name, role and description in the reading order, the
 // lists' and entries' values, the presses of the buttons and links, and
 // the buttons unavailable while a request waits for its box.
+#include "form/Readers.h"
 #include "tests/support/RecordingDesktop.h"
 #include "tests/win32/TestDesktop.h"
 #include "win32/WinForm.h"

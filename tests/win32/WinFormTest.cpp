@@ -1,5 +1,6 @@
 #include "win32/WinForm.h"
 
+#include "tests/support/Addresses.h"
 #include "tests/support/RecordingDesktop.h"
 #include "tests/win32/TestDesktop.h"
 #include "win32/WinControls.h"
@@ -212,8 +213,7 @@ TEST_F(WinKeyboardTest, TheWholeFlowWithoutAMouse) {
     EXPECT_EQ(Focused(), lblAd1);
     EXPECT_EQ(Win().HintShown(), std::nullopt);
     EXPECT_TRUE(Key(VK_RETURN));
-    EXPECT_EQ(desktop_.Addresses,
-              std::vector<std::string>{"http://talvane.example.org/15/280.html"});
+    EXPECT_EQ(desktop_.Addresses, std::vector<std::string>{test::HomePage("/15/280.html")});
 
     Tabs(4, true);
     EXPECT_EQ(Focused(), imgBtnReset);

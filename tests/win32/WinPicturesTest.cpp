@@ -101,12 +101,15 @@ TEST(WinPictures, EveryPictureDecodesFromTheResources) {
     for (const int scale : {1, 2}) {
         SCOPED_TRACE(scale);
         const int dpi = 96 * scale;
-        EXPECT_EQ(pictures.Get(TPicture::Background, dpi).Width(), 713 * scale);
-        EXPECT_EQ(pictures.Get(TPicture::Background, dpi).Height(), 504 * scale);
+        EXPECT_EQ(pictures.Get(TPicture::Background, dpi).Width(),
+                  talvane::kBackgroundSize.Width * scale);
+        EXPECT_EQ(pictures.Get(TPicture::Background, dpi).Height(),
+                  talvane::kBackgroundSize.Height * scale);
         for (const TPicture button :
              {TPicture::CalcGold, TPicture::CalcRed, TPicture::ResetRed, TPicture::ResetGold}) {
-            EXPECT_EQ(pictures.Get(button, dpi).Width(), 82 * scale);
-            EXPECT_EQ(pictures.Get(button, dpi).Height(), 43 * scale);
+            EXPECT_EQ(pictures.Get(button, dpi).Width(), talvane::kButtonPictureSize.Width * scale);
+            EXPECT_EQ(pictures.Get(button, dpi).Height(),
+                      talvane::kButtonPictureSize.Height * scale);
         }
     }
     EXPECT_TRUE(pictures.Get(TPicture::None).Bits.empty());

@@ -4,11 +4,12 @@
 # area is the table's scaled, 1082 × 764 and 1442 × 1018, the background
 # is painted to its edges, and the year field shows «2015». The screenshots
 # stay in OUTDIR; the prefix goes back to 96 dpi afterwards.
-#   dpi.sh TALVANE.EXE OUTDIR
+#   dpi.sh TALVANE.EXE OUTDIR PROBE.exe (which says the client area at 96 dpi)
 # Exit 77 (skipped) without the X tools.
 set -euo pipefail
 exe=$1
 out=$2
+probe=$3
 root=$(cd "$(dirname "$0")/../.." && pwd)
 
 . "$root/tools/windows/gui-session.sh"
@@ -16,6 +17,8 @@ gui_session_require Xvfb openbox xdotool xprop xwininfo import convert
 rm -rf "$out"
 mkdir -p "$out"
 gui_session_start "$out/session" 2560x1600x24
+# The client area at 96 dpi, as the table has it.
+read -r client_width client_height < <(wine "$probe" client </dev/null | tr -d '\r')
 key='HKCU\Control Panel\Desktop'
 restore() {
     wine reg delete "$key" /v LogPixels /f </dev/null >/dev/null 2>&1 8>&- || true
@@ -44,8 +47,8 @@ for dpi in 144 192; do
     info=$(xwininfo -id "$window")
     width=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
     height=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
-    expected_width=$(( (721 * dpi + 48) / 96 ))
-    expected_height=$(( (509 * dpi + 48) / 96 ))
+    expected_width=$(( (client_width * dpi + 48) / 96 ))
+    expected_height=$(( (client_height * dpi + 48) / 96 ))
     [ "$width" = "$expected_width" ] && [ "$height" = "$expected_height" ] ||
         fail "at $dpi dpi the client area is ${width}x$height, not ${expected_width}x$expected_height"
     shot=$out/window-$dpi.png

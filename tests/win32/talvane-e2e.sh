@@ -17,6 +17,8 @@ gui_session_require Xvfb openbox xdotool xprop xwininfo import convert
 rm -rf "$out"
 mkdir -p "$out"
 gui_session_start "$out/session"
+# The client area as the table has it.
+read -r client_width client_height < <(wine "$probe" client </dev/null | tr -d '\r')
 
 fail() {
     echo "FAIL: $*" >&2
@@ -37,8 +39,8 @@ locate() {
     top=$(awk '/Absolute upper-left Y:/ { print $NF }' <<<"$info")
     width=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
     height=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
-    [ "$width" = 721 ] && [ "$height" = 509 ] ||
-        fail "the window's X window is ${width}x$height, not the 721x509 client area"
+    [ "$width" = "$client_width" ] && [ "$height" = "$client_height" ] ||
+        fail "the window's X window is ${width}x$height, not the ${client_width}x$client_height client area"
 }
 
 # shoot NAME: a screenshot, and where the client area is in it.

@@ -103,35 +103,38 @@ void DrawShadow(QPainter& p, const QPainterPath& line, const QColor& color, int 
 }
 
 void DrawFrameAndPanels(QPainter& p) {
+    constexpr int width = talvane::kBackgroundSize.Width;
+    constexpr qreal seam = talvane::kPanelSeam; // where the red panel begins
     QPainterPath frame;
-    frame.addRoundedRect(QRectF(0, 8, 713, 492), 10, 10);
+    frame.addRoundedRect(QRectF(0, 8, width, 492), 10, 10);
     p.fillPath(frame, kFrame);
 
     QPainterPath inside;
-    inside.addRoundedRect(QRectF(5, 13, 703, 482), 5, 5);
+    inside.addRoundedRect(QRectF(5, 13, width - 10, 482), 5, 5);
     p.save();
     p.setClipPath(inside);
 
-    p.fillRect(
-        QRectF(357, 13, 351, 482),
-        Vertical(13, 495,
-                 {{0, QColor("#CD1400")}, {0.5, QColor("#A41101")}, {1, QColor("#7D0F02")}}));
+    p.fillRect(QRectF(seam, 13, width - 5 - seam, 482),
+               Vertical(13, 495,
+                        {{0, QColor(QRgb(talvane::kPanelRed.Rgb))},
+                         {0.5, QColor("#A41101")},
+                         {1, QColor("#7D0F02")}}));
 
     // The left panel lies over the red one and pushes a notch into it; its
     // shadow follows that edge.
     QPainterPath edge;
-    edge.moveTo(357, 13);
-    edge.lineTo(357, 232);
-    edge.lineTo(375, 254.5);
-    edge.lineTo(357, 277);
-    edge.lineTo(357, 495);
+    edge.moveTo(seam, 13);
+    edge.lineTo(seam, 232);
+    edge.lineTo(seam + 18, 254.5);
+    edge.lineTo(seam, 277);
+    edge.lineTo(seam, 495);
     DrawShadow(p, edge, kShadow, 4);
 
     const QLinearGradient offWhite =
         Vertical(13, 495, {{0, QColor("#FEFEFE")}, {1, QColor("#E6E6DE")}});
     QPainterPath left;
-    left.addRect(QRectF(5, 13, 352, 482));
-    left = left.united(Polygon({{357, 232}, {375, 254.5}, {357, 277}}));
+    left.addRect(QRectF(5, 13, seam - 5, 482));
+    left = left.united(Polygon({{seam, 232}, {seam + 18, 254.5}, {seam, 277}}));
     p.fillPath(left, offWhite);
 
     // Separator above the home-page link.
