@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form/Faces.h"
+
 #include <string_view>
 
 namespace talvane {

@@ -1,6 +1,5 @@
 #include "form/Faces.h"
 
-
 namespace talvane {
 namespace {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form/Components.h"
+
 #include <string>
 
 namespace talvane {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "form/Faces.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -34,7 +35,6 @@ inline constexpr TSize kBackgroundSize{713, 504};
 inline constexpr TSize kButtonPictureSize{82, 43};
 inline constexpr int kPanelSeam = 357;
 inline constexpr TColor kPanelRed{0xCD1400};
-
 
 // A button state's picture: the button it belongs to, whose name is the
 // text drawn in it, and whether it is the pressed (gold) look or the

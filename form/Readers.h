@@ -4,6 +4,7 @@
 #pragma once
 
 #include "form/Components.h"
+
 #include <string>
 #include <string_view>
 

@@ -5,6 +5,7 @@
 #include "qt/TEdit.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -54,25 +55,26 @@ public:
 
     void selection(int index, int* start, int* end) const override {
         *start = *end = 0;
-        if (index != 0 || !Entry()->hasSelectedText()) return;
-        *start = Entry()->selectionStart();
-        *end = Entry()->selectionEnd();
+        if (index != 0 || selectionCount() == 0) return;
+        std::tie(*start, *end) = Entry()->Selection();
     }
-    int selectionCount() const override { return Entry()->hasSelectedText() ? 1 : 0; }
+    int selectionCount() const override {
+        const auto [start, end] = Entry()->Selection();
+        return start != end ? 1 : 0;
+    }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
     void removeSelection(int index) override {
-        if (index == 0) Entry()->deselect();
+        if (index == 0) setCursorPosition(cursorPosition());
     }
     void setSelection(int index, int start, int end) override {
         if (index != 0) return;
         const int size = characterCount();
-        start = std::clamp(start, 0, size);
-        end = std::clamp(end, 0, size);
-        Entry()->setSelection(start, end - start);
+        Entry()->Select(std::clamp(start, 0, size), std::clamp(end, 0, size));
     }
-    int cursorPosition() const override { return Entry()->cursorPosition(); }
+    int cursorPosition() const override { return Entry()->CursorPosition(); }
     void setCursorPosition(int position) override {
-        Entry()->setCursorPosition(std::clamp(position, 0, characterCount()));
+        position = std::clamp(position, 0, characterCount());
+        Entry()->Select(position, position);
     }
 
     // Where a character stands: measured from the cursor, which the entry
@@ -82,9 +84,13 @@ public:
         const QString all = entry->text();
         if (offset < 0 || offset >= all.size()) return {};
         const QRect cursor = entry->CursorRect();
-        if (entry->ShowsPart() && offset != entry->cursorPosition()) return {};
         const QFontMetrics metrics = entry->fontMetrics();
-        const int cursorAt = entry->cursorPosition();
+        if (entry->ShowsPart()) {
+            if (offset != entry->CursorPosition()) return {};
+            return QRect(entry->mapToGlobal(cursor.topLeft()),
+                         QSize(metrics.averageCharWidth(), cursor.height()));
+        }
+        const int cursorAt = entry->CursorPosition();
         const int x = cursor.x() + metrics.horizontalAdvance(all.left(offset)) -
                       metrics.horizontalAdvance(all.left(cursorAt));
         const QRect local(x, cursor.y(), metrics.horizontalAdvance(all.mid(offset, 1)),
@@ -94,7 +100,7 @@ public:
     int offsetAtPoint(const QPoint& point) const override {
         const QPoint local = Entry()->mapFromGlobal(point);
         if (!Entry()->rect().contains(local)) return -1;
-        return Entry()->cursorPositionAt(local);
+        return Entry()->OffsetAt(local);
     }
     void scrollToSubstring(int start, int) override { setCursorPosition(start); }
     // One run of the same (no) attributes over the whole text: Orca joins

@@ -111,6 +111,7 @@ void TFormWindow::CreateComponent(const TComponent& component) {
         const bool fixed = component.Sizing == talvane::TSizing::FixedCentred;
         auto* label = new TLabel(this, fixed ? TLabel::TSizing::Fixed : TLabel::TSizing::Auto);
         label->setFont(ProgramFont(component.Font));
+        label->SetEmboldened(Emboldened(component.Font));
         label->move(component.Bounds.Left, component.Bounds.Top);
         label->SetCaption(FromUtf8(component.Caption));
         if (fixed) label->resize(component.Bounds.Width, component.Bounds.Height);

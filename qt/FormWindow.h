@@ -8,6 +8,7 @@
 #include "form/Desktop.h"
 #include "form/UFrmMain.h"
 #include "form/View.h"
+#include "qt/TEdit.h"
 #include "qt/TImage.h"
 #include "qt/TLabel.h"
 
@@ -38,9 +39,7 @@ public:
     TImage* Image(talvane::TComponentId id) const { return static_cast<TImage*>(Control(id)); }
     TLabel* Label(talvane::TComponentId id) const { return static_cast<TLabel*>(Control(id)); }
     QComboBox* List(talvane::TComponentId id) const { return static_cast<QComboBox*>(Control(id)); }
-    QLineEdit* Entry(talvane::TComponentId id) const {
-        return static_cast<QLineEdit*>(Control(id));
-    }
+    TEdit* Entry(talvane::TComponentId id) const { return static_cast<TEdit*>(Control(id)); }
     // The component a widget shows; none for any other widget.
     std::optional<talvane::TComponentId> ComponentOf(const QWidget* widget) const;
     const TAnnouncer* Announcer() const { return announcer_; }

@@ -6,154 +6,236 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QPainter>
-#include <QStyleOptionFrame>
 #include <QValidator>
 #include <algorithm>
+
+namespace {
+
+std::u16string_view Units(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QString Qt16(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
 
 // Every change of the text passes here before the entry lays it out.
 class TEdit::TValidator final : public QValidator {
 public:
-    explicit TValidator(TEdit* edit) : QValidator(edit), edit_(edit) {}
+    explicit TValidator(QObject* parent) : QValidator(parent) {}
 
     // Typed text holds no line break, so one comes from what was just
     // inserted, which ends at the cursor: of it, the entry keeps what a
     // paste keeps, and the rest up to the cursor goes.
     State validate(QString& input, int& pos) const override {
-        const std::u16string_view text(reinterpret_cast<const char16_t*>(input.utf16()),
-                                       static_cast<std::size_t>(input.size()));
-        const auto lineBreak = static_cast<qsizetype>(talvane::PastedLength(text));
+        const auto lineBreak = static_cast<qsizetype>(talvane::PastedLength(Units(input)));
         if (lineBreak < input.size()) {
             const qsizetype end = std::max<qsizetype>(pos, lineBreak + 1);
             input.remove(lineBreak, end - lineBreak);
             pos = static_cast<int>(lineBreak);
         }
-        edit_->FitDisplay(input.size());
         return Acceptable;
     }
-
-private:
-    TEdit* edit_;
 };
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new TValidator(this));
 }
 
-// The toolkit records an undo step for each character inserted or removed:
-// seconds and hundreds of mebibytes for a pasted mebibyte.
-bool TEdit::ReplaceLong(const QString& inserted) {
-    const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
-    const qsizetype removed = hasSelectedText() ? selectionLength() : 0;
-    if (inserted.size() <= kLongText && removed <= kLongText) return false;
-    QString all = text();
-    all.replace(start, removed, inserted);
-    setText(all); // through the validator: line breaks cut, display fitted
-    setCursorPosition(static_cast<int>(std::min(start + inserted.size(), text().size())));
-    return true;
+QString TEdit::text() const {
+    return modelled_ ? Qt16(model_.Text()) : QLineEdit::text();
+}
+
+void TEdit::setText(const QString& text) {
+    model_.Set(std::u16string(Units(text)));
+    Show();
+}
+
+void TEdit::selectAll() {
+    if (!modelled_) {
+        QLineEdit::selectAll();
+        return;
+    }
+    model_.SelectAll();
+    Show();
+}
+
+int TEdit::CursorPosition() const {
+    return modelled_ ? static_cast<int>(model_.Caret()) : cursorPosition();
+}
+
+std::pair<int, int> TEdit::Selection() const {
+    if (modelled_) return {static_cast<int>(model_.Start()), static_cast<int>(model_.End())};
+    if (!hasSelectedText()) return {cursorPosition(), cursorPosition()};
+    return {selectionStart(), selectionEnd()};
+}
+
+void TEdit::Select(int start, int end) {
+    if (!modelled_) {
+        setSelection(start, end - start);
+        return;
+    }
+    model_.Select(static_cast<std::size_t>(start), static_cast<std::size_t>(end));
+    Show();
+}
+
+void TEdit::Insert(int start, int end, const QString& inserted) {
+    const QString kept =
+        inserted.left(static_cast<qsizetype>(talvane::PastedLength(Units(inserted))));
+    if (!modelled_) {
+        const qsizetype length = QLineEdit::text().size() - (end - start) + kept.size();
+        if (length <= kLongText) {
+            setSelection(start, end - start);
+            if (start == end) setCursorPosition(start);
+            insert(kept);
+            return;
+        }
+        model_.Set(std::u16string(Units(QLineEdit::text())));
+    }
+    model_.Select(static_cast<std::size_t>(start), static_cast<std::size_t>(end));
+    model_.Replace(Units(kept));
+    Show();
 }
 
 void TEdit::Replace(int start, int end, const QString& text) {
-    setSelection(start, end - start);
-    if (start == end) setCursorPosition(start);
-    if (!ReplaceLong(text)) insert(text);
+    Insert(start, end, text);
 }
 
-bool TEdit::PasteLong(QClipboard::Mode mode) {
-    if (isReadOnly()) return false;
-    return ReplaceLong(QGuiApplication::clipboard()->text(mode));
+// The keys of a text the model edits.
+bool TEdit::ModelKey(QKeyEvent* event) {
+    using talvane::TEditKey;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->matches(QKeySequence::SelectAll)) {
+        model_.SelectAll();
+    } else if (event->matches(QKeySequence::Copy)) {
+        if (model_.Start() != model_.End()) clipboard->setText(Qt16(model_.Selected()));
+        return true;
+    } else if (isReadOnly()) {
+        return false;
+    } else if (event->matches(QKeySequence::Cut)) {
+        if (model_.Start() != model_.End()) clipboard->setText(Qt16(model_.Cut()));
+    } else if (event->matches(QKeySequence::Paste)) {
+        model_.Paste(Units(clipboard->text()));
+    } else if (event->matches(QKeySequence::Undo)) {
+        model_.Undo();
+    } else if (event->matches(QKeySequence::Redo)) {
+        model_.Redo();
+    } else {
+        switch (event->key()) {
+        case Qt::Key_Left: model_.Key(TEditKey::Left, shift, control); break;
+        case Qt::Key_Right: model_.Key(TEditKey::Right, shift, control); break;
+        case Qt::Key_Home: model_.Key(TEditKey::Home, shift, control); break;
+        case Qt::Key_End: model_.Key(TEditKey::End, shift, control); break;
+        case Qt::Key_Backspace: model_.Key(TEditKey::Backspace, false, control); break;
+        case Qt::Key_Delete: model_.Key(TEditKey::Delete, false, control); break;
+        default: {
+            const QString typed = event->text();
+            if (typed.isEmpty() || !typed.front().isPrint() ||
+                (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                return false;
+            for (const QChar c : typed)
+                model_.Type(c.unicode());
+        }
+        }
+    }
+    Show();
+    return true;
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Paste) && PasteLong(QClipboard::Clipboard)) return;
-    // Typing, or erasing, over a long selection.
-    const bool erase = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
-    const bool typed = !event->text().isEmpty() && event->text().front().isPrint() &&
-                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (hasSelectedText() && (erase || typed) && ReplaceLong(typed ? event->text() : QString()))
+    if (modelled_ && ModelKey(event)) return;
+    if (!modelled_ && event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        const auto [start, end] = Selection();
+        Insert(start, end, QGuiApplication::clipboard()->text());
         return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 
+void TEdit::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    if (modelled_) TakeSelection();
+}
+
+void TEdit::mouseMoveEvent(QMouseEvent* event) {
+    QLineEdit::mouseMoveEvent(event);
+    if (modelled_ && (event->buttons() & Qt::LeftButton)) TakeSelection();
+}
+
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
+        !isReadOnly()) {
         deselect();
         setCursorPosition(cursorPositionAt(event->position().toPoint()));
-        if (PasteLong(QClipboard::Selection)) return;
+        if (modelled_) TakeSelection();
+        const int at = CursorPosition();
+        Insert(at, at, QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return;
     }
     QLineEdit::mouseReleaseEvent(event);
+    if (modelled_) TakeSelection();
 }
 
 void TEdit::dropEvent(QDropEvent* event) {
-    if (event->mimeData()->hasText() && event->mimeData()->text().size() > kLongText) {
+    if (event->mimeData()->hasText() && !isReadOnly()) {
         deselect();
         setCursorPosition(cursorPositionAt(event->position().toPoint()));
-        ReplaceLong(event->mimeData()->text());
+        if (modelled_) TakeSelection();
+        const int at = CursorPosition();
+        Insert(at, at, event->mimeData()->text());
         event->acceptProposedAction();
         return;
     }
     QLineEdit::dropEvent(event);
 }
 
+// The menu's commands go where the keys go.
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* pasteAction = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(pasteAction, &QAction::triggered, nullptr, nullptr);
-        connect(pasteAction, &QAction::triggered, this, [this] {
-            if (!PasteLong(QClipboard::Clipboard)) paste();
-        });
+    const auto reroute = [this, menu](const char* name, QKeySequence::StandardKey key) {
+        if (auto* action = menu->findChild<QAction*>(QString::fromLatin1(name))) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this, key] {
+                const QKeySequence sequence(key);
+                QKeyEvent keyEvent(QEvent::KeyPress, sequence[0].key(),
+                                   sequence[0].keyboardModifiers());
+                keyPressEvent(&keyEvent);
+            });
+        }
+    };
+    reroute("edit-paste", QKeySequence::Paste);
+    if (modelled_) {
+        reroute("edit-copy", QKeySequence::Copy);
+        reroute("edit-cut", QKeySequence::Cut);
+        reroute("edit-undo", QKeySequence::Undo);
+        reroute("edit-redo", QKeySequence::Redo);
+        reroute("select-all", QKeySequence::SelectAll);
     }
     menu->popup(event->globalPos());
 }
 
-// The toolkit lays out and draws the whole text at every change and every
-// blink of the cursor: for a long text it is given nothing to lay out, and
-// the part around the cursor is drawn here.
-void TEdit::FitDisplay(qsizetype length) {
-    const EchoMode wanted = length > kLongText ? QLineEdit::NoEcho : QLineEdit::Normal;
-    if (echoMode() != wanted) setEchoMode(wanted);
+void TEdit::TakeSelection() {
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
+    // The line edit's selection runs from its anchor to its cursor.
+    const bool backwards = hasSelectedText() && cursorPosition() == start;
+    model_.SelectInPart(shownFrom_, static_cast<std::size_t>(backwards ? end : start),
+                        static_cast<std::size_t>(backwards ? start : end));
 }
 
-void TEdit::paintEvent(QPaintEvent* event) {
-    if (ShowsPart())
-        PaintPart();
-    else
-        QLineEdit::paintEvent(event);
-}
-
-void TEdit::PaintPart() {
-    QPainter painter(this);
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    const QRect area = style()
-                           ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
-                           .marginsRemoved(textMargins())
-                           .adjusted(2, 1, -2, -1);
-    painter.setClipRect(area);
-
-    // As much as fits before the cursor, and what follows it.
-    const QFontMetrics metrics = fontMetrics();
-    const QString all = text();
-    const qsizetype cursor = cursorPosition();
-    const qsizetype window =
-        std::max(8, area.width() / std::max(1, metrics.averageCharWidth()) + 2);
-    const qsizetype first = std::max<qsizetype>(0, cursor - window);
-    const QString before = all.mid(first, cursor - first);
-    const QString after = all.mid(cursor, window);
-    const int beforeWidth = std::min(metrics.horizontalAdvance(before), area.width() - 1);
-    const int cursorX = area.left() + beforeWidth;
-    const QRect beforeRect(area.left(), area.top(), beforeWidth, area.height());
-    const QRect afterRect(cursorX, area.top(), area.right() - cursorX + 1, area.height());
-
-    const bool selected = hasSelectedText();
-    if (selected) painter.fillRect(area, palette().brush(QPalette::Highlight));
-    painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
-    const int flags = Qt::AlignVCenter | Qt::TextSingleLine;
-    painter.drawText(beforeRect, flags | Qt::AlignRight, before);
-    painter.drawText(afterRect, flags | Qt::AlignLeft, after);
-    // A steady cursor: a blinking one would repaint for nothing.
-    if (hasFocus() && !selected)
-        painter.fillRect(cursorX, area.top(), 1, area.height(), palette().text());
+// The model's text, or its part, into the line edit; its own again once
+// nothing long is left to edit or undo.
+void TEdit::Show() {
+    modelled_ = model_.Active();
+    const talvane::TLongText::TPart part = model_.Part();
+    shownFrom_ = part.From;
+    QLineEdit::setText(Qt16(part.Text)); // no undo of its own: the model's steps are undone
+    setSelection(static_cast<int>(part.Anchor),
+                 static_cast<int>(part.Caret) - static_cast<int>(part.Anchor));
+    if (part.Anchor == part.Caret) setCursorPosition(static_cast<int>(part.Caret));
 }

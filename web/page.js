@@ -15,19 +15,148 @@
     // --- Entries ---------------------------------------------------------------------------
 
     // An entry that stays responsive: a browser lays out an input's whole
-    // text at every change, seconds for a pasted 10 MB, so a longer text
-    // than the program's rule allows (the page gives it, in UTF-16 code
-    // units) is held here and the input shows the part around the cursor.
-    // Such a text is pasted, typed over and erased in one step.
+    // text at every change, seconds for a pasted 10 MB. So while the text,
+    // or a step that brings one back, is longer than the program's rule
+    // allows (the page gives it, in UTF-16 code units), it is held and edited
+    // here and the input shows the part around the cursor. The page's
+    // entries work before the program's module has come, so this is the
+    // program's model of a long text (form/LongText.h) written for the page,
+    // with its rules: the same keys, copy, cut, paste and undo as on the
+    // desktop.
     const kLong = Number(form.dataset.longEntry);
     const kShownAround = Number(form.dataset.shownAround); // before and after the cursor
+    const isHigh = (code) => (code & 0xFC00) === 0xD800;
+    const isLow = (code) => (code & 0xFC00) === 0xDC00;
+    // Letters and digits of any script make words; blanks and ASCII punctuation part them.
+    const inWord = (code) => (code >= 0x80 ? ![0x3000, 0x3001, 0x3002, 0xFF0C].includes(code)
+                                           : /[0-9A-Za-z_]/.test(String.fromCharCode(code)));
+
+    class LongText {
+        constructor() { this.set(''); }
+
+        active() {
+            const long = (step) => step.removed.length > kLong || step.inserted.length > kLong;
+            return this.text.length > kLong || this.undo.some(long) || this.redo.some(long);
+        }
+        start() { return Math.min(this.anchor, this.caret); }
+        end() { return Math.max(this.anchor, this.caret); }
+        selected() { return this.text.slice(this.start(), this.end()); }
+
+        set(text) {
+            this.text = text;
+            this.anchor = this.caret = text.length;
+            this.undo = [];
+            this.redo = [];
+        }
+        select(anchor, caret) {
+            const fit = (at) => {
+                at = Math.max(0, Math.min(at, this.text.length));
+                if (at > 0 && at < this.text.length && isLow(this.text.charCodeAt(at)) &&
+                    isHigh(this.text.charCodeAt(at - 1))) --at;
+                return at;
+            };
+            this.anchor = fit(anchor);
+            this.caret = fit(caret);
+        }
+        selectAll() { this.select(0, this.text.length); }
+
+        // Where a move by unit ('character', 'word', 'line', 'whole') from a place ends.
+        edge(from, forward, unit) {
+            const text = this.text, size = text.length, code = (i) => text.charCodeAt(i);
+            if (unit === 'character') {
+                if (forward) return from >= size ? size : from + (from + 1 < size && isHigh(code(from)) && isLow(code(from + 1)) ? 2 : 1);
+                return from === 0 ? 0 : from - (from > 1 && isLow(code(from - 1)) && isHigh(code(from - 2)) ? 2 : 1);
+            }
+            if (unit === 'word') { // as a Windows entry
+                if (forward) {
+                    while (from < size && inWord(code(from))) ++from;
+                    while (from < size && !inWord(code(from))) ++from;
+                    return from;
+                }
+                while (from > 0 && !inWord(code(from - 1))) --from;
+                while (from > 0 && inWord(code(from - 1))) --from;
+                return from;
+            }
+            return forward ? size : 0;
+        }
+        move(forward, unit, extend) {
+            if (!extend && this.anchor !== this.caret && unit === 'character') {
+                this.anchor = this.caret = forward ? this.end() : this.start();
+                return;
+            }
+            this.caret = this.edge(this.caret, forward, unit);
+            if (!extend) this.anchor = this.caret;
+        }
+
+        apply(start, end, inserted, typing) {
+            if (start === end && inserted === '') return;
+            this.redo = [];
+            const last = this.undo[this.undo.length - 1];
+            if (typing && start === end && last?.typing && last.at + last.inserted.length === start) {
+                last.inserted += inserted; // a typed run is one step
+            } else {
+                this.undo.push({at: start, removed: this.text.slice(start, end), inserted,
+                                anchor: this.anchor, caret: this.caret, typing});
+            }
+            this.text = this.text.slice(0, start) + inserted + this.text.slice(end);
+            this.anchor = this.caret = start + inserted.length;
+        }
+        replace(inserted) { this.apply(this.start(), this.end(), inserted, false); }
+        type(text) { for (const unit of text.split('')) this.apply(this.start(), this.end(), unit, true); }
+        erase(forward, unit = 'character') {
+            if (this.anchor !== this.caret) return this.replace('');
+            const edge = this.edge(this.caret, forward, unit);
+            this.apply(Math.min(this.caret, edge), Math.max(this.caret, edge), '', false);
+        }
+        cut() {
+            const cut = this.selected();
+            this.replace('');
+            return cut;
+        }
+        undoStep() {
+            const step = this.undo.pop();
+            if (!step) return;
+            this.text = this.text.slice(0, step.at) + step.removed + this.text.slice(step.at + step.inserted.length);
+            this.anchor = step.anchor;
+            this.caret = step.caret;
+            this.redo.push(step);
+        }
+        redoStep() {
+            const step = this.redo.pop();
+            if (!step) return;
+            this.text = this.text.slice(0, step.at) + step.inserted + this.text.slice(step.at + step.removed.length);
+            this.anchor = this.caret = step.at + step.inserted.length;
+            step.typing = false;
+            this.undo.push(step);
+        }
+
+        // A short text whole; a long one up to kShownAround units either side
+        // of the caret, never half a character; and the selection in it.
+        part() {
+            const text = this.text;
+            if (text.length <= kLong) return {from: 0, text, anchor: this.anchor, caret: this.caret};
+            let from = Math.max(0, this.caret - kShownAround);
+            let to = Math.min(text.length, this.caret + kShownAround);
+            if (from > 0 && isLow(text.charCodeAt(from))) --from;
+            if (to < text.length && isLow(text.charCodeAt(to))) ++to;
+            const local = (at) => Math.max(from, Math.min(at, to)) - from;
+            return {from, text: text.slice(from, to), anchor: local(this.anchor), caret: local(this.caret)};
+        }
+        // The input's own selection in a part (a click, a drag); the one the
+        // part was shown with leaves a whole selection whole.
+        selectInPart(from, anchor, caret) {
+            const part = this.part();
+            if (from === part.from && anchor === part.anchor && caret === part.caret) return;
+            this.select(from + anchor, from + caret);
+        }
+    }
 
     class Entry {
         constructor(input) {
             this.input = input;
-            this.whole = null;      // a long text; null while the input holds all
-            this.shownFrom = 0;     // where the part shown starts in it
-            this.allSelected = false;
+            this.model = new LongText(); // the text while this.modelled
+            this.modelled = false;
+            this.shownFrom = 0;          // where the part the input shows starts
             input.addEventListener('paste', (event) => this.pasted(event, event.clipboardData));
             input.addEventListener('drop', (event) => this.pasted(event, event.dataTransfer));
             input.addEventListener('beforeinput', (event) => this.beforeInput(event));
@@ -36,57 +165,35 @@
             input.addEventListener('keydown', (event) => this.key(event));
         }
 
-        text() { return this.whole ?? this.input.value; }
+        text() { return this.modelled ? this.model.text : this.input.value; }
 
         set(text) {
-            this.allSelected = false;
-            if (text.length > kLong) {
-                this.whole = text;
-                this.showAround(text.length);
-            } else {
-                this.whole = null;
-                this.input.value = text;
-            }
+            this.model.set(text);
+            this.show();
         }
 
         selectAll() {
-            this.allSelected = this.whole !== null;
-            this.input.select();
+            if (!this.modelled) return this.input.select();
+            this.model.selectAll();
+            this.show();
         }
 
-        // The selection in the whole text.
-        selection() {
+        // The model's text, or its part, into the input; the input's own
+        // again once nothing long is left to edit or undo.
+        show() {
+            this.modelled = this.model.active();
+            const part = this.model.part();
+            this.shownFrom = part.from;
+            this.input.value = part.text;
+            this.input.setSelectionRange(Math.min(part.anchor, part.caret), Math.max(part.anchor, part.caret),
+                                         part.anchor > part.caret ? 'backward' : 'forward');
+        }
+
+        // What the pointer did to the input's selection, into the model.
+        takeSelection() {
             const start = this.input.selectionStart ?? 0, end = this.input.selectionEnd ?? start;
-            if (this.whole === null) return [start, end];
-            if (this.allSelected && start === 0 && end === this.input.value.length)
-                return [0, this.whole.length];
-            return [this.shownFrom + start, this.shownFrom + end];
-        }
-
-        replace([start, end], inserted) {
-            const text = this.text();
-            const length = text.length - (end - start) + inserted.length;
-            if (this.whole === null && length <= kLong) {
-                this.input.setRangeText(inserted, start, end, 'end');
-                return;
-            }
-            this.set(text.slice(0, start) + inserted + text.slice(end));
-            const cursor = start + inserted.length;
-            if (this.whole === null) this.input.setSelectionRange(cursor, cursor);
-            else this.showAround(cursor);
-        }
-
-        showAround(cursor) {
-            const whole = this.whole;
-            let from = Math.max(0, cursor - kShownAround);
-            let to = Math.min(whole.length, cursor + kShownAround);
-            const low = (i) => (whole.charCodeAt(i) & 0xFC00) === 0xDC00; // never half a character
-            if (from > 0 && low(from)) --from;
-            if (to < whole.length && low(to)) ++to;
-            this.shownFrom = from;
-            this.allSelected = false;
-            this.input.value = whole.slice(from, to);
-            this.input.setSelectionRange(cursor - from, cursor - from);
+            const backward = this.input.selectionDirection === 'backward';
+            this.model.selectInPart(this.shownFrom, backward ? end : start, backward ? start : end);
         }
 
         // Of a paste or a drop the entry keeps what the program's rule keeps,
@@ -98,66 +205,75 @@
             const text = data.getData('text/plain');
             const kept = text.slice(0, pastedLength(text));
             if (event.type === 'drop') this.input.focus();
-            this.replace(this.selection(), kept);
+            if (!this.modelled) {
+                const start = this.input.selectionStart ?? 0, end = this.input.selectionEnd ?? start;
+                if (this.input.value.length - (end - start) + kept.length <= kLong) {
+                    this.input.setRangeText(kept, start, end, 'end');
+                    return;
+                }
+                this.model.set(this.input.value);
+                this.model.select(start, end);
+            } else {
+                this.takeSelection();
+            }
+            this.model.replace(kept);
+            this.show();
         }
 
         beforeInput(event) {
-            if (this.whole === null) return;
-            const [start, end] = this.selection();
+            if (!this.modelled) return;
+            event.preventDefault(); // the model edits; the input only shows
+            this.takeSelection();
+            const model = this.model;
             switch (event.inputType) {
             case 'insertText':
             case 'insertReplacementText':
-                event.preventDefault();
-                this.replace([start, end], event.data ?? '');
-                break;
-            case 'deleteContentBackward':
-                event.preventDefault();
-                this.replace(start === end ? [Math.max(0, start - this.width(start - 1)), end] : [start, end], '');
-                break;
-            case 'deleteContentForward':
-                event.preventDefault();
-                this.replace(start === end ? [start, Math.min(this.whole.length, end + this.width(end))] : [start, end], '');
-                break;
-            case 'historyUndo':
-            case 'historyRedo':
-                event.preventDefault(); // one step, not undone
-                break;
+            case 'insertCompositionText': model.type(event.data ?? ''); break;
+            case 'deleteContentBackward': model.erase(false); break;
+            case 'deleteContentForward': model.erase(true); break;
+            case 'deleteWordBackward': model.erase(false, 'word'); break;
+            case 'deleteWordForward': model.erase(true, 'word'); break;
+            case 'deleteByCut': model.replace(''); break;
+            case 'historyUndo': model.undoStep(); break;
+            case 'historyRedo': model.redoStep(); break;
+            default:
+                if (event.inputType.startsWith('delete')) model.erase(!event.inputType.endsWith('Backward'), 'line');
+                else return;
             }
-        }
-
-        // Code units of the character ending before (or starting at) i.
-        width(i) {
-            const code = this.whole.charCodeAt(i);
-            return (code & 0xFC00) === 0xDC00 || (code & 0xFC00) === 0xD800 ? 2 : 1;
+            this.show();
         }
 
         copied(event, cut) {
-            if (this.whole === null) return;
+            if (!this.modelled) return;
             event.preventDefault();
-            const [start, end] = this.selection();
-            event.clipboardData.setData('text/plain', this.whole.slice(start, end));
-            if (cut) this.replace([start, end], '');
+            this.takeSelection();
+            event.clipboardData.setData('text/plain', this.model.selected());
+            if (cut) {
+                this.model.cut();
+                this.show();
+            }
         }
 
+        // The keys that move the cursor, erase or undo, as on the desktop.
         key(event) {
-            if (this.whole === null) return;
-            // Select all takes the whole text, not only the part shown.
-            if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'a') {
-                event.preventDefault();
-                this.selectAll();
-                return;
+            if (!this.modelled || event.altKey) return;
+            const control = event.ctrlKey || event.metaKey, shift = event.shiftKey, model = this.model;
+            const by = control ? 'word' : 'character';
+            this.takeSelection();
+            switch (control ? event.key.toLowerCase() : event.key) {
+            case 'a': if (!control) return; model.selectAll(); break;
+            case 'z': if (!control) return; shift ? model.redoStep() : model.undoStep(); break;
+            case 'y': if (!control) return; model.redoStep(); break;
+            case 'arrowleft': case 'ArrowLeft': model.move(false, by, shift); break;
+            case 'arrowright': case 'ArrowRight': model.move(true, by, shift); break;
+            case 'home': case 'Home': model.move(false, control ? 'whole' : 'line', shift); break;
+            case 'end': case 'End': model.move(true, control ? 'whole' : 'line', shift); break;
+            case 'backspace': case 'Backspace': model.erase(false, by); break;
+            case 'delete': case 'Delete': model.erase(true, by); break;
+            default: return;
             }
-            if (event.ctrlKey || event.metaKey || event.shiftKey) return;
-            const start = this.input.selectionStart, end = this.input.selectionEnd;
-            if (event.key === 'Home' || event.key === 'End') {
-                event.preventDefault();
-                this.showAround(event.key === 'Home' ? 0 : this.whole.length);
-            } else if (event.key === 'ArrowLeft' && start === 0 && end === 0 && this.shownFrom > 0) {
-                this.showAround(this.shownFrom);
-            } else if (event.key === 'ArrowRight' && start === this.input.value.length &&
-                       end === start && this.shownFrom + start < this.whole.length) {
-                this.showAround(this.shownFrom + start);
-            }
+            event.preventDefault();
+            this.show();
         }
     }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 namespace talvane::win32 {
 namespace {
@@ -36,6 +35,14 @@ std::wstring ClipboardText(HWND owner) {
     }
     CloseClipboard();
     return text;
+}
+
+std::u16string Units(std::wstring_view text) {
+    return {text.begin(), text.end()};
+}
+
+std::wstring Wide(std::u16string_view text) {
+    return {text.begin(), text.end()};
 }
 
 } // namespace
@@ -85,128 +92,109 @@ LRESULT TEntry::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT: // from outside, such as an assistive technology
         SetText(lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"");
         return TRUE;
+    case EM_CANUNDO:
+        if (modelled_) return TRUE;
+        break;
     }
-    if (long_ && HandleLong(message, wParam, lParam)) return 0;
-    return Default(message, wParam, lParam);
+    if (modelled_ && HandleModel(message, wParam, lParam)) return 0;
+    const LRESULT result = Default(message, wParam, lParam);
+    // A click or a drag moves the cursor within the part: the model follows.
+    const bool pointer = message == WM_LBUTTONDOWN || message == WM_LBUTTONUP ||
+                         message == WM_LBUTTONDBLCLK ||
+                         (message == WM_MOUSEMOVE && (wParam & MK_LBUTTON));
+    if (modelled_ && pointer) TakeSelection();
+    return result;
 }
 
-// A long text's editing, in the whole text; what only moves the cursor
-// within the part shown is the control's own. True when done here.
-bool TEntry::HandleLong(UINT message, WPARAM wParam, LPARAM lParam) {
+// While the model edits the text, what edits it or moves the cursor is
+// done there. True when done.
+bool TEntry::HandleModel(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CHAR: return LongChar(wParam);
-    case WM_KEYDOWN: return LongKeyDown(wParam);
-    default: return LongEditMessage(message, wParam, lParam);
+    case WM_CHAR: return ModelChar(wParam);
+    case WM_KEYDOWN: return ModelKeyDown(wParam);
+    case WM_COPY: Copy(model_.Selected()); return true;
+    case WM_CUT:
+        if (ReadOnly()) return true;
+        Copy(model_.Cut());
+        break;
+    case WM_CLEAR:
+        if (ReadOnly()) return true;
+        model_.Replace({});
+        break;
+    case WM_UNDO:
+    case EM_UNDO: model_.Undo(); break;
+    case EM_REPLACESEL:
+        model_.Replace(Units(lParam ? reinterpret_cast<const wchar_t*>(lParam) : L""));
+        break;
+    case EM_SETSEL:
+        // The dialog keys select the whole text as the focus arrives.
+        if (wParam == 0 && static_cast<int>(lParam) == -1) {
+            model_.SelectAll();
+            break;
+        }
+        Default(message, wParam, lParam);
+        TakeSelection();
+        return true;
+    default: return false;
     }
+    Show();
+    return true;
 }
 
 // A typed character, or a control key as the character it types.
-bool TEntry::LongChar(WPARAM typed) {
+bool TEntry::ModelChar(WPARAM typed) {
     if (typed == 0x03) { // Ctrl+C
-        Copy(Selection());
+        Copy(model_.Selected());
         return true;
     }
-    if (ReadOnly()) return false;
-    if (typed == 0x18) { // Ctrl+X
-        Cut();
-        return true;
+    const bool editing = typed == 0x18 || typed == 0x1A || typed == 0x19 || typed == VK_BACK ||
+                         typed == 0x7F || (typed >= 0x20 && typed != 0x7F);
+    if (!editing) return false; // Enter, Tab, Escape: the window's
+    if (ReadOnly()) return true;
+    switch (typed) {
+    case 0x18: Copy(model_.Cut()); break; // Ctrl+X
+    case 0x1A: model_.Undo(); break;      // Ctrl+Z
+    case 0x19: model_.Redo(); break;      // Ctrl+Y
+    case VK_BACK: model_.Key(TEditKey::Backspace, false, false); break;
+    case 0x7F: model_.Key(TEditKey::Backspace, false, true); break; // Ctrl+Backspace
+    default: model_.Type(static_cast<char16_t>(typed));
     }
-    if (typed == VK_BACK) {
-        Replace(Erased(false), {}, false);
-        return true;
-    }
-    if (typed == 0x1A) return true; // Ctrl+Z: a long text's steps cannot be undone
-    if (typed >= 0x20 && typed != 0x7F) {
-        const wchar_t character = static_cast<wchar_t>(typed);
-        Replace(Selection(), std::wstring_view(&character, 1), false);
-        return true;
-    }
-    return false;
+    Show();
+    return true;
 }
 
-// The keys the part shown cannot answer alone: Delete, Home and End, and
-// an arrow at an edge of the part.
-bool TEntry::LongKeyDown(WPARAM key) {
-    if (key == VK_DELETE && !ReadOnly()) {
-        if (KeyDown(VK_SHIFT)) Copy(Selection()); // Shift+Delete cuts
-        Replace(Erased(true), {}, false);
+// The keys that move the cursor or erase after it; Shift+Delete cuts,
+// Ctrl+Insert copies.
+bool TEntry::ModelKeyDown(WPARAM key) {
+    const bool shift = KeyDown(VK_SHIFT), control = KeyDown(VK_CONTROL);
+    switch (key) {
+    case VK_LEFT: model_.Key(TEditKey::Left, shift, control); break;
+    case VK_RIGHT: model_.Key(TEditKey::Right, shift, control); break;
+    case VK_HOME: model_.Key(TEditKey::Home, shift, control); break;
+    case VK_END: model_.Key(TEditKey::End, shift, control); break;
+    case VK_DELETE:
+        if (ReadOnly()) return true;
+        if (shift && !control)
+            Copy(model_.Cut());
+        else
+            model_.Key(TEditKey::Delete, false, control);
+        break;
+    case VK_INSERT:
+        if (!control || shift) return false;
+        Copy(model_.Selected());
         return true;
+    default: return false;
     }
-    if (KeyDown(VK_SHIFT)) return false;
-    if (key == VK_HOME || key == VK_END) {
-        ShowAround(key == VK_HOME ? 0 : whole_.size());
-        return true;
-    }
-    const std::size_t shown = static_cast<std::size_t>(GetWindowTextLengthW(edit_));
-    DWORD start = 0, end = 0;
-    Default(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    // At an edge of the part shown, the part moves on before the cursor does.
-    const bool leftEdge = key == VK_LEFT && start == 0 && end == 0 && shownFrom_ > 0;
-    const bool rightEdge =
-        key == VK_RIGHT && start == shown && end == shown && shownFrom_ + shown < whole_.size();
-    if (leftEdge || rightEdge) ShowAround(shownFrom_ + start);
-    return false;
-}
-
-// What the context menu, the dialog keys or another program ask of the
-// control by message.
-bool TEntry::LongEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_COPY: Copy(Selection()); return true;
-    case WM_CUT: Cut(); return true;
-    case WM_CLEAR: Replace(Selection(), {}, false); return true;
-    case WM_UNDO:
-    case EM_UNDO:
-    case EM_CANUNDO: return true; // answered 0: nothing to undo
-    case EM_REPLACESEL:
-        Replace(Selection(), lParam ? reinterpret_cast<const wchar_t*>(lParam) : L"", false);
-        return true;
-    case EM_SETSEL:
-        // The dialog keys select the whole text as the focus arrives.
-        allSelected_ = wParam == 0 && static_cast<int>(lParam) == -1;
-        return false;
-    }
-    return false;
+    Show();
+    return true;
 }
 
 bool TEntry::ReadOnly() const {
     return (GetWindowLongPtrW(edit_, GWL_STYLE) & ES_READONLY) != 0;
 }
 
-// What Backspace or Delete erases of a long text: the selection, else the
-// character before or after the cursor, a surrogate pair whole.
-TEntry::TRange TEntry::Erased(bool forward) const {
-    TRange range = Selection();
-    if (range.Start != range.End) return range;
-    if (!forward && range.Start > 0) {
-        const bool pair =
-            range.Start > 1 && IS_SURROGATE_PAIR(whole_[range.Start - 2], whole_[range.Start - 1]);
-        range.Start -= pair ? 2 : 1;
-    } else if (forward && range.End < whole_.size()) {
-        const bool pair = range.End + 1 < whole_.size() &&
-                          IS_SURROGATE_PAIR(whole_[range.End], whole_[range.End + 1]);
-        range.End += pair ? 2 : 1;
-    }
-    return range;
-}
-
-void TEntry::Cut() {
-    Copy(Selection());
-    Replace(Selection(), {}, false);
-}
-
-TEntry::TRange TEntry::Selection() const {
-    DWORD start = 0, end = 0;
-    CallWindowProcW(original_, edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                    reinterpret_cast<LPARAM>(&end));
-    if (!long_) return {start, end};
-    const std::size_t shown = static_cast<std::size_t>(GetWindowTextLengthW(edit_));
-    if (allSelected_ && start == 0 && end == shown) return {0, whole_.size()};
-    return {shownFrom_ + start, shownFrom_ + end};
-}
-
 std::wstring TEntry::Text() const {
-    if (long_) return whole_;
+    if (modelled_) return Wide(model_.Text());
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit_)) + 1, L'\0');
     const int length = GetWindowTextW(edit_, text.data(), static_cast<int>(text.size()));
     text.resize(static_cast<std::size_t>(std::max(length, 0)));
@@ -214,78 +202,82 @@ std::wstring TEntry::Text() const {
 }
 
 void TEntry::SetText(std::wstring text) {
-    allSelected_ = false;
-    long_ = text.size() > kLongText;
-    if (long_) {
-        whole_ = std::move(text);
-        ShowAround(whole_.size());
-    } else {
-        whole_.clear();
-        shownFrom_ = 0;
-        ShowText(text);
-    }
+    model_.Set(Units(text));
+    Show();
 }
 
 void TEntry::SelectAll() {
-    allSelected_ = long_;
-    Default(EM_SETSEL, 0, -1);
-}
-
-// Short results stay the control's own editing, with its undo; a long one
-// is made here in one step.
-void TEntry::Replace(TRange range, std::wstring_view inserted, bool undoable) {
-    const std::size_t length = long_ ? whole_.size() : Text().size();
-    const std::size_t result = length - (range.End - range.Start) + inserted.size();
-    if (!long_ && result <= kLongText) {
-        const std::wstring text(inserted);
-        Default(EM_SETSEL, range.Start, range.End);
-        Default(EM_REPLACESEL, undoable, reinterpret_cast<LPARAM>(text.c_str()));
+    if (!modelled_) {
+        Default(EM_SETSEL, 0, -1);
         return;
     }
-    std::wstring text = long_ ? std::move(whole_) : Text();
-    text.replace(range.Start, range.End - range.Start, inserted);
-    const std::size_t cursor = range.Start + inserted.size();
-    SetText(std::move(text));
-    if (!long_)
-        Default(EM_SETSEL, cursor, cursor);
-    else
-        ShowAround(cursor);
+    model_.SelectAll();
+    Show();
 }
 
+bool TEntry::ShowsPart() const {
+    return modelled_ &&
+           static_cast<std::size_t>(GetWindowTextLengthW(edit_)) != model_.Text().size();
+}
+
+// A short paste into a short text stays the control's own, with its undo;
+// one that makes the text long goes to the model, which undoes it too.
 void TEntry::Paste() {
     if (ReadOnly()) return;
-    const std::wstring pasted = ClipboardText(edit_);
-    Replace(Selection(), PastedText(std::wstring_view(pasted)), true);
+    const std::wstring clipboard = ClipboardText(edit_);
+    const std::wstring_view kept = PastedText(std::wstring_view(clipboard));
+    if (!modelled_) {
+        DWORD start = 0, end = 0;
+        Default(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        const std::wstring text = Text();
+        if (text.size() - (end - start) + kept.size() <= kLongText) {
+            const std::wstring inserted(kept);
+            Default(EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(inserted.c_str()));
+            return;
+        }
+        model_.Set(Units(text));
+        model_.Select(start, end);
+    }
+    model_.Replace(Units(kept));
+    Show();
 }
 
-void TEntry::Copy(TRange range) const {
-    if (range.Start == range.End || !OpenTheClipboard(edit_)) return;
-    const std::wstring shortText = long_ ? std::wstring() : Text();
-    const std::wstring& text = long_ ? whole_ : shortText;
-    const std::size_t count = range.End - range.Start;
+void TEntry::Copy(std::u16string_view text) const {
+    if (text.empty() || !OpenTheClipboard(edit_)) return;
     EmptyClipboard();
-    if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (count + 1) * sizeof(wchar_t))) {
+    if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
         auto* chars = static_cast<wchar_t*>(GlobalLock(block));
-        std::memcpy(chars, text.data() + range.Start, count * sizeof(wchar_t));
-        chars[count] = L'\0';
+        std::memcpy(chars, text.data(), text.size() * sizeof(wchar_t));
+        chars[text.size()] = L'\0';
         GlobalUnlock(block);
         if (!SetClipboardData(CF_UNICODETEXT, block)) GlobalFree(block);
     }
     CloseClipboard();
 }
 
-// The part of a long text around the cursor, never splitting a character.
-void TEntry::ShowAround(std::size_t cursor) {
-    std::size_t from = cursor > kShownAround ? cursor - kShownAround : 0;
-    std::size_t to = std::min(whole_.size(), cursor + kShownAround);
-    if (from > 0 && IS_LOW_SURROGATE(whole_[from])) --from;
-    if (to < whole_.size() && IS_LOW_SURROGATE(whole_[to])) ++to;
-    shownFrom_ = from;
-    allSelected_ = false;
-    ShowText(whole_.substr(from, to - from));
-    const std::size_t at = cursor - from;
-    Default(EM_SETSEL, at, at);
+void TEntry::TakeSelection() {
+    DWORD start = 0, end = 0;
+    Default(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    model_.SelectInPart(shownFrom_, start, end);
+}
+
+void TEntry::Show() {
+    if (!model_.Active()) {
+        // The control's again: all of the text, its own editing and undo.
+        modelled_ = false;
+        shownFrom_ = 0;
+        ShowText(Wide(model_.Text()));
+        Default(EM_SETSEL, model_.Anchor(), model_.Caret());
+        Default(EM_EMPTYUNDOBUFFER, 0, 0);
+        return;
+    }
+    modelled_ = true;
+    const TLongText::TPart part = model_.Part();
+    shownFrom_ = part.From;
+    ShowText(Wide(part.Text));
+    Default(EM_SETSEL, part.Anchor, part.Caret);
     Default(EM_SCROLLCARET, 0, 0);
+    Default(EM_EMPTYUNDOBUFFER, 0, 0); // the model's steps are undone, not the control's
 }
 
 void TEntry::ShowText(const std::wstring& text) {

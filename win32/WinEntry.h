@@ -2,13 +2,15 @@
 // responsive. A paste keeps what the program's rule keeps (form/Entries.h:
 // up to the first line break); Ctrl+A selects the whole text. The control
 // lays out its whole text at every repaint, which for a pasted mebibyte
-// takes seconds, so a text longer than kLongText is held here in full while
-// the control shows only the part around the cursor. Such a text is pasted,
-// typed over and erased in one step, which cannot be undone; it can be
-// selected whole, copied and cut.
+// takes seconds, so while a text longer than kLongText, or a step that
+// brings one back, is the entry's, the program's model (form/LongText.h)
+// holds and edits it and the control shows only the part around the
+// cursor. Its keys, copy, cut, paste and undo then do what they do in the
+// other front ends.
 #pragma once
 
 #include "form/Entries.h"
+#include "form/LongText.h"
 
 #include <string>
 #include <windows.h>
@@ -34,36 +36,31 @@ public:
     // Replaces the whole text (the cursor after it).
     void SetText(std::wstring text);
     void SelectAll();
-    bool ShowsPart() const { return long_; }
+    // Whether the control holds only a part of the text.
+    bool ShowsPart() const;
 
 private:
-    struct TRange {
-        std::size_t Start, End; // in the whole text
-    };
-
     static LRESULT CALLBACK Procedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
-    bool HandleLong(UINT message, WPARAM wParam, LPARAM lParam);
-    bool LongChar(WPARAM typed);
-    bool LongKeyDown(WPARAM key);
-    bool LongEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool HandleModel(UINT message, WPARAM wParam, LPARAM lParam);
+    bool ModelChar(WPARAM typed);
+    bool ModelKeyDown(WPARAM key);
     bool ReadOnly() const;
-    TRange Erased(bool forward) const;
-    void Cut();
-    TRange Selection() const;
-    void Replace(TRange range, std::wstring_view inserted, bool undoable);
     void Paste();
-    void Copy(TRange range) const;
-    void ShowAround(std::size_t cursor);
+    void Copy(std::u16string_view text) const;
+    // The control's selection in the part it shows, into the model.
+    void TakeSelection();
+    // The model's text, or its part, into the control; the control's own
+    // again once nothing long is left to edit or undo.
+    void Show();
     void ShowText(const std::wstring& text);
 
     HWND edit_ = nullptr;
     WNDPROC original_ = nullptr;
-    bool long_ = false;
-    std::wstring whole_;        // a long text; the control holds the rest
-    std::size_t shownFrom_ = 0; // where the shown part starts in it
-    bool allSelected_ = false;  // the whole long text, not only the part shown
+    TLongText model_; // the text while model_.Active()
+    bool modelled_ = false;
+    std::size_t shownFrom_ = 0; // where the part the control shows starts
 };
 
 } // namespace talvane::win32

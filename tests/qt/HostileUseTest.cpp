@@ -2,6 +2,7 @@
 // year and month. Each must end, warn where it should and leave the window
 // consistent.
 #include "engine/Calendar.h"
+#include "form/Entries.h"
 #include "qt/ClassicStyle.h"
 #include "qt/TEdit.h"
 #include "tests/support/QtWindowFixture.h"
@@ -53,7 +54,7 @@ private slots:
         form_->Entry(txtWeight)->setText(QStringLiteral("70"));
         form_->show(); // the entry lays out and paints what it holds
         QVERIFY(QTest::qWaitForWindowExposed(form_));
-        auto* target = form_->findChild<QLineEdit*>(entry);
+        auto* target = static_cast<TEdit*>(form_->findChild<QLineEdit*>(entry));
         target->clear();
         QGuiApplication::clipboard()->setText(pasted);
         target->setFocus();
@@ -98,8 +99,9 @@ private slots:
         const qsizetype kept = pasted.contains(u'\n') ? pasted.indexOf(u'\n') : pasted.size();
         QCOMPARE(entry->text().size(), kept);
         QVERIFY(entry->ShowsPart());
-        QVERIFY(entry->displayText().isEmpty()); // nothing of it is laid out
-        QVERIFY(!entry->isUndoAvailable());      // one step, not ten million
+        // Only the part around the cursor is laid out.
+        QVERIFY(entry->displayText().size() <= qsizetype(2 * talvane::kShownAroundCursor + 2));
+        QVERIFY(!entry->isUndoAvailable()); // the line edit's: the model undoes the one step
         entry->repaint();
         Click(form_->Image(imgBtnCalc));
         QCOMPARE(fixture_->Desktop.Warnings, warning.isEmpty()
@@ -126,6 +128,62 @@ private slots:
 
     // A spreadsheet cell comes with a line break: the entry keeps what comes
     // before the first break of what is pasted, so it holds what it shows.
+    // The long-text table every front end passes: a 10 MB paste, then the
+    // keys and the clipboard's commands on it.
+    void theLongTextTable_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("pasteAfter"); // the expected text: the paste, else empty
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("select all and delete") << "A Del" << false << "" << false;
+        QTest::newRow("then undo") << "A Del Z" << true << "" << false;
+        QTest::newRow("Ctrl+Home, Shift+Ctrl+End, Delete")
+            << "^Home +^End Del" << false << "" << false;
+        QTest::newRow("all selected, Right goes to the end") << "A Right x" << true << "x" << false;
+        QTest::newRow("typed over, then undone") << "A 1 8 0 Z" << true << "" << false;
+        QTest::newRow("copied whole") << "A C" << true << "" << true;
+        QTest::newRow("cut whole") << "A X" << false << "" << true;
+    }
+
+    void theLongTextTable() {
+        QFETCH(QString, keys);
+        QFETCH(bool, pasteAfter);
+        QFETCH(QString, suffix);
+        QFETCH(bool, copied);
+        QString pasted(10'000'000, u' ');
+        pasted.replace(5'000'000, 3, QStringLiteral("175"));
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
+        TEdit* entry = form_->Entry(txtHeight);
+        entry->setFocus();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(entry->text().size(), pasted.size());
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        for (const QString& key : keys.split(u' ')) {
+            Qt::KeyboardModifiers modifiers;
+            QString name = key;
+            if (name.startsWith(u'+')) modifiers |= Qt::ShiftModifier, name.remove(0, 1);
+            if (name.startsWith(u'^')) modifiers |= Qt::ControlModifier, name.remove(0, 1);
+            if (name == u"Del")
+                QTest::keyClick(entry, Qt::Key_Delete, modifiers);
+            else if (name == u"Home")
+                QTest::keyClick(entry, Qt::Key_Home, modifiers);
+            else if (name == u"End")
+                QTest::keyClick(entry, Qt::Key_End, modifiers);
+            else if (name == u"Right")
+                QTest::keyClick(entry, Qt::Key_Right, modifiers);
+            else if (name.size() == 1 && name.front().isUpper()) // Ctrl+A, C, X, Z
+                QTest::keyClick(entry, name.front().toLatin1() + 0, Qt::ControlModifier);
+            else
+                QTest::keyClicks(entry, name);
+        }
+        const QString expected = (pasteAfter ? pasted : QString()) + suffix;
+        QCOMPARE(entry->text().size(), expected.size());
+        QVERIFY(entry->text() == expected);
+        if (copied) QVERIFY(QGuiApplication::clipboard()->text() == pasted);
+    }
+
     void aPastedLineBreakIsNotKept_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("cursor");

@@ -405,6 +405,52 @@ async function checkLongSelectAll(page) {
     return 'a long entry selected whole with Ctrl+A is typed over in one step';
 }
 
+// The long-text table every front end passes: a 10 MB paste, then the keys
+// and the clipboard's commands on it. Keys: "^" Ctrl, "+" Shift; "copy" and
+// "cut" as the browser's own commands deliver them.
+const kLongTextTable = [
+    {name: 'select all and delete', keys: ['^KeyA', 'Delete'], after: ''},
+    {name: 'then undo', keys: ['^KeyA', 'Delete', '^KeyZ'], after: 'paste'},
+    {name: 'Ctrl+Home, Shift+Ctrl+End, Delete', keys: ['^Home', '+^End', 'Delete'], after: ''},
+    {name: 'all selected, Right goes to the end', keys: ['^KeyA', 'ArrowRight', 'x'], after: 'paste', suffix: 'x'},
+    {name: 'typed over, then undone', keys: ['^KeyA', '1', '8', '0', '^KeyZ'], after: 'paste'},
+    {name: 'copied whole', keys: ['^KeyA', 'copy'], after: 'paste', copied: true},
+    {name: 'cut whole', keys: ['^KeyA', 'cut'], after: '', copied: true},
+];
+
+async function checkLongTextTable(page, c) {
+    await reset(page);
+    await page.focus('#txtHeight');
+    await paste(page, '#txtHeight', [[' ', 5e6], ['175', 1], [' ', 5e6 - 3]]);
+    let copied = null;
+    for (const key of c.keys) {
+        if (key === 'copy' || key === 'cut') {
+            copied = await page.$eval('#txtHeight', (input, type) => {
+                const data = new DataTransfer();
+                input.dispatchEvent(new ClipboardEvent(type, {clipboardData: data, bubbles: true, cancelable: true}));
+                return data.getData('text/plain').length;
+            }, key);
+            continue;
+        }
+        const shift = key.includes('+'), control = key.includes('^');
+        if (shift) await page.keyboard.down('Shift');
+        if (control) await page.keyboard.down('Control');
+        await page.keyboard.press(key.replace(/^[+^]+/, ''));
+        if (control) await page.keyboard.up('Control');
+        if (shift) await page.keyboard.up('Shift');
+    }
+    const result = await page.evaluate((after, suffix) => {
+        const pasted = ' '.repeat(5e6) + '175' + ' '.repeat(5e6 - 3);
+        const text = globalThis.talvanePage.entryText('txtHeight');
+        return {length: text.length, same: text === (after === 'paste' ? pasted : '') + suffix,
+                shown: document.getElementById('txtHeight').value.length};
+    }, c.after, c.suffix ?? '');
+    expect(result.same, `${c.name}: the text (${result.length} characters)`);
+    expect(result.shown <= 2 * 256 + 2, `${c.name}: the input holds ${result.shown} characters`);
+    if (c.copied) expectEqual(copied, 1e7, `${c.name}: what the clipboard got`);
+    return `long text: ${c.name}`;
+}
+
 // What assistive technology reads: the lists and entries named by their
 // captions (an entry described by its unit), the picture buttons as push
 // buttons named by their text, the links as links (the BMI message only
@@ -912,6 +958,7 @@ async function main([siteDir, outDir]) {
         await run('left click after a right press', () => checkLeftAfterRight(page));
         await run('hostile input', () => checkHostileInput(page));
         await run('Ctrl+A on a long entry', () => checkLongSelectAll(page));
+        for (const c of kLongTextTable) await run(`long text: ${c.name}`, () => checkLongTextTable(page, c));
         await run('offline', () => checkOffline(page, server));
         await run('while loading', () => checkWhileLoading(browser, siteDir));
         await run('without JavaScript', () => checkNoScript(browser, server.origin, outDir));

@@ -67,6 +67,18 @@ protected:
         return {start, end};
     }
     int Shown() const { return GetWindowTextLengthW(edit_); }
+    // A key pressed with Shift and Ctrl held or not, as the thread's key
+    // state says.
+    void Press(WORD key, bool shift = false, bool control = false) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        keys[VK_CONTROL] = control ? 0x80 : 0;
+        SetKeyboardState(keys);
+        Send(WM_KEYDOWN, key);
+        keys[VK_SHIFT] = keys[VK_CONTROL] = 0;
+        SetKeyboardState(keys);
+    }
 
     HWND edit_ = nullptr;
     TEntry entry_;
@@ -105,7 +117,7 @@ TEST_P(WinLongEntryTest, IsHeldInFullAndShownInPart) {
     EXPECT_EQ(entry_.Text(), c.Kept);
     EXPECT_TRUE(entry_.ShowsPart());
     EXPECT_LE(Shown(), static_cast<int>(2 * TEntry::kShownAround + 2));
-    EXPECT_FALSE(Send(EM_CANUNDO));
+    EXPECT_TRUE(Send(EM_CANUNDO)); // the model's step
 
     // Selected whole (as a rejected entry is), typing replaces all of it.
     entry_.SelectAll();
@@ -166,6 +178,93 @@ TEST_F(WinEntryTest, AWholeLongTextIsCopiedAndCut) {
     EXPECT_EQ(entry_.Text(), L"");
     EXPECT_EQ(Clipboard(), text);
 }
+
+// The long-text table every front end passes: a 10 MB paste, then the
+// keys and the clipboard's commands on it.
+const std::wstring kTenMegabytes = [] {
+    std::wstring text(10'000'000, L' ');
+    text.replace(5'000'000, 3, L"175");
+    return text;
+}();
+
+struct TLongTextCase {
+    const char* Name;
+    void (*Steps)(class WinLongTextTable&);
+    std::wstring After;
+    std::wstring Clipboard; // "" where nothing is copied
+};
+
+class WinLongTextTable : public WinEntryTest, public testing::WithParamInterface<TLongTextCase> {
+public:
+    using WinEntryTest::Press;
+    using WinEntryTest::Send;
+    using WinEntryTest::Type;
+};
+
+TEST_P(WinLongTextTable, AsEveryFrontEnd) {
+    const TLongTextCase& c = GetParam();
+    SetClipboard(kTenMegabytes);
+    Send(WM_PASTE);
+    ASSERT_EQ(entry_.Text().size(), kTenMegabytes.size());
+    SetClipboard(L"before");
+    c.Steps(*this);
+    EXPECT_EQ(entry_.Text().size(), c.After.size());
+    EXPECT_TRUE(entry_.Text() == c.After);
+    if (!c.Clipboard.empty()) {
+        EXPECT_TRUE(Clipboard() == c.Clipboard);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WinLongTextTable,
+                         testing::Values(TLongTextCase{"select_all_and_delete",
+                                                       [](WinLongTextTable& t) {
+                                                           t.Type(0x01);
+                                                           t.Press(VK_DELETE);
+                                                       },
+                                                       L"", L""},
+                                         TLongTextCase{"then_undo",
+                                                       [](WinLongTextTable& t) {
+                                                           t.Type(0x01);
+                                                           t.Press(VK_DELETE);
+                                                           t.Type(0x1A); // Ctrl+Z
+                                                       },
+                                                       kTenMegabytes, L""},
+                                         TLongTextCase{"ctrl_home_shift_ctrl_end_delete",
+                                                       [](WinLongTextTable& t) {
+                                                           t.Press(VK_HOME, false, true);
+                                                           t.Press(VK_END, true, true);
+                                                           t.Press(VK_DELETE);
+                                                       },
+                                                       L"", L""},
+                                         TLongTextCase{"all_selected_right_goes_to_the_end",
+                                                       [](WinLongTextTable& t) {
+                                                           t.Type(0x01);
+                                                           t.Press(VK_RIGHT);
+                                                           t.Type(L'x');
+                                                       },
+                                                       kTenMegabytes + L"x", L""},
+                                         TLongTextCase{"typed_over_then_undone",
+                                                       [](WinLongTextTable& t) {
+                                                           t.Type(0x01);
+                                                           for (const wchar_t c :
+                                                                std::wstring(L"180"))
+                                                               t.Type(c);
+                                                           t.Type(0x1A);
+                                                       },
+                                                       kTenMegabytes, L""},
+                                         TLongTextCase{"copied_whole",
+                                                       [](WinLongTextTable& t) {
+                                                           t.Type(0x01);
+                                                           t.Type(0x03); // Ctrl+C
+                                                       },
+                                                       kTenMegabytes, kTenMegabytes},
+                                         TLongTextCase{"cut_whole",
+                                                       [](WinLongTextTable& t) {
+                                                           t.Type(0x01);
+                                                           t.Send(WM_CUT);
+                                                       },
+                                                       L"", kTenMegabytes}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // Backspace and Delete take a character beyond 16 bits whole, never half
 // of its surrogate pair.

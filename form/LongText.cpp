@@ -1,0 +1,195 @@
+#include "form/LongText.h"
+
+#include <algorithm>
+
+namespace talvane {
+namespace {
+
+bool IsHigh(char16_t c) {
+    return (c & 0xFC00) == 0xD800;
+}
+bool IsLow(char16_t c) {
+    return (c & 0xFC00) == 0xDC00;
+}
+
+// Letters and digits of any script make words; blanks and ASCII
+// punctuation part them.
+bool InWord(char16_t c) {
+    if (c >= 0x80) return c != 0x3000 && c != 0x3001 && c != 0x3002 && c != 0xFF0C;
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+bool Long(std::size_t length) {
+    return length > kLongEntry;
+}
+
+} // namespace
+
+bool TLongText::Active() const {
+    if (Long(text_.size())) return true;
+    const auto longStep = [](const TStep& step) {
+        return Long(step.Removed.size()) || Long(step.Inserted.size());
+    };
+    return std::any_of(undo_.begin(), undo_.end(), longStep) ||
+           std::any_of(redo_.begin(), redo_.end(), longStep);
+}
+
+std::u16string_view TLongText::Selected() const {
+    return std::u16string_view(text_).substr(Start(), End() - Start());
+}
+
+void TLongText::Set(std::u16string text) {
+    text_ = std::move(text);
+    anchor_ = caret_ = text_.size();
+    undo_.clear();
+    redo_.clear();
+}
+
+void TLongText::Select(std::size_t anchor, std::size_t caret) {
+    const auto fit = [this](std::size_t at) {
+        at = std::min(at, text_.size());
+        if (at > 0 && at < text_.size() && IsLow(text_[at]) && IsHigh(text_[at - 1])) --at;
+        return at;
+    };
+    anchor_ = fit(anchor);
+    caret_ = fit(caret);
+}
+
+// Where a move by unit from a place ends.
+std::size_t TLongText::Edge(std::size_t from, bool forward, TEditUnit unit) const {
+    const std::size_t size = text_.size();
+    switch (unit) {
+    case TEditUnit::Character:
+        if (forward) {
+            if (from >= size) return size;
+            return from + (from + 1 < size && IsHigh(text_[from]) && IsLow(text_[from + 1]) ? 2 : 1);
+        }
+        if (from == 0) return 0;
+        return from - (from > 1 && IsLow(text_[from - 1]) && IsHigh(text_[from - 2]) ? 2 : 1);
+    case TEditUnit::Word:
+        // As a Windows entry: forward to the start of the next word,
+        // backward to the start of this one or the one before.
+        if (forward) {
+            while (from < size && InWord(text_[from])) ++from;
+            while (from < size && !InWord(text_[from])) ++from;
+            return from;
+        }
+        while (from > 0 && !InWord(text_[from - 1])) --from;
+        while (from > 0 && InWord(text_[from - 1])) --from;
+        return from;
+    case TEditUnit::Line:
+    case TEditUnit::Whole: return forward ? size : 0;
+    }
+    return from;
+}
+
+void TLongText::Move(bool forward, TEditUnit unit, bool extend) {
+    if (!extend && anchor_ != caret_ && unit == TEditUnit::Character) {
+        anchor_ = caret_ = forward ? End() : Start();
+        return;
+    }
+    const std::size_t to = Edge(caret_, forward, unit);
+    caret_ = to;
+    if (!extend) anchor_ = to;
+}
+
+void TLongText::Apply(std::size_t start, std::size_t end, std::u16string_view inserted,
+                      bool typing) {
+    if (start == end && inserted.empty()) return;
+    redo_.clear();
+    // A typed character right after the ones before it joins their step.
+    if (typing && start == end && !undo_.empty() && undo_.back().Typing &&
+        undo_.back().At + undo_.back().Inserted.size() == start) {
+        undo_.back().Inserted += inserted;
+    } else {
+        undo_.push_back({start, text_.substr(start, end - start), std::u16string(inserted), anchor_,
+                         caret_, typing});
+    }
+    text_.replace(start, end - start, inserted);
+    anchor_ = caret_ = start + inserted.size();
+}
+
+void TLongText::Replace(std::u16string_view inserted) {
+    Apply(Start(), End(), inserted, false);
+}
+
+void TLongText::Type(char16_t character) {
+    Apply(Start(), End(), std::u16string_view(&character, 1), true);
+}
+
+void TLongText::Paste(std::u16string_view clipboard) {
+    Replace(PastedText(clipboard));
+}
+
+void TLongText::Erase(bool forward, TEditUnit unit) {
+    if (anchor_ != caret_) {
+        Apply(Start(), End(), {}, false);
+        return;
+    }
+    const std::size_t edge = Edge(caret_, forward, unit);
+    Apply(std::min(caret_, edge), std::max(caret_, edge), {}, false);
+}
+
+std::u16string TLongText::Cut() {
+    std::u16string cut(Selected());
+    Apply(Start(), End(), {}, false);
+    return cut;
+}
+
+bool TLongText::Undo() {
+    if (undo_.empty()) return false;
+    TStep step = std::move(undo_.back());
+    undo_.pop_back();
+    text_.replace(step.At, step.Inserted.size(), step.Removed);
+    anchor_ = step.AnchorBefore;
+    caret_ = step.CaretBefore;
+    redo_.push_back(std::move(step));
+    return true;
+}
+
+bool TLongText::Redo() {
+    if (redo_.empty()) return false;
+    TStep step = std::move(redo_.back());
+    redo_.pop_back();
+    text_.replace(step.At, step.Removed.size(), step.Inserted);
+    anchor_ = caret_ = step.At + step.Inserted.size();
+    step.Typing = false; // what is typed next is a step of its own
+    undo_.push_back(std::move(step));
+    return true;
+}
+
+bool TLongText::Key(TEditKey key, bool shift, bool control) {
+    const TEditUnit by = control ? TEditUnit::Word : TEditUnit::Character;
+    switch (key) {
+    case TEditKey::Left: Move(false, by, shift); return true;
+    case TEditKey::Right: Move(true, by, shift); return true;
+    case TEditKey::Home:
+        Move(false, control ? TEditUnit::Whole : TEditUnit::Line, shift);
+        return true;
+    case TEditKey::End: Move(true, control ? TEditUnit::Whole : TEditUnit::Line, shift); return true;
+    case TEditKey::Backspace: Erase(false, by); return true;
+    case TEditKey::Delete: Erase(true, by); return true;
+    case TEditKey::SelectAll: SelectAll(); return true;
+    case TEditKey::Undo: Undo(); return true;
+    case TEditKey::Redo: Redo(); return true;
+    }
+    return false;
+}
+
+TLongText::TPart TLongText::Part() const {
+    if (!Long(text_.size())) return {0, text_, anchor_, caret_}; // a control lays this out
+    std::size_t from = caret_ > kShownAroundCursor ? caret_ - kShownAroundCursor : 0;
+    std::size_t to = std::min(text_.size(), caret_ + kShownAroundCursor);
+    if (from > 0 && IsLow(text_[from])) --from;
+    if (to < text_.size() && IsLow(text_[to])) ++to;
+    const auto local = [&](std::size_t at) { return std::clamp(at, from, to) - from; };
+    return {from, std::u16string_view(text_).substr(from, to - from), local(anchor_), local(caret_)};
+}
+
+void TLongText::SelectInPart(std::size_t from, std::size_t anchor, std::size_t caret) {
+    const TPart part = Part();
+    if (from == part.From && anchor == part.Anchor && caret == part.Caret) return;
+    Select(from + anchor, from + caret);
+}
+
+} // namespace talvane
