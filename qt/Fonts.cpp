@@ -41,7 +41,7 @@ QFont FontOf(const talvane::TFontSpec& spec, TText text) {
     QFont font;
     font.setFamilies(families.Names);
     font.setPixelSize(spec.PixelHeight());
-    font.setBold(spec.Bold);
+    font.setBold(spec.Bold && !Emboldened(spec));
 #ifndef Q_OS_WIN
     // FreeType's auto-hinter first analyses every glyph of a face: for the
     // two Chinese faces that is about 7 ms and 3 MiB at start-up, and at

@@ -11,6 +11,14 @@
 // For the program's own texts: captions, results, list items, the boxes.
 QFont ProgramFont(const talvane::TFontSpec& spec);
 
+// The Song faces have no bold: asked for one, fontconfig hands over another
+// face's bold (a Hei). So a bold Song is its regular face emboldened, as
+// Windows and the browsers draw it: struck twice, a pixel apart
+// (TLabel::SetEmboldened), and ProgramFont gives the regular weight.
+inline bool Emboldened(const talvane::TFontSpec& spec) {
+    return spec.Bold && spec.Face == talvane::TFace::Song;
+}
+
 // An entry's font, with other faces drawing the characters it lacks in
 // what the user types.
 QFont EntryFont(const talvane::TFontSpec& spec);

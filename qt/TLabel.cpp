@@ -33,7 +33,14 @@ void TLabel::changeEvent(QEvent* event) {
 void TLabel::FitToText() {
     if (sizing_ == TSizing::Auto)
         resize(fontMetrics().size(Qt::TextSingleLine,
-                                  text().isEmpty() ? QStringLiteral(" ") : text()));
+                                  text().isEmpty() ? QStringLiteral(" ") : text()) +
+               QSize(emboldened_ ? 1 : 0, 0));
+}
+
+void TLabel::SetEmboldened(bool emboldened) {
+    emboldened_ = emboldened;
+    FitToText();
+    update();
 }
 
 void TLabel::SetOffered(bool offered) {
@@ -48,7 +55,17 @@ void TLabel::SetOffered(bool offered) {
 }
 
 void TLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    if (!emboldened_) {
+        QLabel::paintEvent(event);
+    } else {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        const QRect area = contentsRect();
+        painter.drawText(area, static_cast<int>(alignment()) | Qt::TextSingleLine, text());
+        painter.drawText(area.translated(1, 0), static_cast<int>(alignment()) | Qt::TextSingleLine,
+                         text());
+    }
     if (!hasFocus()) return;
     QPainter painter(this);
     DrawFocusFrame(painter, rect());

@@ -27,6 +27,10 @@ public:
 
     void Press() { emit Pressed(); }
 
+    // Drawn struck twice, a pixel apart: the bold of a face that has none.
+    void SetEmboldened(bool emboldened);
+    bool Emboldened() const { return emboldened_; }
+
 signals:
     void Pressed();
 
@@ -39,4 +43,5 @@ private:
 
     TSizing sizing_;
     bool offered_ = true;
+    bool emboldened_ = false;
 };

@@ -103,7 +103,7 @@ private slots:
         TLabel* label = form_->Label(c.Id);
         QCOMPARE(label->Caption(), FromUtf8(c.Caption));
         QCOMPARE(label->font().pixelSize(), c.Font.PixelHeight());
-        QCOMPARE(label->font().bold(), c.Font.Bold);
+        QCOMPARE(label->font().bold() || label->Emboldened(), c.Font.Bold);
         QCOMPARE(label->palette().color(QPalette::WindowText),
                  c.Font.Color.System ? kWindowText : QColor::fromRgb(c.Font.Color.Rgb));
         QCOMPARE(QFontInfo(label->font()).family(), StandIn(c.Font.Face));
@@ -122,13 +122,21 @@ private slots:
                                  << "AR PL UMing CN";
         QTest::newRow("lblAd1") << "lblAd1"
                                 << "WenQuanYi Micro Hei";
+        // Bold Song: the Song face emboldened, not another face's bold.
+        QTest::newRow("lblDieDate") << "lblDieDate"
+                                    << "AR PL UMing CN";
+        QTest::newRow("lblTimeLeft") << "lblTimeLeft"
+                                     << "AR PL UMing CN";
     }
 
     void glyphsAreDrawnInTheResolvedFace() {
         QFETCH(QString, name);
         QFETCH(QString, family);
         auto* label = Widget<TLabel>(name);
-        QTextLayout layout(label->Caption(), label->font());
+        // The results are empty until a calculation: one of theirs.
+        const QString text = label->Caption().isEmpty() ? QStringLiteral("2114年11月26日 享年98岁")
+                                                        : label->Caption();
+        QTextLayout layout(text, label->font());
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
@@ -244,6 +252,7 @@ private slots:
         label->SetCaption(QStringLiteral("2088年04月25日 享年98岁"));
         TLabel tall(nullptr, TLabel::TSizing::Fixed);
         tall.setFont(label->font());
+        tall.SetEmboldened(label->Emboldened());
         tall.resize(210, 40);
         tall.SetCaption(label->Caption());
         QCOMPARE(inkOf(label), inkOf(&tall));
