@@ -55,6 +55,10 @@ private:
 void Show(QMessageBox::Icon icon, const QString& title, const std::string& text, QWidget* owner) {
     QMessageBox box(icon, title, QString::fromStdString(text), QMessageBox::Ok, owner);
     box.setWindowModality(Qt::ApplicationModal);
+    // A title and a close button, nothing to minimize or maximize: where
+    // the client draws its own title bar (Wayland) it offers no more.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
     FitCaption(box);
     const TRepeatsIgnored repeats(&box);
     box.exec();

@@ -25,6 +25,7 @@ struct TBoxSeen {
     QWidget* Owner = nullptr;
     QString OkText;
     int Width = 0;
+    Qt::WindowFlags Flags;
     bool ClosedAfterwards = false; // told it was closed, and only once it was
 };
 
@@ -45,7 +46,8 @@ class DesktopTest : public QObject {
                     box->windowModality(),
                     box->parentWidget(),
                     box->button(QMessageBox::Ok)->text(),
-                    box->width()};
+                    box->width(),
+                    box->windowFlags()};
             box->button(QMessageBox::Ok)->click();
         });
         open([&seen] { seen.ClosedAfterwards = !QApplication::activeModalWidget(); });
@@ -90,6 +92,12 @@ private slots:
         QCOMPARE(seen.Modality, Qt::ApplicationModal);
         QCOMPARE(seen.Owner, &owner);
         QVERIFY(seen.ClosedAfterwards);
+        // A title and a close button only: a Wayland client draws its own
+        // title bar, which would otherwise offer to minimize and maximize a
+        // box and cut its title for their buttons.
+        QVERIFY(seen.Flags & Qt::WindowTitleHint);
+        QVERIFY(seen.Flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(seen.Flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     }
 
     // A held key is one press: the Enter held in a rejected entry repeats
