@@ -62,7 +62,8 @@ std::size_t TLongText::Edge(std::size_t from, bool forward, TEditUnit unit) cons
     case TEditUnit::Character:
         if (forward) {
             if (from >= size) return size;
-            return from + (from + 1 < size && IsHigh(text_[from]) && IsLow(text_[from + 1]) ? 2 : 1);
+            return from +
+                   (from + 1 < size && IsHigh(text_[from]) && IsLow(text_[from + 1]) ? 2 : 1);
         }
         if (from == 0) return 0;
         return from - (from > 1 && IsLow(text_[from - 1]) && IsHigh(text_[from - 2]) ? 2 : 1);
@@ -70,12 +71,16 @@ std::size_t TLongText::Edge(std::size_t from, bool forward, TEditUnit unit) cons
         // As a Windows entry: forward to the start of the next word,
         // backward to the start of this one or the one before.
         if (forward) {
-            while (from < size && InWord(text_[from])) ++from;
-            while (from < size && !InWord(text_[from])) ++from;
+            while (from < size && InWord(text_[from]))
+                ++from;
+            while (from < size && !InWord(text_[from]))
+                ++from;
             return from;
         }
-        while (from > 0 && !InWord(text_[from - 1])) --from;
-        while (from > 0 && InWord(text_[from - 1])) --from;
+        while (from > 0 && !InWord(text_[from - 1]))
+            --from;
+        while (from > 0 && InWord(text_[from - 1]))
+            --from;
         return from;
     case TEditUnit::Line:
     case TEditUnit::Whole: return forward ? size : 0;
@@ -166,7 +171,9 @@ bool TLongText::Key(TEditKey key, bool shift, bool control) {
     case TEditKey::Home:
         Move(false, control ? TEditUnit::Whole : TEditUnit::Line, shift);
         return true;
-    case TEditKey::End: Move(true, control ? TEditUnit::Whole : TEditUnit::Line, shift); return true;
+    case TEditKey::End:
+        Move(true, control ? TEditUnit::Whole : TEditUnit::Line, shift);
+        return true;
     case TEditKey::Backspace: Erase(false, by); return true;
     case TEditKey::Delete: Erase(true, by); return true;
     case TEditKey::SelectAll: SelectAll(); return true;
@@ -183,7 +190,8 @@ TLongText::TPart TLongText::Part() const {
     if (from > 0 && IsLow(text_[from])) --from;
     if (to < text_.size() && IsLow(text_[to])) ++to;
     const auto local = [&](std::size_t at) { return std::clamp(at, from, to) - from; };
-    return {from, std::u16string_view(text_).substr(from, to - from), local(anchor_), local(caret_)};
+    return {from, std::u16string_view(text_).substr(from, to - from), local(anchor_),
+            local(caret_)};
 }
 
 void TLongText::SelectInPart(std::size_t from, std::size_t anchor, std::size_t caret) {

@@ -167,7 +167,8 @@ TEST(LongText, ThePartShownAroundTheCursor) {
 
     // Never half a character at either end.
     std::u16string pairs;
-    for (int i = 0; i < 20'000; ++i) pairs += kPair;
+    for (int i = 0; i < 20'000; ++i)
+        pairs += kPair;
     text.Set(pairs.substr(0, 2000) + u"x" + pairs); // after «x» the pairs start at odd places
     text.Select(2001, 2001);
     part = text.Part();
