@@ -26,3 +26,11 @@ string(APPEND CMAKE_CXX_FLAGS " ${cppflags} ${cxxflags}")
 foreach(kind EXE SHARED MODULE)
     string(APPEND CMAKE_${kind}_LINKER_FLAGS " ${ldflags}")
 endforeach()
+
+# A release's build (./dev release) names its files relative to the source
+# and build folders, so that two clones in different folders make the same
+# binary (its build id covers the debug information's paths).
+option(TALVANE_REPRODUCIBLE "Map the source and build folders out of the binaries" OFF)
+if(TALVANE_REPRODUCIBLE)
+    string(APPEND CMAKE_CXX_FLAGS " -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
+endif()
