@@ -56,18 +56,16 @@ void TLongText::Select(std::size_t anchor, std::size_t caret) {
 }
 
 // Where a move by unit from a place ends.
-std::size_t TLongText::Edge(std::size_t from, bool forward, TEditUnit unit) const {
+std::size_t TLongText::Edge(std::size_t from, bool forward, TTextUnit unit) const {
     const std::size_t size = text_.size();
     switch (unit) {
-    case TEditUnit::Character:
-        if (forward) {
-            if (from >= size) return size;
-            return from +
-                   (from + 1 < size && IsHigh(text_[from]) && IsLow(text_[from + 1]) ? 2 : 1);
-        }
-        if (from == 0) return 0;
-        return from - (from > 1 && IsLow(text_[from - 1]) && IsHigh(text_[from - 2]) ? 2 : 1);
-    case TEditUnit::Word:
+    case TTextUnit::Character: { // a surrogate pair whole, as a reader reads it
+        const int at = static_cast<int>(from);
+        const TTextSpan span = forward ? UnitAt(text_, at, unit) : UnitBefore(text_, at, unit);
+        return static_cast<std::size_t>(forward ? std::max(span.End, at)
+                                                : std::min(span.Start, at));
+    }
+    case TTextUnit::Word:
         // As a Windows entry: forward to the start of the next word,
         // backward to the start of this one or the one before.
         if (forward) {
@@ -82,14 +80,13 @@ std::size_t TLongText::Edge(std::size_t from, bool forward, TEditUnit unit) cons
         while (from > 0 && InWord(text_[from - 1]))
             --from;
         return from;
-    case TEditUnit::Line:
-    case TEditUnit::Whole: return forward ? size : 0;
+    case TTextUnit::Line: return forward ? size : 0;
     }
     return from;
 }
 
-void TLongText::Move(bool forward, TEditUnit unit, bool extend) {
-    if (!extend && anchor_ != caret_ && unit == TEditUnit::Character) {
+void TLongText::Move(bool forward, TTextUnit unit, bool extend) {
+    if (!extend && anchor_ != caret_ && unit == TTextUnit::Character) {
         anchor_ = caret_ = forward ? End() : Start();
         return;
     }
@@ -126,7 +123,7 @@ void TLongText::Paste(std::u16string_view clipboard) {
     Replace(PastedText(clipboard));
 }
 
-void TLongText::Erase(bool forward, TEditUnit unit) {
+void TLongText::Erase(bool forward, TTextUnit unit) {
     if (anchor_ != caret_) {
         Apply(Start(), End(), {}, false);
         return;
@@ -163,24 +160,20 @@ bool TLongText::Redo() {
     return true;
 }
 
-bool TLongText::Key(TEditKey key, bool shift, bool control) {
-    const TEditUnit by = control ? TEditUnit::Word : TEditUnit::Character;
+// Home and End go to the ends of the one line, with Ctrl as without.
+void TLongText::Key(TEditKey key, bool shift, bool control) {
+    const TTextUnit by = control ? TTextUnit::Word : TTextUnit::Character;
     switch (key) {
-    case TEditKey::Left: Move(false, by, shift); return true;
-    case TEditKey::Right: Move(true, by, shift); return true;
-    case TEditKey::Home:
-        Move(false, control ? TEditUnit::Whole : TEditUnit::Line, shift);
-        return true;
-    case TEditKey::End:
-        Move(true, control ? TEditUnit::Whole : TEditUnit::Line, shift);
-        return true;
-    case TEditKey::Backspace: Erase(false, by); return true;
-    case TEditKey::Delete: Erase(true, by); return true;
-    case TEditKey::SelectAll: SelectAll(); return true;
-    case TEditKey::Undo: Undo(); return true;
-    case TEditKey::Redo: Redo(); return true;
+    case TEditKey::Left: Move(false, by, shift); break;
+    case TEditKey::Right: Move(true, by, shift); break;
+    case TEditKey::Home: Move(false, TTextUnit::Line, shift); break;
+    case TEditKey::End: Move(true, TTextUnit::Line, shift); break;
+    case TEditKey::Backspace: Erase(false, by); break;
+    case TEditKey::Delete: Erase(true, by); break;
+    case TEditKey::SelectAll: SelectAll(); break;
+    case TEditKey::Undo: Undo(); break;
+    case TEditKey::Redo: Redo(); break;
     }
-    return false;
 }
 
 TLongText::TPart TLongText::Part() const {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "form/Entries.h"
+#include "form/TextUnits.h"
 
 #include <cstddef>
 #include <string>
@@ -17,10 +18,6 @@
 #include <vector>
 
 namespace talvane {
-
-// What a move or an erasure goes by: a character (a surrogate pair
-// whole), a word, the line (a single line: the whole text), the whole text.
-enum class TEditUnit { Character, Word, Line, Whole };
 
 // The editing keys, as each front end names them.
 enum class TEditKey { Left, Right, Home, End, Backspace, Delete, SelectAll, Undo, Redo };
@@ -44,9 +41,11 @@ public:
     // Clamped to the text, never inside a surrogate pair.
     void Select(std::size_t anchor, std::size_t caret);
     void SelectAll() { Select(0, text_.size()); }
-    // Collapses a selection to its side, or moves the caret; with extend,
-    // moves the caret and keeps the anchor.
-    void Move(bool forward, TEditUnit unit, bool extend);
+    // Collapses a selection to its side, or moves the caret by a unit (a
+    // character: a surrogate pair whole; a word as an entry moves by it; the
+    // line: an entry's one line, the whole text); with extend, moves the
+    // caret and keeps the anchor.
+    void Move(bool forward, TTextUnit unit, bool extend);
 
     // Replaces the selection (or inserts at the caret). Typed characters
     // in a row are one step.
@@ -55,15 +54,14 @@ public:
     // What a paste keeps (up to the first line break) in place of the selection.
     void Paste(std::u16string_view clipboard);
     // Erases the selection, or the unit before or after the caret.
-    void Erase(bool forward, TEditUnit unit = TEditUnit::Character);
+    void Erase(bool forward, TTextUnit unit = TTextUnit::Character);
     // The selection, erased; what it was, for the clipboard.
     std::u16string Cut();
     bool Undo();
     bool Redo();
 
-    // A key as a front end gets it, with its modifiers; false when the key
-    // does nothing here.
-    bool Key(TEditKey key, bool shift, bool control);
+    // A key as a front end gets it, with its modifiers.
+    void Key(TEditKey key, bool shift, bool control);
 
     // What the control shows: a short text whole, a long one up to
     // kShownAroundCursor units either side of the caret (never half a
@@ -87,7 +85,7 @@ private:
         bool Typing;
     };
 
-    std::size_t Edge(std::size_t from, bool forward, TEditUnit unit) const;
+    std::size_t Edge(std::size_t from, bool forward, TTextUnit unit) const;
     void Apply(std::size_t start, std::size_t end, std::u16string_view inserted, bool typing);
 
     std::u16string text_;

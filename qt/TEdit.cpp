@@ -81,7 +81,8 @@ void TEdit::Select(int start, int end) {
     Show();
 }
 
-void TEdit::Insert(int start, int end, const QString& inserted) {
+// The line edit's own edit, with its undo, unless the text is or would be long.
+void TEdit::Replace(int start, int end, const QString& inserted) {
     const QString kept =
         inserted.left(static_cast<qsizetype>(talvane::PastedLength(Units(inserted))));
     if (!modelled_) {
@@ -97,10 +98,6 @@ void TEdit::Insert(int start, int end, const QString& inserted) {
     model_.Select(static_cast<std::size_t>(start), static_cast<std::size_t>(end));
     model_.Replace(Units(kept));
     Show();
-}
-
-void TEdit::Replace(int start, int end, const QString& text) {
-    Insert(start, end, text);
 }
 
 // The keys of a text the model edits.
@@ -150,7 +147,7 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
     if (modelled_ && ModelKey(event)) return;
     if (!modelled_ && event->matches(QKeySequence::Paste) && !isReadOnly()) {
         const auto [start, end] = Selection();
-        Insert(start, end, QGuiApplication::clipboard()->text());
+        Replace(start, end, QGuiApplication::clipboard()->text());
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -173,20 +170,23 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
         setCursorPosition(cursorPositionAt(event->position().toPoint()));
         if (modelled_) TakeSelection();
         const int at = CursorPosition();
-        Insert(at, at, QGuiApplication::clipboard()->text(QClipboard::Selection));
+        Replace(at, at, QGuiApplication::clipboard()->text(QClipboard::Selection));
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
     if (modelled_) TakeSelection();
 }
 
+// A short drop into a short text is the line edit's own (a drag within it
+// moves the text); the model takes the rest.
 void TEdit::dropEvent(QDropEvent* event) {
-    if (event->mimeData()->hasText() && !isReadOnly()) {
+    const bool longer = QLineEdit::text().size() + event->mimeData()->text().size() > kLongText;
+    if (event->mimeData()->hasText() && !isReadOnly() && (modelled_ || longer)) {
         deselect();
         setCursorPosition(cursorPositionAt(event->position().toPoint()));
         if (modelled_) TakeSelection();
         const int at = CursorPosition();
-        Insert(at, at, event->mimeData()->text());
+        Replace(at, at, event->mimeData()->text());
         event->acceptProposedAction();
         return;
     }

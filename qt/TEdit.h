@@ -52,9 +52,6 @@ protected:
 
 private:
     class TValidator;
-    // Inserts in place of [start, end) of the whole text: the line edit's
-    // own edit, with its undo, unless the text is or would be long.
-    void Insert(int start, int end, const QString& inserted);
     bool ModelKey(QKeyEvent* event);
     void TakeSelection();
     void Show();

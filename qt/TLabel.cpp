@@ -38,6 +38,7 @@ void TLabel::FitToText() {
 }
 
 void TLabel::SetEmboldened(bool emboldened) {
+    if (emboldened == emboldened_) return;
     emboldened_ = emboldened;
     FitToText();
     update();

@@ -60,7 +60,7 @@
         }
         selectAll() { this.select(0, this.text.length); }
 
-        // Where a move by unit ('character', 'word', 'line', 'whole') from a place ends.
+        // Where a move by unit ('character', 'word', 'line': the entry's one line) from a place ends.
         edge(from, forward, unit) {
             const text = this.text, size = text.length, code = (i) => text.charCodeAt(i);
             if (unit === 'character') {
@@ -260,18 +260,17 @@
             const control = event.ctrlKey || event.metaKey, shift = event.shiftKey, model = this.model;
             const by = control ? 'word' : 'character';
             this.takeSelection();
-            switch (control ? event.key.toLowerCase() : event.key) {
-            case 'a': if (!control) return; model.selectAll(); break;
-            case 'z': if (!control) return; shift ? model.redoStep() : model.undoStep(); break;
-            case 'y': if (!control) return; model.redoStep(); break;
-            case 'arrowleft': case 'ArrowLeft': model.move(false, by, shift); break;
-            case 'arrowright': case 'ArrowRight': model.move(true, by, shift); break;
-            case 'home': case 'Home': model.move(false, control ? 'whole' : 'line', shift); break;
-            case 'end': case 'End': model.move(true, control ? 'whole' : 'line', shift); break;
-            case 'backspace': case 'Backspace': model.erase(false, by); break;
-            case 'delete': case 'Delete': model.erase(true, by); break;
-            default: return;
-            }
+            const letter = control && event.key.length === 1 ? event.key.toLowerCase() : '';
+            if (letter === 'a') model.selectAll();
+            else if (letter === 'z') shift ? model.redoStep() : model.undoStep();
+            else if (letter === 'y') model.redoStep();
+            else if (event.key === 'ArrowLeft') model.move(false, by, shift);
+            else if (event.key === 'ArrowRight') model.move(true, by, shift);
+            else if (event.key === 'Home') model.move(false, 'line', shift); // the one line's ends
+            else if (event.key === 'End') model.move(true, 'line', shift);
+            else if (event.key === 'Backspace') model.erase(false, by);
+            else if (event.key === 'Delete') model.erase(true, by);
+            else return;
             event.preventDefault();
             this.show();
         }

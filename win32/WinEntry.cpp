@@ -147,9 +147,9 @@ bool TEntry::ModelChar(WPARAM typed) {
         Copy(model_.Selected());
         return true;
     }
-    const bool editing = typed == 0x18 || typed == 0x1A || typed == 0x19 || typed == VK_BACK ||
-                         typed == 0x7F || (typed >= 0x20 && typed != 0x7F);
-    if (!editing) return false; // Enter, Tab, Escape: the window's
+    // Below a blank, only these edit; Enter, Tab and Escape are the window's.
+    const bool control = typed == 0x18 || typed == 0x1A || typed == 0x19 || typed == VK_BACK;
+    if (typed < 0x20 && !control) return false;
     if (ReadOnly()) return true;
     switch (typed) {
     case 0x18: Copy(model_.Cut()); break; // Ctrl+X

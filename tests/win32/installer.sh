@@ -84,11 +84,12 @@ until_gone() {
         sleep 0.5
     done
 }
+# shot NAME: the screen, into SHOTS where given.
+shot() { [ -z "$shots" ] || { mkdir -p "$shots" && import -window root "$shots/$1.png"; }; }
 # uninstall_by_keys FOLDER NAME: the uninstaller's window, answered as a user
 # would: Enter for 卸载, its last page held open a while, Enter for 关闭.
 uninstall_by_keys() {
     local folder=$1 window end
-    shot() { [ -z "$shots" ] || { mkdir -p "$shots" && import -window root "$shots/$1.png"; }; }
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Talvane' | head -n 1) ||
         fail "no uninstaller window"
     xdotool windowactivate --sync "$window"

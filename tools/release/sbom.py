@@ -12,6 +12,7 @@ import os
 import re
 import subprocess
 import sys
+import time
 
 
 def deb_version(package):
@@ -63,21 +64,20 @@ def components(root):
     }
 
 
-def kind_of(name):
+def relations_of(name):
     if name.endswith('.deb'):
-        return 'deb', {'DEPENDS_ON': ['qt6', 'libjpeg-turbo-deb', 'uming', 'microhei']}
+        return {'DEPENDS_ON': ['qt6', 'libjpeg-turbo-deb', 'uming', 'microhei']}
     if name.endswith('.zip') or name.endswith('-setup.exe'):
-        return 'windows', {'CONTAINS': ['libjpeg-turbo-exe', 'mingw-w64', 'gcc-runtime']}
+        return {'CONTAINS': ['libjpeg-turbo-exe', 'mingw-w64', 'gcc-runtime']}
     if 'site' in name:
-        return 'site', {'CONTAINS': ['emscripten', 'uming', 'microhei']}
-    return 'other', {}
+        return {'CONTAINS': ['emscripten', 'uming', 'microhei']}
+    return {}
 
 
 def main():
     version, out, artifacts = sys.argv[1], sys.argv[2], sys.argv[3:]
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     epoch = int(os.environ.get('SOURCE_DATE_EPOCH', '0'))
-    import time
     created = time.strftime('%Y-%m-%dT%H:%M:%SZ', time.gmtime(epoch))
     known = components(root)
     packages, relationships, used = [], [], set()
@@ -94,7 +94,7 @@ def main():
         })
         relationships.append({'spdxElementId': 'SPDXRef-DOCUMENT', 'relationshipType': 'DESCRIBES',
                               'relatedSpdxElement': spdx_id})
-        for relation, keys in kind_of(name)[1].items():
+        for relation, keys in relations_of(name).items():
             for key in keys:
                 used.add(key)
                 relationships.append({'spdxElementId': spdx_id, 'relationshipType': relation,
