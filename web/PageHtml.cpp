@@ -1,6 +1,7 @@
 // index.html: every component an element whose id is its name, in reading
-// order, as the window stands once it is made, so that the page is whole
-// before the program arrives; the program then attaches to it.
+// order, as the window stands once it is made and with what the form says a
+// reader is told of it, so that the page is whole before the program
+// arrives; the program then attaches to it.
 #include "engine/Calendar.h"
 #include "form/Boxes.h"
 #include "form/Entries.h"
@@ -21,11 +22,12 @@ using enum TComponentId;
 
 // The window as FormCreate leaves it, before a visit's date is known: its
 // month and day lists are those of January 1st until the program resets
-// them for the day it runs on.
+// them for the day it runs on; and what the form says a reader is told of it.
 struct TStartState {
     std::array<TPickList, kComponentCount> Lists;
     std::array<std::string, kComponentCount> Captions;
     std::array<bool, kComponentCount> Offered;
+    std::array<TReading, kComponentCount> Readings;
 };
 
 class TStartView final : public TView {
@@ -79,6 +81,8 @@ const TStartState& Start() {
         TStartDesktop desktop;
         TForm1 form(view, desktop);
         form.Created();
+        for (const TComponent& c : kComponents)
+            made.Readings[static_cast<std::size_t>(c.Id)] = form.Reading(c.Id);
         return made;
     }();
     return state;
@@ -103,13 +107,20 @@ std::string DescriptionId(const TComponent& c) {
     return std::string(c.Name) + "-description";
 }
 
+const TReading& ReadingAtStart(const TComponent& c) {
+    return Start().Readings[static_cast<std::size_t>(c.Id)];
+}
+
 // Common attributes: the id, the component's number for the script, and
-// what assistive technology reads beyond the element's own role and text.
+// what assistive technology reads beyond the element's own role and text:
+// a label's text is its name, any other element is named by the form.
 std::string Attributes(const TComponent& c) {
+    const TReading& reading = ReadingAtStart(c);
     std::string out = " id=\"" + std::string(c.Name) + "\" data-id=\"" +
                       std::to_string(static_cast<int>(c.Id)) + "\"";
-    if (!c.AccessibleName.empty()) out += " aria-label=\"" + Escaped(c.AccessibleName) + "\"";
-    if (!c.AccessibleDescription.empty()) out += " aria-describedby=\"" + DescriptionId(c) + "\"";
+    if (c.Kind != TKind::Label && !reading.Name.empty())
+        out += " aria-label=\"" + Escaped(reading.Name) + "\"";
+    if (!reading.Description.empty()) out += " aria-describedby=\"" + DescriptionId(c) + "\"";
     return out;
 }
 
@@ -151,6 +162,8 @@ std::string Element(const TComponent& c) {
     const std::string attributes = Attributes(c);
     const std::string caption = Escaped(Start().Captions[i]);
     const bool offered = Start().Offered[i];
+    const TReading& reading = ReadingAtStart(c);
+    const std::string hidden = reading.Shown ? "" : " aria-hidden=\"true\"";
     switch (c.Kind) {
     case TKind::Image:
         // Not offered until the program that presses it is there.
@@ -159,12 +172,11 @@ std::string Element(const TComponent& c) {
                    ">" + Picture(c.Picture) + "</button>";
         if (!c.Visible) return "<div hidden" + attributes + ">" + Picture(c.Picture) + "</div>";
         // The first thing the page paints.
-        return "<div class=\"image\"" + attributes + " aria-hidden=\"true\">" +
+        return "<div class=\"image\"" + attributes + hidden + ">" +
                Picture(c.Picture, " fetchpriority=\"high\"") + "</div>";
     case TKind::Label: {
         std::string classes = "label";
         if (c.Sizing == TSizing::FixedCentred) classes += " centred";
-        const std::string hidden = ShownToReaders(c, offered) ? "" : " aria-hidden=\"true\"";
         if (c.Role == TRole::Link) {
             // A link a browser knows as one: a middle click or its menu opens it in a new tab.
             const std::string address = Escaped(LinkAddress(c.Id));
@@ -175,10 +187,10 @@ std::string Element(const TComponent& c) {
         }
         // A paragraph drawn as several lines is read once, whole, on its
         // first line; the lines are what the eye sees.
-        const std::string whole = ReadText(c.Id, Start().Captions[i]);
-        if (!c.ContinuesParagraph && whole != Start().Captions[i])
+        if (!reading.Name.empty() && reading.Name != Start().Captions[i])
             return "<p class=\"" + classes + "\"" + attributes + "><span aria-hidden=\"true\">" +
-                   caption + "</span><span class=\"unseen\">" + Escaped(whole) + "</span></p>";
+                   caption + "</span><span class=\"unseen\">" + Escaped(reading.Name) +
+                   "</span></p>";
         const std::string stop = c.TabOrder >= 0 && offered ? " tabindex=\"0\"" : "";
         return "<span class=\"" + classes + "\"" + stop + hidden + attributes + ">" + caption +
                "</span>";
@@ -195,9 +207,9 @@ std::string Element(const TComponent& c) {
     return {};
 }
 
-// What the page says of itself to search engines: the notice, whole.
+// What the page says of itself to search engines: the notice, whole, as a reader hears it.
 std::string Description() {
-    return ReadText(Label10, Component(Label10).Caption);
+    return ReadingAtStart(Component(Label10)).Name;
 }
 
 void Head(std::ostream& out) {
@@ -264,8 +276,8 @@ void PageHtml(std::ostream& out) {
         << "</p></noscript>\n"
         << "<p id=\"announcement\" class=\"unseen\" role=\"status\"></p>\n</main>\n<div hidden>\n";
     for (const TComponent& c : kComponents)
-        if (!c.AccessibleDescription.empty())
-            out << "<span id=\"" << DescriptionId(c) << "\">" << Escaped(c.AccessibleDescription)
+        if (const TReading& reading = ReadingAtStart(c); !reading.Description.empty())
+            out << "<span id=\"" << DescriptionId(c) << "\">" << Escaped(reading.Description)
                 << "</span>\n";
     out << "</div>\n"
         // A dialog named by its title and described by its text, which a

@@ -1,9 +1,10 @@
 // The browser front end's C++ side: the view and the desktop as calls into
-// the page's script (page.js, as globalThis.talvanePage), and the
-// functions the page calls with what the user does. Every component is the
-// page's element whose id is its name in the table; what the window does
-// is the form's. A box is a modal dialog of the page: showing it returns at
-// once, and the form's request goes on when the page reports it closed.
+// the page's script (globalThis.talvanePage), and the functions the page
+// calls with what the user does, both declared in WebFront.d.ts. Every
+// component is the page's element whose id is its name in the table; what
+// the window does, and what a reader is told of it, is the form's. A box is
+// a modal dialog of the page: showing it returns at once, and the form's
+// request goes on when the page reports it closed.
 #include "form/ApplicationTexts.h"
 #include "form/Boxes.h"
 #include "form/Components.h"
@@ -51,6 +52,9 @@ EM_JS(void, PageFocus, (const char* id), {
 EM_JS(void, PageSetOffered, (const char* id, int offered), {
     globalThis.talvanePage.setOffered(UTF8ToString(id), !!offered);
 });
+EM_JS(void, PageSetReading, (const char* id, int shown, const char* description), {
+    globalThis.talvanePage.setReading(UTF8ToString(id), !!shown, UTF8ToString(description));
+});
 EM_JS(void, PageShowHint, (const char* id, int shown), {
     globalThis.talvanePage.showHint(UTF8ToString(id), !!shown);
 });
@@ -97,11 +101,15 @@ std::string CopyAndFree(char* text) {
 
 class TWebView final : public TView {
 public:
+    // The form whose reading of the window readers are told.
+    void Attach(const TForm1& form) { form_ = &form; }
+
     void SetCaption(TComponentId label, const std::string& caption) override {
         PageSetCaption(ElementId(label), caption.c_str());
     }
     void SetHint(TComponentId label, const std::string& hint) override {
         PageSetHint(ElementId(label), hint.c_str());
+        TellReaders(label);
     }
     // In one call, one item a line: a list's items hold no line break.
     void SetItems(TComponentId list, const std::vector<std::string>& items, int selected) override {
@@ -118,6 +126,7 @@ public:
     void Focus(TComponentId component) override { PageFocus(ElementId(component)); }
     void SetOffered(TComponentId label, bool offered) override {
         PageSetOffered(ElementId(label), offered);
+        TellReaders(label);
     }
     void ShowHint(TComponentId label, bool shown) override {
         PageShowHint(ElementId(label), shown);
@@ -133,6 +142,16 @@ public:
             ids += (ids.empty() ? "" : " ") + std::string(ElementId(id));
         if (!ids.empty()) PageReveal(ids.c_str());
     }
+
+private:
+    // Whether a reader meets the label and what describes it change with
+    // its offer and its hint; the form says what they are now.
+    void TellReaders(TComponentId label) {
+        const TReading reading = form_->Reading(label);
+        PageSetReading(ElementId(label), reading.Shown, reading.Description.c_str());
+    }
+
+    const TForm1* form_ = nullptr;
 };
 
 class TWebDesktop final : public TDesktop {
@@ -176,6 +195,8 @@ private:
 };
 
 struct TWindow {
+    TWindow() { View.Attach(Form); }
+
     TWebView View;
     TWebDesktop Desktop;
     TForm1 Form{View, Desktop};

@@ -47,7 +47,12 @@ subset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc sans
 
 publish "$module/Talvane.js" Talvane.js
 publish "$module/Talvane.wasm" Talvane.wasm
-publish "$source/web/page.js" page.js
+# The page's script: page.js and the modules it imports, as one classic
+# script (no request waits on another), without the sources' comments;
+# strict as the modules are, by tsconfig.json's "strict", which esbuild reads.
+(cd "$source/web" && esbuild page.js --bundle --format=iife --charset=utf8 --log-level=warning \
+    --outfile="$work/page.js")
+publish "$work/page.js" page.js
 for picture in "$pictures"/*.{jpg,avif}; do publish "$picture" "$(basename "$picture")"; done
 for icon in "$pictures"/talvane-*.png; do publish "$icon" "$(basename "$icon")"; done
 # The styles name the fonts from where they will lie themselves.

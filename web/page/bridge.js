@@ -1,0 +1,143 @@
+// The bridge between the page and the program (the form as WebAssembly:
+// Talvane.js, Talvane.wasm), both ways, as web/WebFront.d.ts declares it:
+// talvanePage, what the program calls (WebFront.cpp's EM_JS), and program,
+// the module's exports the page calls once it has come. It shows what it
+// is told and decides nothing; the entries and the box are their modules'.
+import {showBox} from './boxes.js';
+import {byId} from './elements.js';
+import {entryOf} from './entry.js';
+
+/** The program's exports, once its module has come; null until then. @type {TalvaneProgram | null} */
+export let program = null;
+
+/** @param {TalvaneProgram} module */
+export function attachProgram(module) {
+    program = module;
+}
+
+// A label's hint for the keyboard or a tap, shown below it. Made with the first.
+/** @param {string} id */
+function hintOf(id) {
+    let hint = byId(`${id}-hint`);
+    if (hint) return hint;
+    hint = document.createElement('span');
+    hint.id = `${id}-hint`;
+    hint.className = 'hint';
+    hint.setAttribute('role', 'tooltip');
+    hint.hidden = true;
+    byId(id).after(hint);
+    return hint;
+}
+
+// What describes a component to a reader, in the element its
+// aria-describedby names; one is made for a component that had none.
+/** @param {HTMLElement} element @param {string} text */
+function describe(element, text) {
+    const id = `${element.id}-description`;
+    let description = byId(id);
+    if (!description && !text) return;
+    if (!description) {
+        description = document.createElement('span');
+        description.id = id;
+        description.hidden = true;
+        element.after(description);
+    }
+    if (description.textContent !== text) description.textContent = text;
+    if (!text) element.removeAttribute('aria-describedby');
+    else if (element.getAttribute('aria-describedby') !== id) element.setAttribute('aria-describedby', id);
+}
+
+/** @type {TalvanePage} */
+export const talvanePage = {
+    setCaption(id, text) { byId(id).textContent = text; },
+    setHint(id, text) {
+        if (text) byId(id).title = text; // the pointer's rest
+        else byId(id).removeAttribute('title');
+        if (text || byId(`${id}-hint`)) hintOf(id).textContent = text;
+    },
+    // A link is one while it has its address; another label a stop while it may take the focus.
+    setOffered(id, offered) {
+        const element = byId(id);
+        const attribute = element.dataset.href !== undefined ? 'href' : 'tabindex';
+        if (offered) element.setAttribute(attribute, attribute === 'href' ? element.dataset.href ?? '' : '0');
+        else element.removeAttribute(attribute);
+    },
+    // What the program says a reader is told of a component: whether it
+    // is shown at all, and its description.
+    setReading(id, shown, description) {
+        const element = byId(id);
+        if (shown) element.removeAttribute('aria-hidden');
+        else element.setAttribute('aria-hidden', 'true'); // not toggleAttribute: "" hides nothing
+        describe(element, description);
+    },
+    showHint(id, shown) {
+        const hint = hintOf(id), label = byId(id);
+        if (shown) {
+            hint.style.left = `${label.offsetLeft}px`;
+            hint.style.top = `${label.offsetTop + label.offsetHeight}px`; // the styles add the gap
+        }
+        hint.hidden = !shown;
+    },
+    // The page holds the lists' start items already: those it keeps.
+    setItems(id, items, selected) {
+        const list = /** @type {HTMLSelectElement} */ (byId(id));
+        const same = list.options.length === items.length &&
+                     items.every((item, i) => list.options[i].text === item);
+        if (!same) list.replaceChildren(...items.map((item) => new Option(item)));
+        // A selection made again is still news to a reader in chromium.
+        if (list.selectedIndex !== selected) list.selectedIndex = selected;
+    },
+    entryText(id) { return entryOf(id).text(); },
+    clearEntry(id) { entryOf(id).set(''); },
+    selectAll(id) { entryOf(id).selectAll(); },
+    focus(id) { byId(id).focus(); },
+    // Each picture a button has shown keeps its own element, so that a
+    // quick press never asks for a picture it then gives up; a new one
+    // is a copy of the hidden picture that holds it, loaded with the page.
+    showPicture(id, file) {
+        let shown = null;
+        for (const picture of byId(id).querySelectorAll('img')) {
+            picture.hidden = picture.dataset.file !== file;
+            if (!picture.hidden) shown = picture;
+        }
+        if (shown) return;
+        const held = /** @type {HTMLElement} */ (document.querySelector(`img[data-file="${file}"]`));
+        byId(id).append(/** @type {HTMLElement} */ (held.parentElement).cloneNode(true));
+    },
+    // The live region, emptied first so that the same results said
+    // again are news again.
+    announce(text) {
+        const region = byId('announcement');
+        region.textContent = '';
+        setTimeout(() => { region.textContent = text; }, 50);
+    },
+    // The first of the results out of the visual viewport (on a small
+    // screen, the keyboard up or the page zoomed) scrolled into view,
+    // smoothly unless the user asks for less motion.
+    reveal(ids) {
+        const view = visualViewport;
+        for (const id of ids) {
+            const area = byId(id).getBoundingClientRect();
+            const top = area.top - (view?.offsetTop ?? 0), height = view?.height ?? innerHeight;
+            if (top >= 0 && top + area.height <= height) continue;
+            const reduced = matchMedia('(prefers-reduced-motion: reduce)').matches;
+            byId(id).scrollIntoView({block: 'center', inline: 'nearest', behavior: reduced ? 'auto' : 'smooth'});
+            return;
+        }
+    },
+    showBox(error, title, text, button) {
+        showBox(error, title, text, button, () => program?._TalvaneBoxClosed());
+    },
+    open(address) { window.open(address, '_blank', 'noopener,noreferrer'); },
+    now() {
+        const now = new Date();
+        const time = ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 +
+                     now.getMilliseconds();
+        return [now.getFullYear(), now.getMonth() + 1, now.getDate(), time];
+    },
+    // The browser's locale: what it writes between the 1 and the 5 of 1.5.
+    decimalSeparator() {
+        const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
+        return part ? part.value : '.';
+    },
+};

@@ -1,0 +1,73 @@
+// Loading: the page shows today's date lists at once, then loads the
+// program, which attaches to the page as the user left it (what was typed
+// and picked meanwhile stays); until then, and if it cannot come, the
+// status says so and the buttons are not offered. Once the page is whole
+// and the program there, the service worker (sw.js) caches the site.
+import {attachProgram, talvanePage} from './bridge.js';
+import {byId, form, numberOf} from './elements.js';
+import {entries, entryOf} from './entry.js';
+import {pickedEarly} from './input.js';
+
+// The date lists show today's month and day as soon as this runs, as
+// the program's reset will from the same clock, so that nothing moves
+// when it attaches (a reader, Orca in Firefox, follows a list whose
+// pick the program changes). The page holds January's 31 days; the days
+// this month lacks go, by the calendar of the clock the program reads.
+export function showToday() {
+    const [year, month, day] = talvanePage.now();
+    const days = new Date(year, month, 0).getDate();
+    const dayList = /** @type {HTMLSelectElement} */ (byId('cmbDay'));
+    /** @type {HTMLSelectElement} */ (byId('cmbMonth')).selectedIndex = month - 1;
+    while (dayList.options.length > days) dayList.remove(days);
+    dayList.selectedIndex = day - 1;
+}
+
+// Cached for the next visit, and for opening without a network: once
+// the page is whole and the program there, not in their way.
+function cacheForLater() {
+    if ('serviceWorker' in navigator && location.protocol !== 'file:')
+        navigator.serviceWorker.register('sw.js').catch(() => {});
+}
+
+const status = byId('status');
+// The module compiles while it streams in; starting the program waits
+// for a task of its own, so that no task holds the page for long.
+const nextTask = () => new Promise((resolve) => setTimeout(resolve));
+/** @param {TalvaneProgram} program */
+async function attach(program) {
+    await nextTask();
+    const typed = [...entries].map(([id, entry]) => [id, entry.text()]);
+    const focused = form.contains(document.activeElement) ? /** @type {HTMLElement} */ (document.activeElement) : null;
+    attachProgram(program);
+    program._TalvaneStart();
+    for (const [id, text] of typed) if (text) entryOf(id).set(text);
+    // Each list shows its pick, as a live one does, unless the program
+    // has since rebuilt it without that item (a day the month then
+    // lacks): the program's rule then picks for it.
+    for (const [list, index] of pickedEarly.splice(0)) {
+        if (index >= 0 && index < list.options.length) list.selectedIndex = index;
+        program._TalvanePicked(numberOf(list), index);
+    }
+    focused?.focus(); // the user's place, not the start's
+    for (const button of document.querySelectorAll('.button')) button.removeAttribute('aria-disabled');
+    form.removeAttribute('aria-busy');
+    status.textContent = '';
+    // Usable from here on: for the tests and the benchmark.
+    document.documentElement.dataset.ready = '';
+    performance.mark('talvane-ready');
+    if (document.readyState === 'complete') cacheForLater();
+    else addEventListener('load', cacheForLater, {once: true});
+}
+function failed() {
+    form.removeAttribute('aria-busy');
+    form.classList.add('failed');
+    status.textContent = status.dataset.failed ?? '';
+}
+
+export function load() {
+    const module = String(form.dataset.module);
+    if (typeof TalvaneModule === 'function')
+        TalvaneModule({locateFile: (file) => (file.endsWith('.wasm') ? module : file)}).then(attach, failed);
+    else
+        failed();
+}
