@@ -3,15 +3,37 @@
 #include "win32/WinControlObject.h"
 #include "win32/WinForm.h"
 #include "win32/WinOle.h"
+#include "win32/WinSubclass.h"
 #include "win32/WinWindowObject.h"
 
 namespace talvane::win32 {
+
+// A list or entry asked for its object: the form's to answer, not the control's.
+class TAccessibility::TControlQuestions final : public TSubclass {
+public:
+    explicit TControlQuestions(TAccessibility& accessibility) : accessibility_(accessibility) {}
+
+private:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_GETOBJECT)
+            if (const LRESULT answer = accessibility_.Answer(Control(), wParam, lParam))
+                return answer;
+        return Default(message, wParam, lParam);
+    }
+
+    TAccessibility& accessibility_;
+};
 
 TAccessibility::TAccessibility(TWinForm& form)
     : windowRef_(std::make_shared<TWindowRef>(TWindowRef{&form})) {}
 
 TAccessibility::~TAccessibility() {
     windowRef_->Form = nullptr;
+}
+
+void TAccessibility::AnswerFor(HWND control) {
+    controls_.push_back(std::make_unique<TControlQuestions>(*this));
+    controls_.back()->Attach(control);
 }
 
 LRESULT TAccessibility::Answer(HWND window, WPARAM flags, LPARAM objectId) {

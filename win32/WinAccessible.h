@@ -9,6 +9,7 @@
 #include "form/Readers.h"
 
 #include <memory>
+#include <vector>
 #include <windows.h>
 
 namespace talvane::win32 {
@@ -25,6 +26,10 @@ public:
     // The answer to WM_GETOBJECT sent to the window or to one of its lists
     // and entries; 0 leaves it to the system.
     LRESULT Answer(HWND window, WPARAM flags, LPARAM objectId);
+    // Answers WM_GETOBJECT sent to a list or entry from now on, before
+    // whatever handles its messages already. Throws std::runtime_error
+    // where the system refuses.
+    void AnswerFor(HWND control);
 
     // The child id under which the window's client object shows a painted
     // component (for NotifyWinEvent); 0 for a list, an entry or a component
@@ -41,7 +46,10 @@ public:
     };
 
 private:
+    class TControlQuestions;
+
     std::shared_ptr<TWindowRef> windowRef_;
+    std::vector<std::unique_ptr<TControlQuestions>> controls_;
 };
 
 } // namespace talvane::win32

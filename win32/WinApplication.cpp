@@ -3,25 +3,10 @@
 #include "win32/WinDesktop.h"
 #include "win32/WinPictures.h"
 
-#include <stdexcept>
-
 namespace talvane::win32 {
 namespace {
 
-constexpr wchar_t kClassName[] = L"Talvane.Application";
-
-void RegisterApplicationClass(HINSTANCE instance, WNDPROC procedure) {
-    static const ATOM registered = [&] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = instance;
-        windowClass.lpszClassName = kClassName;
-        return RegisterClassExW(&windowClass);
-    }();
-    if (!registered)
-        throw std::runtime_error("the application window class could not be registered");
-}
+constexpr TWindowClass kApplicationClass{L"Talvane.Application", "the application window"};
 
 } // namespace
 
@@ -31,64 +16,54 @@ bool Minimizes(int command) {
 }
 
 TWinApplication::TWinApplication(HINSTANCE instance) {
-    RegisterApplicationClass(instance, &TWinApplication::Procedure);
     // In the middle of the screen, where the minimize and restore
     // animations start and end.
-    window_ = CreateWindowExW(0, kClassName, ApplicationTitle().c_str(),
-                              WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                              GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2,
-                              0, 0, nullptr, nullptr, instance, this);
-    if (!window_) throw std::runtime_error("the application window could not be created");
+    Create(instance, kApplicationClass, ApplicationTitle().c_str(),
+           WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+           {GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2});
     // The taskbar's and Alt+Tab's sizes, at the system's density.
     const int sizes[] = {GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CXSMICON)};
     const WPARAM kinds[] = {ICON_BIG, ICON_SMALL};
     for (std::size_t i = 0; i < icons_.size(); ++i) {
         icons_[i] = LoadIconOfSize(instance, sizes[i]);
         if (icons_[i])
-            SendMessageW(window_, WM_SETICON, kinds[i], reinterpret_cast<LPARAM>(icons_[i]));
+            SendMessageW(Window(), WM_SETICON, kinds[i], reinterpret_cast<LPARAM>(icons_[i]));
     }
 }
 
 TWinApplication::~TWinApplication() {
-    DestroyWindow(window_);
+    Destroy();
     for (HICON icon : icons_)
         if (icon) DestroyIcon(icon);
 }
 
 void TWinApplication::Show(int command) {
-    ShowWindow(window_, Minimizes(command) ? command : SW_SHOWNA);
+    ShowWindow(Window(), Minimizes(command) ? command : SW_SHOWNA);
 }
 
-LRESULT CALLBACK TWinApplication::Procedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<TWinApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self || !self->window_) return DefWindowProcW(window, message, wParam, lParam);
-    return self->Handle(message, wParam, lParam);
-}
-
-LRESULT TWinApplication::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TWinApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_ACTIVATE:
-        // Handed on at once, while the system is still restoring this window
-        // (the taskbar), so that the keyboard focus follows to the main window.
-        if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && main_) {
-            HWND target = GetLastActivePopup(main_);
-            if (!IsWindowEnabled(target)) target = main_;
-            SetActiveWindow(target);
-            return 0;
-        }
+        if (OnActivate(wParam)) return 0;
         break;
-    case WM_CLOSE:
-        // Not while a box is open over the main window: that is answered first.
-        if (main_ && IsWindowEnabled(main_)) PostMessageW(main_, WM_CLOSE, 0, 0);
-        return 0;
+    case WM_CLOSE: OnClose(); return 0;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return Default(message, wParam, lParam);
+}
+
+// Handed on at once, while the system is still restoring this window (the
+// taskbar), so that the keyboard focus follows to the main window.
+bool TWinApplication::OnActivate(WPARAM state) {
+    if (LOWORD(state) == WA_INACTIVE || HIWORD(state) != 0 || !main_) return false;
+    HWND target = GetLastActivePopup(main_);
+    if (!IsWindowEnabled(target)) target = main_;
+    SetActiveWindow(target);
+    return true;
+}
+
+// Not while a box is open over the main window: that is answered first.
+void TWinApplication::OnClose() {
+    if (main_ && IsWindowEnabled(main_)) PostMessageW(main_, WM_CLOSE, 0, 0);
 }
 
 } // namespace talvane::win32

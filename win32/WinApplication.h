@@ -7,20 +7,19 @@
 // Closing it (the taskbar's menu) closes the main window.
 #pragma once
 
+#include "win32/WinWindow.h"
+
 #include <array>
 #include <windows.h>
 
 namespace talvane::win32 {
 
-class TWinApplication {
+class TWinApplication final : public TWindow {
 public:
     // Throws std::runtime_error where the system refuses the window.
     explicit TWinApplication(HINSTANCE instance);
-    TWinApplication(const TWinApplication&) = delete;
-    TWinApplication& operator=(const TWinApplication&) = delete;
-    ~TWinApplication();
+    ~TWinApplication() override;
 
-    HWND Window() const { return window_; }
     // The window it owns and hands the activation to.
     void SetMainWindow(HWND main) { main_ = main; }
     // Shown with the main window, with the show command the program was
@@ -28,10 +27,10 @@ public:
     void Show(int command);
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnActivate(WPARAM state);
+    void OnClose();
 
-    HWND window_ = nullptr;
     HWND main_ = nullptr;
     std::array<HICON, 2> icons_{};
 };

@@ -47,30 +47,7 @@ std::wstring Wide(std::u16string_view text) {
 
 } // namespace
 
-TEntry::~TEntry() {
-    if (edit_ && IsWindow(edit_)) {
-        SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
-        SetWindowLongPtrW(edit_, GWLP_USERDATA, 0);
-    }
-}
-
-void TEntry::Attach(HWND edit) {
-    edit_ = edit;
-    SetWindowLongPtrW(edit, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    original_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TEntry::Procedure)));
-}
-
-LRESULT CALLBACK TEntry::Procedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<TEntry*>(GetWindowLongPtrW(edit, GWLP_USERDATA));
-    return self->Handle(message, wParam, lParam);
-}
-
-LRESULT TEntry::Default(UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallWindowProcW(original_, edit_, message, wParam, lParam);
-}
-
-LRESULT TEntry::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TEntry::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PASTE: Paste(); return 0;
     case WM_CHAR:
@@ -190,13 +167,13 @@ bool TEntry::ModelKeyDown(WPARAM key) {
 }
 
 bool TEntry::ReadOnly() const {
-    return (GetWindowLongPtrW(edit_, GWL_STYLE) & ES_READONLY) != 0;
+    return (GetWindowLongPtrW(Control(), GWL_STYLE) & ES_READONLY) != 0;
 }
 
 std::wstring TEntry::Text() const {
     if (modelled_) return Wide(model_.Text());
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit_)) + 1, L'\0');
-    const int length = GetWindowTextW(edit_, text.data(), static_cast<int>(text.size()));
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Control())) + 1, L'\0');
+    const int length = GetWindowTextW(Control(), text.data(), static_cast<int>(text.size()));
     text.resize(static_cast<std::size_t>(std::max(length, 0)));
     return text;
 }
@@ -217,14 +194,14 @@ void TEntry::SelectAll() {
 
 bool TEntry::ShowsPart() const {
     return modelled_ &&
-           static_cast<std::size_t>(GetWindowTextLengthW(edit_)) != model_.Text().size();
+           static_cast<std::size_t>(GetWindowTextLengthW(Control())) != model_.Text().size();
 }
 
 // A short paste into a short text stays the control's own, with its undo;
 // one that makes the text long goes to the model, which undoes it too.
 void TEntry::Paste() {
     if (ReadOnly()) return;
-    const std::wstring clipboard = ClipboardText(edit_);
+    const std::wstring clipboard = ClipboardText(Control());
     const std::wstring_view kept = PastedText(std::wstring_view(clipboard));
     if (!modelled_) {
         DWORD start = 0, end = 0;
@@ -243,7 +220,7 @@ void TEntry::Paste() {
 }
 
 void TEntry::Copy(std::u16string_view text) const {
-    if (text.empty() || !OpenTheClipboard(edit_)) return;
+    if (text.empty() || !OpenTheClipboard(Control())) return;
     EmptyClipboard();
     if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
         auto* chars = static_cast<wchar_t*>(GlobalLock(block));

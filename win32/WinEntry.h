@@ -11,13 +11,14 @@
 
 #include "form/Entries.h"
 #include "form/LongText.h"
+#include "win32/WinSubclass.h"
 
 #include <string>
 #include <windows.h>
 
 namespace talvane::win32 {
 
-class TEntry {
+class TEntry final : public TSubclass {
 public:
     // The program's long-entry rule (form/Entries.h), in UTF-16 code units.
     static constexpr std::size_t kLongText = kLongEntry;
@@ -26,10 +27,6 @@ public:
     TEntry() = default;
     TEntry(const TEntry&) = delete;
     TEntry& operator=(const TEntry&) = delete;
-    ~TEntry();
-
-    // Takes over the EDIT control's messages; once, after it is made.
-    void Attach(HWND edit);
 
     // The whole text, however much of it is shown.
     std::wstring Text() const;
@@ -40,9 +37,7 @@ public:
     bool ShowsPart() const;
 
 private:
-    static LRESULT CALLBACK Procedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool HandleModel(UINT message, WPARAM wParam, LPARAM lParam);
     bool ModelChar(WPARAM typed);
     bool ModelKeyDown(WPARAM key);
@@ -56,8 +51,6 @@ private:
     void Show();
     void ShowText(const std::wstring& text);
 
-    HWND edit_ = nullptr;
-    WNDPROC original_ = nullptr;
     TLongText model_; // the text while model_.Active()
     bool modelled_ = false;
     std::size_t shownFrom_ = 0; // where the part the control shows starts

@@ -7,7 +7,6 @@
 #include "win32/WinText.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace talvane::win32 {
 namespace {
@@ -22,24 +21,11 @@ DWORD FrameStyle() {
     return style;
 }
 
-const std::wstring& ClassName() {
+// The class's name is the table's; the window sets its icons for its density.
+const TWindowClass& FormClass() {
     static const std::wstring name = Widen(kForm.ClassName);
-    return name;
-}
-
-// The class once per process; the window sets its icons for its density.
-void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
-    static const ATOM registered = [&] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.style = CS_DBLCLKS;
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = instance;
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.lpszClassName = ClassName().c_str();
-        return RegisterClassExW(&windowClass);
-    }();
-    if (!registered) throw std::runtime_error("the window class could not be registered");
+    static const TWindowClass formClass{name.c_str(), "the window", CS_DBLCLKS, IDC_ARROW};
+    return formClass;
 }
 
 // The whole window for a client area at a density: the frame as the
@@ -55,17 +41,12 @@ RECT FrameFor(int width, int height, int dpi) {
 
 } // namespace
 
-// The window procedure a list or entry had before the form's.
-const wchar_t TWinForm::kPreviousProcedure[] = L"Talvane.PreviousProcedure";
-
 TWinForm::TWinForm(HINSTANCE instance, TPictures& pictures, TDesktop& desktop, HWND owner)
     : desktop_(desktop), form_(*this, desktop), instance_(instance) {
-    RegisterWindowClass(instance, &TWinForm::Procedure);
     // Sized once it knows the density of the screen it is on.
-    window_ = CreateWindowExW(0, ClassName().c_str(), Widen(kForm.Caption).c_str(), FrameStyle(),
-                              CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, owner, nullptr, instance, this);
-    if (!window_) throw std::runtime_error("the window could not be created");
-    scale_ = {DpiOf(window_)};
+    Create(instance, FormClass(), Widen(kForm.Caption).c_str(), FrameStyle(),
+           {CW_USEDEFAULT, CW_USEDEFAULT}, owner);
+    scale_ = {DpiOf(Window())};
     accessibility_ = std::make_unique<TAccessibility>(*this);
     canvas_ = std::make_unique<TCanvas>(pictures, fonts_, scale_);
     FitFrame(std::nullopt);
@@ -75,10 +56,8 @@ TWinForm::TWinForm(HINSTANCE instance, TPictures& pictures, TDesktop& desktop, H
 }
 
 TWinForm::~TWinForm() {
-    if (window_) {
-        destroying_ = true;
-        DestroyWindow(window_);
-    }
+    destroying_ = true;
+    Destroy();
     for (HICON icon : icons_)
         if (icon) DestroyIcon(icon);
 }
@@ -89,16 +68,16 @@ void TWinForm::FitFrame(std::optional<POINT> at) {
     UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
     if (!at) flags |= SWP_NOMOVE;
     frame_ = FrameSize();
-    SetWindowPos(window_, nullptr, at ? at->x : 0, at ? at->y : 0, frame_.x, frame_.y, flags);
+    SetWindowPos(Window(), nullptr, at ? at->x : 0, at ? at->y : 0, frame_.x, frame_.y, flags);
     // The frame as drawn may differ from the system's sum (a caption font
     // of its own): what the client area lacks, the window grows by.
     RECT client;
-    GetClientRect(window_, &client);
+    GetClientRect(Window(), &client);
     const LONG dx = scale_(kForm.ClientWidth) - client.right;
     const LONG dy = scale_(kForm.ClientHeight) - client.bottom;
     if (dx == 0 && dy == 0) return;
     frame_ = {frame_.x + dx, frame_.y + dy};
-    SetWindowPos(window_, nullptr, 0, 0, frame_.x, frame_.y, flags | SWP_NOMOVE);
+    SetWindowPos(Window(), nullptr, 0, 0, frame_.x, frame_.y, flags | SWP_NOMOVE);
 }
 
 POINT TWinForm::FrameSize() const {
@@ -113,14 +92,14 @@ void TWinForm::SetIcons() {
     for (std::size_t i = 0; i < 2; ++i) {
         HICON icon = LoadIconOfSize(instance_, sizes[i]);
         if (!icon) continue;
-        SendMessageW(window_, WM_SETICON, kinds[i], reinterpret_cast<LPARAM>(icon));
+        SendMessageW(Window(), WM_SETICON, kinds[i], reinterpret_cast<LPARAM>(icon));
         if (icons_[i]) DestroyIcon(icons_[i]);
         icons_[i] = icon;
     }
 }
 
 // Moved to a screen of another density: everything anew at its scale.
-void TWinForm::DpiChanged(int dpi, const RECT& suggested) {
+void TWinForm::OnDpiChanged(int dpi, const RECT& suggested) {
     scale_ = {dpi};
     canvas_->SetScale(scale_);
     for (const TComponentId id : kControlOrder)
@@ -134,7 +113,7 @@ void TWinForm::DpiChanged(int dpi, const RECT& suggested) {
     }
     SetIcons();
     FitFrame(POINT{suggested.left, suggested.top});
-    InvalidateRect(window_, nullptr, FALSE);
+    InvalidateRect(Window(), nullptr, FALSE);
 }
 
 void TWinForm::CreateControls() {
@@ -144,16 +123,12 @@ void TWinForm::CreateControls() {
         HFONT font = fonts_.Of(component.Font, scale_);
         HWND& control = controls_[static_cast<std::size_t>(id)];
         if (component.Kind == TKind::ComboBox) {
-            control = CreateList(window_, component, font, controlId, scale_);
+            control = CreateList(Window(), component, font, controlId, scale_);
         } else {
-            control = CreateEntry(window_, component, font, controlId, scale_);
+            control = CreateEntry(Window(), component, font, controlId, scale_);
             Entry(id).Attach(control);
         }
-        // Over whatever handles it already: the questions of assistive technology.
-        SetPropW(
-            control, kPreviousProcedure,
-            reinterpret_cast<HANDLE>(SetWindowLongPtrW(
-                control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TWinForm::ControlProcedure))));
+        accessibility_->AnswerFor(control);
     }
     // The dialog keys walk the children from the top of the z-order down.
     HWND previous = HWND_TOP;
@@ -167,36 +142,36 @@ void TWinForm::CreateControls() {
 void TWinForm::Show(int command) {
     CentreOnScreen();
     form_.Showing();
-    ShowWindow(window_, command);
-    UpdateWindow(window_);
+    ShowWindow(Window(), command);
+    UpdateWindow(Window());
 }
 
 // The whole window, frame included, in the middle of the screen.
 void TWinForm::CentreOnScreen() {
     RECT frame;
-    GetWindowRect(window_, &frame);
+    GetWindowRect(Window(), &frame);
     const TPoint at =
         CentredIn({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
                   frame.right - frame.left, frame.bottom - frame.top);
-    SetWindowPos(window_, nullptr, at.X, at.Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Window(), nullptr, at.X, at.Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TWinForm::SetCaption(TComponentId label, const std::string& caption) {
     std::wstring text = Widen(caption);
     if (text == canvas_->CaptionOf(label)) return;
     const RECT dirty = canvas_->SetCaption(label, std::move(text));
-    InvalidateRect(window_, &dirty, FALSE);
+    InvalidateRect(Window(), &dirty, FALSE);
     if (hints_) hints_->Move(label, canvas_->RectOf(label));
     // A result's caption is its name: a screen reader says the new one.
     if (talvane::Component(label).Announced)
-        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT,
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Window(), OBJID_CLIENT,
                        TAccessibility::ChildIdOf(label));
 }
 
 // The tooltip control, and the common controls with it, come with the first hint.
 void TWinForm::SetHint(TComponentId label, const std::string& hint) {
     if (!hints_ && hint.empty()) return;
-    if (!hints_) hints_ = std::make_unique<THints>(window_, fonts_.Of(kHintFont, scale_));
+    if (!hints_) hints_ = std::make_unique<THints>(Window(), fonts_.Of(kHintFont, scale_));
     hints_->Set(label, Widen(hint), canvas_->RectOf(label));
 }
 
@@ -221,7 +196,7 @@ void TWinForm::ClearEntry(TComponentId entry) {
 }
 
 void TWinForm::PressLater(TComponentId component) {
-    PostMessageW(window_, kAccessiblePress, static_cast<WPARAM>(component), 0);
+    PostMessageW(Window(), kAccessiblePress, static_cast<WPARAM>(component), 0);
 }
 
 void TWinForm::SelectAll(TComponentId entry) {
@@ -231,7 +206,7 @@ void TWinForm::SelectAll(TComponentId entry) {
 // Focus moves now in the active window; otherwise when it next becomes active.
 void TWinForm::Focus(TComponentId component) {
     focus_ = component;
-    if (GetActiveWindow() == window_) ApplyFocus();
+    if (GetActiveWindow() == Window()) ApplyFocus();
 }
 
 // A list or entry takes the focus itself; a painted component through the window.
@@ -239,8 +214,8 @@ void TWinForm::ApplyFocus() {
     if (!focus_) return;
     if (HWND control = Control(*focus_)) {
         SetFocus(control);
-    } else if (GetFocus() != window_) {
-        SetFocus(window_); // WM_SETFOCUS shows it
+    } else if (GetFocus() != Window()) {
+        SetFocus(Window()); // WM_SETFOCUS shows it
     } else {
         ShowPaintedFocus(focus_);
     }
@@ -250,9 +225,9 @@ void TWinForm::ApplyFocus() {
 void TWinForm::ShowPaintedFocus(std::optional<TComponentId> component) {
     if (component != canvas_->Focused()) {
         const RECT dirty = canvas_->SetFocused(component);
-        InvalidateRect(window_, &dirty, FALSE);
+        InvalidateRect(Window(), &dirty, FALSE);
         if (component)
-            NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT,
+            NotifyWinEvent(EVENT_OBJECT_FOCUS, Window(), OBJID_CLIENT,
                            TAccessibility::ChildIdOf(*component));
     }
     form_.Focused(component);
@@ -261,7 +236,7 @@ void TWinForm::ShowPaintedFocus(std::optional<TComponentId> component) {
 std::optional<TComponentId> TWinForm::FocusedComponent() const {
     HWND focus = GetFocus();
     if (!focus) return std::nullopt;
-    if (focus == window_) return canvas_->Focused();
+    if (focus == Window()) return canvas_->Focused();
     for (const TComponentId id : kControlOrder)
         if (Control(id) == focus) return id;
     return std::nullopt;
@@ -269,7 +244,7 @@ std::optional<TComponentId> TWinForm::FocusedComponent() const {
 
 // An empty label is no stop: the reader hears of it.
 void TWinForm::SetOffered(TComponentId label, bool) {
-    NotifyWinEvent(EVENT_OBJECT_STATECHANGE, window_, OBJID_CLIENT,
+    NotifyWinEvent(EVENT_OBJECT_STATECHANGE, Window(), OBJID_CLIENT,
                    TAccessibility::ChildIdOf(label));
 }
 
@@ -278,12 +253,12 @@ void TWinForm::ShowHint(TComponentId label, bool shown) {
 }
 
 void TWinForm::Announce(const std::string& text) {
-    announcer_.Announce(window_, Widen(text));
+    announcer_.Announce(Window(), Widen(text));
 }
 
 void TWinForm::ShowPicture(TComponentId button, TPicture picture) {
     const RECT dirty = canvas_->SetPicture(button, picture);
-    InvalidateRect(window_, &dirty, FALSE);
+    InvalidateRect(Window(), &dirty, FALSE);
 }
 
 } // namespace talvane::win32

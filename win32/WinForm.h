@@ -19,6 +19,7 @@
 #include "win32/WinListPicks.h"
 #include "win32/WinPictures.h"
 #include "win32/WinScale.h"
+#include "win32/WinWindow.h"
 
 #include <array>
 #include <memory>
@@ -37,7 +38,7 @@ enum TFormMessage : UINT {
     kAccessiblePress,              // an assistive technology's press: wParam, the component
 };
 
-class TWinForm final : public TView {
+class TWinForm final : public TWindow, public TView {
 public:
     // Creates the window hidden, with its lists and entries, then runs the
     // form's FormCreate. The pictures and the desktop must outlive the
@@ -51,7 +52,6 @@ public:
     // Centres the window on the screen, runs FormShow, then shows it.
     void Show(int command);
 
-    HWND Window() const { return window_; }
     TScale Scale() const { return scale_; }
     HWND Control(TComponentId id) const { return controls_[static_cast<std::size_t>(id)]; }
     TForm1& Form() { return form_; }
@@ -88,33 +88,34 @@ public:
     const std::wstring& Announced() const { return announcer_.Text(); }
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK ControlProcedure(HWND control, UINT message, WPARAM wParam,
-                                             LPARAM lParam);
-    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnGetMinMaxInfo(MINMAXINFO& limits) const;
+    void OnDpiChanged(int dpi, const RECT& suggested);
+    void OnPaint();
+    void OnButtonDown(TMouseButton button, LPARAM where, bool doubleClick);
+    void OnButtonUp(TMouseButton button, LPARAM where, WPARAM keys);
+    void OnCaptureChanged(HWND taker);
+    bool OnSetCursor(HWND over, WORD hit) const;
+    void OnCommand(int id, WORD code);
+    void OnActivate(bool active);
+    void OnSetFocus();
+    bool OnSysCommand(WPARAM command);
+    void OnDestroy();
+
     void CreateControls();
     void FitFrame(std::optional<POINT> at);
     POINT FrameSize() const;
     void SetIcons();
-    void DpiChanged(int dpi, const RECT& suggested);
     void CentreOnScreen();
-    void Paint();
-    void ButtonDown(TMouseButton button, LPARAM where, bool doubleClick);
-    void ButtonUp(TMouseButton button, LPARAM where, WPARAM keys);
     void SetCursorFor(POINT point) const;
-    void ControlNotification(int id, WORD code);
     void ListNotification(TComponentId list, WORD code);
-    void Activated(bool active);
     void ApplyFocus();
     void ShowPaintedFocus(std::optional<TComponentId> component);
-
-    static const wchar_t kPreviousProcedure[];
 
     TDesktop& desktop_;
     TFonts fonts_;
     TForm1 form_;
     HINSTANCE instance_;
-    HWND window_ = nullptr;
     TScale scale_;
     std::array<HICON, 2> icons_{}; // big and small, for the density
     POINT frame_{};                // the window's size, frame included

@@ -18,139 +18,81 @@ POINT PointOf(LPARAM where) {
 
 } // namespace
 
-LRESULT CALLBACK TWinForm::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<TWinForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<TWinForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self) return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->window_ = nullptr;
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    // Nothing may unwind through the system's frames: what the form did
-    // not catch itself ends here in the error box.
-    try {
-        return self->Handle(message, wParam, lParam);
-    } catch (const std::exception& error) {
-        self->desktop_.ShowError(ErrorBoxText(error.what()), [] {});
-        return 0;
-    }
-}
-
-// A list's or entry's messages pass here first: its questions of
-// assistive technology are the form's to answer.
-LRESULT CALLBACK TWinForm::ControlProcedure(HWND control, UINT message, WPARAM wParam,
-                                            LPARAM lParam) {
-    const auto previous = reinterpret_cast<WNDPROC>(GetPropW(control, kPreviousProcedure));
-    if (message == WM_GETOBJECT) {
-        auto* self =
-            reinterpret_cast<TWinForm*>(GetWindowLongPtrW(GetParent(control), GWLP_USERDATA));
-        if (self && self->accessibility_)
-            if (const LRESULT answer = self->accessibility_->Answer(control, wParam, lParam))
-                return answer;
-    }
-    if (message == WM_NCDESTROY) RemovePropW(control, kPreviousProcedure);
-    return CallWindowProcW(previous, control, message, wParam, lParam);
-}
-
-LRESULT TWinForm::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+// Nothing may unwind through the system's frames: what the form did not
+// catch itself ends here in the error box.
+LRESULT TWinForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) try {
     switch (message) {
     case WM_ERASEBKGND: return 1; // the paint covers everything
-    case WM_GETMINMAXINFO: {
-        // The size the table gives at the density, even where it exceeds the
-        // screen: never the system's default cap.
-        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-        if (frame_.x > 0) {
-            limits->ptMaxTrackSize = frame_;
-            limits->ptMinTrackSize = frame_;
-        }
-        return 0;
-    }
+    case WM_GETMINMAXINFO: OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam)); return 0;
     case WM_DPICHANGED:
-        DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
-    case WM_PAINT: Paint(); return 0;
-    case WM_LBUTTONDOWN: ButtonDown(TMouseButton::Left, lParam, false); return 0;
-    case WM_RBUTTONDOWN: ButtonDown(TMouseButton::Right, lParam, false); return 0;
-    case WM_MBUTTONDOWN: ButtonDown(TMouseButton::Middle, lParam, false); return 0;
-    case WM_XBUTTONDOWN: ButtonDown(TMouseButton::Other, lParam, false); return TRUE;
-    case WM_LBUTTONDBLCLK: ButtonDown(TMouseButton::Left, lParam, true); return 0;
-    case WM_RBUTTONDBLCLK: ButtonDown(TMouseButton::Right, lParam, true); return 0;
-    case WM_MBUTTONDBLCLK: ButtonDown(TMouseButton::Middle, lParam, true); return 0;
-    case WM_XBUTTONDBLCLK: ButtonDown(TMouseButton::Other, lParam, true); return TRUE;
-    case WM_LBUTTONUP: ButtonUp(TMouseButton::Left, lParam, wParam); return 0;
+    case WM_PAINT: OnPaint(); return 0;
+    case WM_LBUTTONDOWN: OnButtonDown(TMouseButton::Left, lParam, false); return 0;
+    case WM_RBUTTONDOWN: OnButtonDown(TMouseButton::Right, lParam, false); return 0;
+    case WM_MBUTTONDOWN: OnButtonDown(TMouseButton::Middle, lParam, false); return 0;
+    case WM_XBUTTONDOWN: OnButtonDown(TMouseButton::Other, lParam, false); return TRUE;
+    case WM_LBUTTONDBLCLK: OnButtonDown(TMouseButton::Left, lParam, true); return 0;
+    case WM_RBUTTONDBLCLK: OnButtonDown(TMouseButton::Right, lParam, true); return 0;
+    case WM_MBUTTONDBLCLK: OnButtonDown(TMouseButton::Middle, lParam, true); return 0;
+    case WM_XBUTTONDBLCLK: OnButtonDown(TMouseButton::Other, lParam, true); return TRUE;
+    case WM_LBUTTONUP: OnButtonUp(TMouseButton::Left, lParam, wParam); return 0;
     case WM_RBUTTONUP:
-        ButtonUp(TMouseButton::Right, lParam, wParam);
+        OnButtonUp(TMouseButton::Right, lParam, wParam);
         break; // on to the context menu message
-    case WM_MBUTTONUP: ButtonUp(TMouseButton::Middle, lParam, wParam); return 0;
-    case WM_XBUTTONUP: ButtonUp(TMouseButton::Other, lParam, wParam); return TRUE;
-    case WM_CAPTURECHANGED:
-        if (reinterpret_cast<HWND>(lParam) != window_) mouseOwner_.reset();
-        return 0;
+    case WM_MBUTTONUP: OnButtonUp(TMouseButton::Middle, lParam, wParam); return 0;
+    case WM_XBUTTONUP: OnButtonUp(TMouseButton::Other, lParam, wParam); return TRUE;
+    case WM_CAPTURECHANGED: OnCaptureChanged(reinterpret_cast<HWND>(lParam)); return 0;
     case WM_SETCURSOR:
-        if (reinterpret_cast<HWND>(wParam) == window_ && LOWORD(lParam) == HTCLIENT) {
-            POINT point;
-            GetCursorPos(&point);
-            ScreenToClient(window_, &point);
-            SetCursorFor(point);
-            return TRUE;
-        }
+        if (OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam))) return TRUE;
         break;
     case WM_COMMAND:
-        if (lParam != 0) ControlNotification(LOWORD(wParam), HIWORD(wParam));
+        if (lParam != 0) OnCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case kEndOfListAction: picks_.EndOfAction(); return 0;
     case kAccessiblePress: form_.Press(static_cast<TComponentId>(wParam)); return 0;
     case WM_GETOBJECT:
-        if (const LRESULT answer = accessibility_->Answer(window_, wParam, lParam)) return answer;
+        if (const LRESULT answer = accessibility_->Answer(Window(), wParam, lParam)) return answer;
         break;
     case WM_ACTIVATE:
-        Activated(LOWORD(wParam) != WA_INACTIVE);
+        OnActivate(LOWORD(wParam) != WA_INACTIVE);
         if (focus_) return 0; // else the system focuses the window itself
         break;
-    case WM_SETFOCUS:
-        if (focus_ && Control(*focus_)) {
-            SetFocus(Control(*focus_));
-        } else if (focus_) {
-            ShowPaintedFocus(focus_);
-        }
-        return 0;
+    case WM_SETFOCUS: OnSetFocus(); return 0;
     case WM_KILLFOCUS: ShowPaintedFocus(std::nullopt); return 0;
     case WM_SYSCOMMAND:
-        // The application's window goes to the taskbar, and this with it.
-        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
-            if (HWND owner = GetWindow(window_, GW_OWNER)) {
-                ShowWindow(owner, SW_MINIMIZE);
-                return 0;
-            }
-        }
+        if (OnSysCommand(wParam)) return 0;
         break;
-    case WM_DESTROY:
-        if (!destroying_) PostQuitMessage(0);
-        return 0;
+    case WM_DESTROY: OnDestroy(); return 0;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return Default(message, wParam, lParam);
+} catch (const std::exception& error) {
+    desktop_.ShowError(ErrorBoxText(error.what()), [] {});
+    return 0;
 }
 
-void TWinForm::Paint() {
+// The size the table gives at the density, even where it exceeds the
+// screen: never the system's default cap.
+void TWinForm::OnGetMinMaxInfo(MINMAXINFO& limits) const {
+    if (frame_.x <= 0) return;
+    limits.ptMaxTrackSize = frame_;
+    limits.ptMinTrackSize = frame_;
+}
+
+void TWinForm::OnPaint() {
     PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window_, &paint);
+    HDC dc = BeginPaint(Window(), &paint);
     if (canvas_) canvas_->Paint(dc, paint.rcPaint);
-    EndPaint(window_, &paint);
+    EndPaint(Window(), &paint);
 }
 
 // The component pressed first takes every button until all are up, and
 // the window holds the mouse meanwhile, so the release arrives even outside.
-void TWinForm::ButtonDown(TMouseButton button, LPARAM where, bool doubleClick) {
+void TWinForm::OnButtonDown(TMouseButton button, LPARAM where, bool doubleClick) {
     if (!mouseOwner_) {
         mouseOwner_ = canvas_->HitTest(PointOf(where));
         if (!mouseOwner_) return;
-        SetCapture(window_);
+        SetCapture(Window());
     }
     const TComponentId target = *mouseOwner_;
     if (doubleClick)
@@ -159,7 +101,7 @@ void TWinForm::ButtonDown(TMouseButton button, LPARAM where, bool doubleClick) {
         form_.MouseDown(target, button);
 }
 
-void TWinForm::ButtonUp(TMouseButton button, LPARAM where, WPARAM keys) {
+void TWinForm::OnButtonUp(TMouseButton button, LPARAM where, WPARAM keys) {
     if (!mouseOwner_) return;
     const TComponentId target = *mouseOwner_;
     const POINT point = PointOf(where);
@@ -171,13 +113,27 @@ void TWinForm::ButtonUp(TMouseButton button, LPARAM where, WPARAM keys) {
     form_.MouseUp(target, button, inside);
 }
 
+void TWinForm::OnCaptureChanged(HWND taker) {
+    if (taker != Window()) mouseOwner_.reset();
+}
+
+// Over the painted components: the cursor their rows give.
+bool TWinForm::OnSetCursor(HWND over, WORD hit) const {
+    if (over != Window() || hit != HTCLIENT) return false;
+    POINT point;
+    GetCursorPos(&point);
+    ScreenToClient(Window(), &point);
+    SetCursorFor(point);
+    return true;
+}
+
 void TWinForm::SetCursorFor(POINT point) const {
     const auto hit = canvas_ ? canvas_->HitTest(point) : std::nullopt;
     const bool hand = hit && talvane::Component(*hit).Cursor == TCursor::HandPoint;
     SetCursor(LoadCursorW(nullptr, hand ? IDC_HAND : IDC_ARROW));
 }
 
-void TWinForm::ControlNotification(int id, WORD code) {
+void TWinForm::OnCommand(int id, WORD code) {
     const int index = id - kFirstControlId;
     if (index < 0 || index >= static_cast<int>(kComponentCount)) return;
     const auto component = static_cast<TComponentId>(index);
@@ -213,15 +169,37 @@ void TWinForm::ListNotification(TComponentId list, WORD code) {
     const int index = static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
     const bool dropped = SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
     if (index < 0 || !picks_.IsPick(note, dropped, index != form_.List(list).ItemIndex)) return;
-    PostMessageW(window_, kEndOfListAction, 0, 0);
+    PostMessageW(Window(), kEndOfListAction, 0, 0);
     form_.Picked(list, index);
     // The list's value is the pick: a reader says it.
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
 
 // The window gives the focus back to its component whenever it is activated.
-void TWinForm::Activated(bool active) {
-    if (active && focus_ && !IsIconic(window_)) ApplyFocus();
+void TWinForm::OnActivate(bool active) {
+    if (active && focus_ && !IsIconic(Window())) ApplyFocus();
+}
+
+void TWinForm::OnSetFocus() {
+    if (focus_ && Control(*focus_)) {
+        SetFocus(Control(*focus_));
+    } else if (focus_) {
+        ShowPaintedFocus(focus_);
+    }
+}
+
+// The application's window goes to the taskbar, and this with it.
+bool TWinForm::OnSysCommand(WPARAM command) {
+    if ((command & 0xFFF0) != SC_MINIMIZE) return false;
+    HWND owner = GetWindow(Window(), GW_OWNER);
+    if (!owner) return false;
+    ShowWindow(owner, SW_MINIMIZE);
+    return true;
+}
+
+// Closed by the user, not by the destructor: the program ends.
+void TWinForm::OnDestroy() {
+    if (!destroying_) PostQuitMessage(0);
 }
 
 namespace {
@@ -248,7 +226,7 @@ std::optional<TKey> KeyOf(WPARAM key) {
 // An unfolded list keeps its own Enter and Escape, which close it.
 bool TWinForm::TranslateKey(const MSG& message) {
     if (message.message != WM_KEYDOWN && message.message != WM_KEYUP) return false;
-    if (message.hwnd != window_ && GetParent(message.hwnd) != window_) return false;
+    if (message.hwnd != Window() && GetParent(message.hwnd) != Window()) return false;
     const auto focused = FocusedComponent();
     const auto key = KeyOf(message.wParam);
     if (!focused || !key) return false;
