@@ -1,8 +1,9 @@
 // What a screen reader reads of the window, through MSAA (IAccessible),
 // which Windows screen readers and UI Automation's bridge ask for with
-// WM_GETOBJECT: this answers it for the window and its lists and entries
-// with the objects of WinWindowObject.h and WinControlObject.h. Nothing is
-// loaded or made before a reader first asks.
+// WM_GETOBJECT: this answers it for the window and, through a layer over
+// each list and entry, for them, with the objects of WinWindowObject.h and
+// WinControlObject.h. No library is loaded and no object made before a
+// reader first asks.
 #pragma once
 
 #include "form/Components.h"

@@ -13,9 +13,9 @@ namespace talvane::win32 {
 // created.
 struct TWindowClass {
     const wchar_t* Name;
-    const char* What;                 // the window in an error's text: "the window"
-    UINT Style = 0;                   // CS_…
-    const wchar_t* Cursor = nullptr;  // a system cursor (IDC_…); none where null
+    const char* What;                // the window in an error's text: "the window"
+    UINT Style = 0;                  // CS_…
+    const wchar_t* Cursor = nullptr; // a system cursor (IDC_…); none where null
 };
 
 class TWindow {

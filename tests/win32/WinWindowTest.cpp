@@ -3,10 +3,10 @@
 // object lives, and nothing after; layers over a control the system draws
 // see its messages top down, come off in any order and give the control
 // its own procedure back.
-#include "win32/WinSubclass.h"
 #include "win32/WinWindow.h"
 
 #include "tests/win32/TestDesktop.h"
+#include "win32/WinSubclass.h"
 
 #include <algorithm>
 #include <array>
@@ -86,7 +86,7 @@ TEST_F(WinWindowTest, GoesWithItsObjectHearingNothingMore) {
     std::vector<UINT> heard;
     HWND window;
     {
-        TRecordingWindow kept(heard, false, false);
+        TRecordingWindow kept(heard, /*refuse=*/false, /*destroyFirst=*/false);
         window = kept.Window();
     }
     EXPECT_FALSE(IsWindow(window));
@@ -96,7 +96,7 @@ TEST_F(WinWindowTest, GoesWithItsObjectHearingNothingMore) {
 TEST_F(WinWindowTest, ARefusedWindowThrowsAndHasNoHandle) {
     std::vector<UINT> heard;
     try {
-        TRecordingWindow refused(heard, true);
+        TRecordingWindow refused(heard, /*refuse=*/true);
         FAIL() << "no exception";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "the test window could not be created");
@@ -124,8 +124,8 @@ protected:
     void SetUp() override {
         WinWindowTest::SetUp();
         if (IsSkipped()) return;
-        edit_ = CreateWindowExW(0, L"EDIT", L"", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr,
-                                nullptr, nullptr);
+        edit_ = CreateWindowExW(0, L"EDIT", L"", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr, nullptr,
+                                nullptr);
         ASSERT_NE(edit_, nullptr);
         own_ = GetWindowLongPtrW(edit_, GWLP_WNDPROC);
     }
