@@ -3,32 +3,11 @@
 #include <algorithm>
 
 namespace talvane {
-namespace {
-
-bool IsHigh(char16_t c) {
-    return (c & 0xFC00) == 0xD800;
-}
-bool IsLow(char16_t c) {
-    return (c & 0xFC00) == 0xDC00;
-}
-
-// Letters and digits of any script make words; blanks and ASCII
-// punctuation part them.
-bool InWord(char16_t c) {
-    if (c >= 0x80) return c != 0x3000 && c != 0x3001 && c != 0x3002 && c != 0xFF0C;
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-bool Long(std::size_t length) {
-    return length > kLongEntry;
-}
-
-} // namespace
 
 bool TLongText::Active() const {
-    if (Long(text_.size())) return true;
+    if (IsLong(text_.size())) return true;
     const auto longStep = [](const TStep& step) {
-        return Long(step.Removed.size()) || Long(step.Inserted.size());
+        return IsLong(step.Removed.size()) || IsLong(step.Inserted.size());
     };
     return std::any_of(undo_.begin(), undo_.end(), longStep) ||
            std::any_of(redo_.begin(), redo_.end(), longStep);
@@ -47,9 +26,7 @@ void TLongText::Set(std::u16string text) {
 
 void TLongText::Select(std::size_t anchor, std::size_t caret) {
     const auto fit = [this](std::size_t at) {
-        at = std::min(at, text_.size());
-        if (at > 0 && at < text_.size() && IsLow(text_[at]) && IsHigh(text_[at - 1])) --at;
-        return at;
+        return CharacterStart(text_, std::min(at, text_.size()));
     };
     anchor_ = fit(anchor);
     caret_ = fit(caret);
@@ -65,21 +42,7 @@ std::size_t TLongText::Edge(std::size_t from, bool forward, TTextUnit unit) cons
         return static_cast<std::size_t>(forward ? std::max(span.End, at)
                                                 : std::min(span.Start, at));
     }
-    case TTextUnit::Word:
-        // As a Windows entry: forward to the start of the next word,
-        // backward to the start of this one or the one before.
-        if (forward) {
-            while (from < size && InWord(text_[from]))
-                ++from;
-            while (from < size && !InWord(text_[from]))
-                ++from;
-            return from;
-        }
-        while (from > 0 && !InWord(text_[from - 1]))
-            --from;
-        while (from > 0 && InWord(text_[from - 1]))
-            --from;
-        return from;
+    case TTextUnit::Word: return EntryWordEdge(text_, from, forward);
     case TTextUnit::Line: return forward ? size : 0;
     }
     return from;
@@ -177,11 +140,11 @@ void TLongText::Key(TEditKey key, bool shift, bool control) {
 }
 
 TLongText::TPart TLongText::Part() const {
-    if (!Long(text_.size())) return {0, text_, anchor_, caret_}; // a control lays this out
-    std::size_t from = caret_ > kShownAroundCursor ? caret_ - kShownAroundCursor : 0;
+    if (!IsLong(text_.size())) return {0, text_, anchor_, caret_}; // a control lays this out
+    const std::size_t from =
+        CharacterStart(text_, caret_ > kShownAroundCursor ? caret_ - kShownAroundCursor : 0);
     std::size_t to = std::min(text_.size(), caret_ + kShownAroundCursor);
-    if (from > 0 && IsLow(text_[from])) --from;
-    if (to < text_.size() && IsLow(text_[to])) ++to;
+    if (CharacterStart(text_, to) != to) ++to; // the whole pair it cuts
     const auto local = [&](std::size_t at) { return std::clamp(at, from, to) - from; };
     return {from, std::u16string_view(text_).substr(from, to - from), local(anchor_),
             local(caret_)};

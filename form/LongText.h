@@ -3,8 +3,8 @@
 // entry whose text is longer than kLongEntry is edited here, in UTF-16
 // code units, while its control holds only the part around the cursor
 // (Part). The front ends forward the editing keys and the clipboard's
-// commands while Active(), and show the part after each; the same keys do
-// the same on each of them.
+// commands while Active() (form/LongEntry.h does it for the desktop's), and
+// show the part after each; the same keys do the same on each of them.
 // Steps are undone as a control undoes them: a run of typed characters is
 // one step; a paste, a cut, an erasure each another.
 #pragma once
@@ -12,6 +12,7 @@
 #include "form/Entries.h"
 #include "form/TextUnits.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -24,6 +25,17 @@ enum class TEditKey { Left, Right, Home, End, Backspace, Delete, SelectAll, Undo
 
 class TLongText {
 public:
+    // Whether a text of this many code units is the model's: too long for
+    // a control to lay out at every change.
+    static constexpr bool IsLong(std::size_t length) { return length > kLongEntry; }
+    // Whether an edit that replaces `replaced` of a text's `length` units
+    // with `inserted` ones leaves it long: a paste or a drop that does goes
+    // to the model.
+    static constexpr bool MakesLong(std::size_t length, std::size_t replaced,
+                                    std::size_t inserted) {
+        return IsLong(length - std::min(replaced, length) + inserted);
+    }
+
     // While the text, or a step that can be undone, is long, the entry is
     // edited here; the control's own editing does the rest.
     bool Active() const;

@@ -1,11 +1,15 @@
 #include "form/TextUnits.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace talvane {
 namespace {
 
 enum class TClass { Blank, Letter, Han, Sign };
+
+// The two ways one definition of a word is read (TextUnits.h).
+enum class TWords { Reader, Entry };
 
 bool High(char16_t c) {
     return (c & 0xFC00) == 0xD800;
@@ -29,11 +33,6 @@ std::size_t WidthAt(std::u16string_view text, std::size_t i) {
 }
 std::size_t WidthBefore(std::u16string_view text, std::size_t i) {
     return i >= 2 && Low(text[i - 1]) && High(text[i - 2]) ? 2 : 1;
-}
-
-// Where the character that holds i starts.
-std::size_t CharacterStart(std::u16string_view text, std::size_t i) {
-    return i > 0 && i < text.size() && Low(text[i]) && High(text[i - 1]) ? i - 1 : i;
 }
 
 bool InRange(std::uint32_t c, std::uint32_t first, std::uint32_t last) {
@@ -63,12 +62,21 @@ bool Digit(std::u16string_view text, std::size_t i) {
     return i < text.size() && text[i] >= u'0' && text[i] <= u'9';
 }
 
-// The class of the character at i, with a number's point or comma a letter.
-TClass ClassAt(std::u16string_view text, std::size_t i) {
+// The class of the character at i. A reader's words keep a number's point
+// or comma; an entry's know only what makes a word (a letter) and what
+// parts words (a blank).
+TClass ClassAt(std::u16string_view text, std::size_t i, TWords words) {
+    const std::uint32_t code = CodeAt(text, i);
+    const TClass kind = ClassOf(code);
+    if (words == TWords::Entry) {
+        const bool parts = kind == TClass::Blank || (kind == TClass::Sign && code < 0x80) ||
+                           code == 0x3001 || code == 0x3002 || code == 0xFF0C;
+        return parts ? TClass::Blank : TClass::Letter;
+    }
     const char16_t c = text[i];
     if ((c == u'.' || c == u',') && i > 0 && Digit(text, i - 1) && Digit(text, i + 1))
         return TClass::Letter;
-    return ClassOf(CodeAt(text, i));
+    return kind;
 }
 
 // Runs of letters and of blanks are one word; a Han character or a sign is
@@ -78,16 +86,16 @@ bool Joins(TClass a) {
 }
 
 // The word that holds the character starting at i (i < size).
-TTextSpan WordAt(std::u16string_view text, std::size_t i) {
-    const TClass kind = ClassAt(text, i);
+TTextSpan WordAt(std::u16string_view text, std::size_t i, TWords words) {
+    const TClass kind = ClassAt(text, i, words);
     std::size_t start = i, end = i + WidthAt(text, i);
     if (Joins(kind)) {
         while (start > 0) {
             const std::size_t before = start - WidthBefore(text, start);
-            if (ClassAt(text, before) != kind) break;
+            if (ClassAt(text, before, words) != kind) break;
             start = before;
         }
-        while (end < text.size() && ClassAt(text, end) == kind)
+        while (end < text.size() && ClassAt(text, end, words) == kind)
             end += WidthAt(text, end);
     }
     return {static_cast<int>(start), static_cast<int>(end)};
@@ -103,7 +111,8 @@ TTextSpan At(std::u16string_view text, std::size_t offset, TTextUnit unit) {
     }
     case TTextUnit::Word:
         if (text.empty()) return {0, 0};
-        return WordAt(text, CharacterStart(text, offset == text.size() ? offset - 1 : offset));
+        return WordAt(text, CharacterStart(text, offset == text.size() ? offset - 1 : offset),
+                      TWords::Reader);
     case TTextUnit::Line: return {0, size};
     }
     return {};
@@ -134,6 +143,30 @@ TTextSpan UnitAfter(std::u16string_view text, int offset, TTextUnit unit) {
     const int size = static_cast<int>(text.size());
     if (here.End >= size || unit == TTextUnit::Line) return {size, size};
     return At(text, static_cast<std::size_t>(here.End), unit);
+}
+
+std::size_t CharacterStart(std::u16string_view text, std::size_t offset) {
+    return offset > 0 && offset < text.size() && Low(text[offset]) && High(text[offset - 1])
+               ? offset - 1
+               : offset;
+}
+
+// A word, then the blanks after it; backward, the blanks before, then the word.
+std::size_t EntryWordEdge(std::u16string_view text, std::size_t offset, bool forward) {
+    std::size_t at = std::min(offset, text.size());
+    if (forward) {
+        for (const TClass run : {TClass::Letter, TClass::Blank})
+            if (at < text.size() && ClassAt(text, at, TWords::Entry) == run)
+                at = static_cast<std::size_t>(WordAt(text, at, TWords::Entry).End);
+        return at;
+    }
+    for (const TClass run : {TClass::Blank, TClass::Letter}) {
+        if (at == 0) break;
+        const std::size_t before = at - WidthBefore(text, at);
+        if (ClassAt(text, before, TWords::Entry) == run)
+            at = static_cast<std::size_t>(WordAt(text, before, TWords::Entry).Start);
+    }
+    return at;
 }
 
 } // namespace talvane

@@ -45,13 +45,13 @@ public:
     // --- The text --------------------------------------------------------------------------
 
     QString text(int start, int end) const override {
-        const QString all = Entry()->text();
+        const QString all = Entry()->WholeText();
         start = std::clamp(start, 0, static_cast<int>(all.size()));
         end = std::clamp(end < 0 ? static_cast<int>(all.size()) : end, start,
                          static_cast<int>(all.size()));
         return all.mid(start, end - start);
     }
-    int characterCount() const override { return static_cast<int>(Entry()->text().size()); }
+    int characterCount() const override { return static_cast<int>(Entry()->WholeText().size()); }
 
     void selection(int index, int* start, int* end) const override {
         *start = *end = 0;
@@ -81,7 +81,7 @@ public:
     // places; a text drawn only in part stands nowhere but at its cursor.
     QRect characterRect(int offset) const override {
         TEdit* entry = Entry();
-        const QString all = entry->text();
+        const QString all = entry->WholeText();
         if (offset < 0 || offset >= all.size()) return {};
         const QRect cursor = entry->CursorRect();
         const QFontMetrics metrics = entry->fontMetrics();
@@ -142,7 +142,7 @@ private:
 
     QString Unit(int offset, QAccessible::TextBoundaryType boundary, TFinder find, int* start,
                  int* end) const {
-        const QString all = Entry()->text();
+        const QString all = Entry()->WholeText();
         const std::u16string_view text(reinterpret_cast<const char16_t*>(all.utf16()),
                                        static_cast<std::size_t>(all.size()));
         const talvane::TTextSpan span = find(text, offset, UnitOf(boundary));

@@ -200,16 +200,16 @@ void TFormWindow::SetItems(TComponentId id, const std::vector<std::string>& item
 }
 
 std::string TFormWindow::EntryText(TComponentId entry) const {
-    return Entry(entry)->text().toStdString();
+    return Entry(entry)->WholeText().toStdString();
 }
 
-// setText, not clear(): it drops the text at once, not character by character.
+// Set, not clear(): it drops the text at once, not character by character.
 void TFormWindow::ClearEntry(TComponentId entry) {
-    Entry(entry)->setText(QString());
+    Entry(entry)->SetWholeText(QString());
 }
 
 void TFormWindow::SelectAll(TComponentId entry) {
-    Entry(entry)->selectAll();
+    Entry(entry)->SelectWholeText();
 }
 
 void TFormWindow::Focus(TComponentId component) {

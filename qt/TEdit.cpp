@@ -2,12 +2,14 @@
 
 #include "form/Entries.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QValidator>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -17,6 +19,23 @@ std::u16string_view Units(const QString& text) {
 
 QString Qt16(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The keys the model takes while it holds the text, by the program's names.
+std::optional<talvane::TEditKey> EditKeyOf(const QKeyEvent& event) {
+    using enum talvane::TEditKey;
+    if (event.matches(QKeySequence::SelectAll)) return SelectAll;
+    if (event.matches(QKeySequence::Undo)) return Undo;
+    if (event.matches(QKeySequence::Redo)) return Redo;
+    switch (event.key()) {
+    case Qt::Key_Left: return Left;
+    case Qt::Key_Right: return Right;
+    case Qt::Key_Home: return Home;
+    case Qt::Key_End: return End;
+    case Qt::Key_Backspace: return Backspace;
+    case Qt::Key_Delete: return Delete;
+    default: return std::nullopt;
+    }
 }
 
 } // namespace
@@ -44,153 +63,94 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new TValidator(this));
 }
 
-QString TEdit::text() const {
-    return modelled_ ? Qt16(model_.Text()) : QLineEdit::text();
+QString TEdit::WholeText() const {
+    return entry_.Modelled() ? Qt16(entry_.Model().Text()) : text();
 }
 
-void TEdit::setText(const QString& text) {
-    model_.Set(std::u16string(Units(text)));
-    Show();
-}
-
-void TEdit::selectAll() {
-    if (!modelled_) {
-        QLineEdit::selectAll();
-        return;
-    }
-    model_.SelectAll();
-    Show();
-}
-
-int TEdit::CursorPosition() const {
-    return modelled_ ? static_cast<int>(model_.Caret()) : cursorPosition();
+void TEdit::SetWholeText(const QString& text) {
+    entry_.SetText(std::u16string(Units(text)));
 }
 
 std::pair<int, int> TEdit::Selection() const {
-    if (modelled_) return {static_cast<int>(model_.Start()), static_cast<int>(model_.End())};
-    if (!hasSelectedText()) return {cursorPosition(), cursorPosition()};
-    return {selectionStart(), selectionEnd()};
+    const talvane::TSelection selection = entry_.Selection();
+    return {static_cast<int>(selection.Start()), static_cast<int>(selection.End())};
 }
 
 void TEdit::Select(int start, int end) {
-    if (!modelled_) {
-        setSelection(start, end - start);
-        return;
-    }
-    model_.Select(static_cast<std::size_t>(start), static_cast<std::size_t>(end));
-    Show();
+    entry_.Select({static_cast<std::size_t>(start), static_cast<std::size_t>(end)});
 }
 
-// The line edit's own edit, with its undo, unless the text is or would be long.
 void TEdit::Replace(int start, int end, const QString& inserted) {
-    const QString kept =
-        inserted.left(static_cast<qsizetype>(talvane::PastedLength(Units(inserted))));
-    if (!modelled_) {
-        const qsizetype length = QLineEdit::text().size() - (end - start) + kept.size();
-        if (length <= kLongText) {
-            setSelection(start, end - start);
-            if (start == end) setCursorPosition(start);
-            insert(kept);
-            return;
-        }
-        model_.Set(std::u16string(Units(QLineEdit::text())));
-    }
-    model_.Select(static_cast<std::size_t>(start), static_cast<std::size_t>(end));
-    model_.Replace(Units(kept));
-    Show();
+    entry_.Replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end), Units(inserted));
 }
 
-// The keys of a text the model edits.
+// The keys of a text the model edits; false for those it leaves to the line edit.
 bool TEdit::ModelKey(QKeyEvent* event) {
-    using talvane::TEditKey;
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    const bool control = event->modifiers() & Qt::ControlModifier;
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (event->matches(QKeySequence::SelectAll)) {
-        model_.SelectAll();
-    } else if (event->matches(QKeySequence::Copy)) {
-        if (model_.Start() != model_.End()) clipboard->setText(Qt16(model_.Selected()));
-        return true;
-    } else if (isReadOnly()) {
-        return false;
+    if (event->matches(QKeySequence::Copy)) {
+        entry_.Copy();
     } else if (event->matches(QKeySequence::Cut)) {
-        if (model_.Start() != model_.End()) clipboard->setText(Qt16(model_.Cut()));
-    } else if (event->matches(QKeySequence::Paste)) {
-        model_.Paste(Units(clipboard->text()));
-    } else if (event->matches(QKeySequence::Undo)) {
-        model_.Undo();
-    } else if (event->matches(QKeySequence::Redo)) {
-        model_.Redo();
+        entry_.Cut();
+    } else if (const std::optional<talvane::TEditKey> key = EditKeyOf(*event)) {
+        entry_.Key(*key, event->modifiers() & Qt::ShiftModifier,
+                   event->modifiers() & Qt::ControlModifier);
     } else {
-        switch (event->key()) {
-        case Qt::Key_Left: model_.Key(TEditKey::Left, shift, control); break;
-        case Qt::Key_Right: model_.Key(TEditKey::Right, shift, control); break;
-        case Qt::Key_Home: model_.Key(TEditKey::Home, shift, control); break;
-        case Qt::Key_End: model_.Key(TEditKey::End, shift, control); break;
-        case Qt::Key_Backspace: model_.Key(TEditKey::Backspace, false, control); break;
-        case Qt::Key_Delete: model_.Key(TEditKey::Delete, false, control); break;
-        default: {
-            const QString typed = event->text();
-            if (typed.isEmpty() || !typed.front().isPrint() ||
-                (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-                return false;
-            for (const QChar c : typed)
-                model_.Type(c.unicode());
-        }
-        }
+        const QString typed = event->text();
+        if (typed.isEmpty() || !typed.front().isPrint() ||
+            (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        entry_.Type(Units(typed));
     }
-    Show();
     return true;
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
-    if (modelled_ && ModelKey(event)) return;
-    if (!modelled_ && event->matches(QKeySequence::Paste) && !isReadOnly()) {
-        const auto [start, end] = Selection();
-        Replace(start, end, QGuiApplication::clipboard()->text());
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        entry_.Paste(Units(QGuiApplication::clipboard()->text()));
         return;
     }
+    if (entry_.Modelled() && ModelKey(event)) return;
     QLineEdit::keyPressEvent(event);
 }
 
 void TEdit::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
-    if (modelled_) TakeSelection();
+    if (entry_.Modelled()) entry_.TakeSelection();
 }
 
 void TEdit::mouseMoveEvent(QMouseEvent* event) {
     QLineEdit::mouseMoveEvent(event);
-    if (modelled_ && (event->buttons() & Qt::LeftButton)) TakeSelection();
+    if (entry_.Modelled() && (event->buttons() & Qt::LeftButton)) entry_.TakeSelection();
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
         !isReadOnly()) {
-        deselect();
-        setCursorPosition(cursorPositionAt(event->position().toPoint()));
-        if (modelled_) TakeSelection();
-        const int at = CursorPosition();
-        Replace(at, at, QGuiApplication::clipboard()->text(QClipboard::Selection));
+        InsertAt(event->position().toPoint(),
+                 QGuiApplication::clipboard()->text(QClipboard::Selection));
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
-    if (modelled_) TakeSelection();
+    if (entry_.Modelled()) entry_.TakeSelection();
 }
 
 // A short drop into a short text is the line edit's own (a drag within it
 // moves the text); the model takes the rest.
 void TEdit::dropEvent(QDropEvent* event) {
-    const bool longer = QLineEdit::text().size() + event->mimeData()->text().size() > kLongText;
-    if (event->mimeData()->hasText() && !isReadOnly() && (modelled_ || longer)) {
-        deselect();
-        setCursorPosition(cursorPositionAt(event->position().toPoint()));
-        if (modelled_) TakeSelection();
-        const int at = CursorPosition();
-        Replace(at, at, event->mimeData()->text());
+    const QString dropped = event->mimeData()->text();
+    if (event->mimeData()->hasText() && !isReadOnly() && entry_.TakesDrop(Units(dropped))) {
+        InsertAt(event->position().toPoint(), dropped);
         event->acceptProposedAction();
         return;
     }
     QLineEdit::dropEvent(event);
+}
+
+void TEdit::InsertAt(QPoint point, const QString& text) {
+    deselect();
+    setCursorPosition(cursorPositionAt(point));
+    if (entry_.Modelled()) entry_.TakeSelection();
+    const int at = CursorPosition();
+    Replace(at, at, text);
 }
 
 // The menu's commands go where the keys go.
@@ -209,7 +169,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
         }
     };
     reroute("edit-paste", QKeySequence::Paste);
-    if (modelled_) {
+    if (entry_.Modelled()) {
         reroute("edit-copy", QKeySequence::Copy);
         reroute("edit-cut", QKeySequence::Cut);
         reroute("edit-undo", QKeySequence::Undo);
@@ -219,23 +179,39 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
-void TEdit::TakeSelection() {
-    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-    const int end = hasSelectedText() ? selectionEnd() : cursorPosition();
-    // The line edit's selection runs from its anchor to its cursor.
-    const bool backwards = hasSelectedText() && cursorPosition() == start;
-    model_.SelectInPart(shownFrom_, static_cast<std::size_t>(backwards ? end : start),
-                        static_cast<std::size_t>(backwards ? start : end));
+// --- The line edit's own calls, for the model --------------------------------------------
+
+std::u16string TEdit::ControlText() const {
+    return std::u16string(Units(text()));
 }
 
-// The model's text, or its part, into the line edit; its own again once
-// nothing long is left to edit or undo.
-void TEdit::Show() {
-    modelled_ = model_.Active();
-    const talvane::TLongText::TPart part = model_.Part();
-    shownFrom_ = part.From;
-    QLineEdit::setText(Qt16(part.Text)); // no undo of its own: the model's steps are undone
-    setSelection(static_cast<int>(part.Anchor),
-                 static_cast<int>(part.Caret) - static_cast<int>(part.Anchor));
-    if (part.Anchor == part.Caret) setCursorPosition(static_cast<int>(part.Caret));
+talvane::TSelection TEdit::ControlSelection() const {
+    const auto at = [](int offset) { return static_cast<std::size_t>(offset); };
+    if (!hasSelectedText()) return {at(cursorPosition()), at(cursorPosition())};
+    // The line edit's selection runs from its anchor to its cursor.
+    const int start = selectionStart(), end = selectionEnd();
+    if (cursorPosition() == start) return {at(end), at(start)};
+    return {at(start), at(end)};
+}
+
+void TEdit::SelectInControl(talvane::TSelection selection) {
+    const int anchor = static_cast<int>(selection.Anchor);
+    const int caret = static_cast<int>(selection.Caret);
+    setSelection(anchor, caret - anchor);
+    if (anchor == caret) setCursorPosition(caret);
+}
+
+void TEdit::ReplaceInControl(std::size_t start, std::size_t end, std::u16string_view text) {
+    SelectInControl({start, end});
+    insert(Qt16(text));
+}
+
+// No undo of its own: the model's steps are undone.
+void TEdit::ShowInControl(std::u16string_view text, talvane::TSelection selection) {
+    setText(Qt16(text));
+    SelectInControl(selection);
+}
+
+void TEdit::SetClipboard(std::u16string_view text) {
+    QGuiApplication::clipboard()->setText(Qt16(text));
 }

@@ -3,40 +3,38 @@
 // the first line break).
 // The toolkit lays out its whole text at every change and every repaint:
 // seconds for a pasted mebibyte. So while the text, or a step that brings
-// one back, is longer than kLongText, the program's model
-// (form/LongText.h) holds and edits it and the line edit shows only the
-// part around the cursor; its keys, copy, cut, paste and undo then do what
-// they do in the other front ends.
-// text(), setText() and selectAll() are the whole text's: they hide the
-// line edit's own, which hold the part shown.
+// one back, is long, the program's model holds and edits it and the line
+// edit shows only the part around the cursor (form/LongEntry.h); its keys,
+// copy, cut, paste and undo then do what they do in the other front ends.
+// The whole text is WholeText(): the line edit's own text() is the part it
+// shows, so that one holding a QLineEdit* meets no hidden member.
 #pragma once
 
-#include "form/Entries.h"
-#include "form/LongText.h"
+#include "form/LongEntry.h"
 
-#include <QClipboard>
 #include <QLineEdit>
+#include <utility>
 
-class TEdit final : public QLineEdit {
+class TEdit final : public QLineEdit, private talvane::TEntryControl {
     Q_OBJECT
 
 public:
-    static constexpr qsizetype kLongText = talvane::kLongEntry;
-
     explicit TEdit(QWidget* parent);
 
-    QString text() const;
-    void setText(const QString& text);
-    void selectAll();
+    QString WholeText() const;
+    void SetWholeText(const QString& text);
+    void SelectWholeText() { entry_.SelectAll(); }
     // The whole text's cursor and selection.
-    int CursorPosition() const;
+    int CursorPosition() const { return static_cast<int>(entry_.Selection().Caret); }
     std::pair<int, int> Selection() const; // [start, end); empty at the cursor
     void Select(int start, int end);
 
-    bool ShowsPart() const { return modelled_ && QLineEdit::text().size() != text().size(); }
+    bool ShowsPart() const { return entry_.ShowsPart(); }
     QRect CursorRect() const { return cursorRect(); }
     // The whole text's offset at a point of the entry.
-    int OffsetAt(QPoint point) { return static_cast<int>(shownFrom_) + cursorPositionAt(point); }
+    int OffsetAt(QPoint point) {
+        return static_cast<int>(entry_.ShownFrom()) + cursorPositionAt(point);
+    }
 
     // Replaces [start, end) with text as a paste there would (an assistive
     // technology's edit): line breaks cut, a long text to the model.
@@ -53,10 +51,16 @@ protected:
 private:
     class TValidator;
     bool ModelKey(QKeyEvent* event);
-    void TakeSelection();
-    void Show();
+    // A middle-button paste or a drop at a point of the entry.
+    void InsertAt(QPoint point, const QString& text);
 
-    talvane::TLongText model_; // the text while model_.Active()
-    bool modelled_ = false;
-    std::size_t shownFrom_ = 0;
+    std::u16string ControlText() const override;
+    talvane::TSelection ControlSelection() const override;
+    void SelectInControl(talvane::TSelection selection) override;
+    void ReplaceInControl(std::size_t start, std::size_t end, std::u16string_view text) override;
+    void ShowInControl(std::u16string_view text, talvane::TSelection selection) override;
+    bool ReadOnly() const override { return isReadOnly(); }
+    void SetClipboard(std::u16string_view text) override;
+
+    talvane::TLongEntry entry_{*this};
 };

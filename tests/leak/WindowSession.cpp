@@ -16,8 +16,8 @@ int main(int argc, char* argv[]) {
         TFormWindow& form = fixture.Create();
         form.show();
         if (!QTest::qWaitForWindowExposed(&form)) return 2;
-        form.Entry(txtHeight)->setText(QStringLiteral("175"));
-        form.Entry(txtWeight)->setText(QStringLiteral("70"));
+        form.Entry(txtHeight)->SetWholeText(QStringLiteral("175"));
+        form.Entry(txtWeight)->SetWholeText(QStringLiteral("70"));
         QTest::mouseClick(form.Image(imgBtnCalc), Qt::LeftButton, {}, QPoint(10, 10));
         if (form.Label(lblDieDate)->Caption().isEmpty()) return 3;
         QTest::mouseClick(form.Image(imgBtnReset), Qt::LeftButton, {}, QPoint(10, 10));

@@ -106,8 +106,8 @@ private slots:
         QVERIFY(!message->state().focusable);
         QVERIFY(message->actionInterface()->actionNames().isEmpty());
 
-        form_->Entry(txtHeight)->setText(QStringLiteral("175"));
-        form_->Entry(txtWeight)->setText(QStringLiteral("70"));
+        form_->Entry(txtHeight)->SetWholeText(QStringLiteral("175"));
+        form_->Entry(txtWeight)->SetWholeText(QStringLiteral("70"));
         form_->Form().Press(imgBtnCalc);
         QCOMPARE(message->role(), QAccessible::Link);
         QVERIFY(!message->state().invisible);
@@ -151,8 +151,8 @@ private slots:
 
     // The explanation of the date of death is read as its description, after the heading.
     void theDateOfDeathIsDescribedByItsExplanation() {
-        form_->Entry(txtHeight)->setText(QStringLiteral("175"));
-        form_->Entry(txtWeight)->setText(QStringLiteral("70"));
+        form_->Entry(txtHeight)->SetWholeText(QStringLiteral("175"));
+        form_->Entry(txtWeight)->SetWholeText(QStringLiteral("70"));
         form_->Form().Press(imgBtnCalc);
         QAccessibleInterface* date = Of(form_->Label(lblDieDate));
         QCOMPARE(date->text(QAccessible::Description),
@@ -166,8 +166,8 @@ private slots:
     // Pressed through the accessibility interface, "计算" runs the request,
     // from the event loop, and the results are read back as names.
     void pressingCalculateShowsTheResults() {
-        form_->Entry(txtHeight)->setText(QStringLiteral("175"));
-        form_->Entry(txtWeight)->setText(QStringLiteral("70"));
+        form_->Entry(txtHeight)->SetWholeText(QStringLiteral("175"));
+        form_->Entry(txtWeight)->SetWholeText(QStringLiteral("70"));
         Of(form_->Image(imgBtnCalc))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
@@ -183,11 +183,11 @@ private slots:
     }
 
     void pressingResetResets() {
-        form_->Entry(txtHeight)->setText(QStringLiteral("175"));
+        form_->Entry(txtHeight)->SetWholeText(QStringLiteral("175"));
         Of(form_->Image(imgBtnReset))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(form_->Entry(txtHeight)->text(), QString());
+        QTRY_COMPARE(form_->Entry(txtHeight)->WholeText(), QString());
     }
 
     void theBackgroundIsNotAButton() {
@@ -252,7 +252,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, offset);
         QFETCH(int, boundary);
-        form_->Entry(txtHeight)->setText(text);
+        form_->Entry(txtHeight)->SetWholeText(text);
         QAccessibleTextInterface* entry = Of(form_->Entry(txtHeight))->textInterface();
         QVERIFY(entry);
         const auto type = static_cast<QAccessible::TextBoundaryType>(boundary);
@@ -270,7 +270,7 @@ private slots:
         const qsizetype size = 10 * 1024 * 1024;
         QString text(size, QLatin1Char('7'));
         text[size / 2] = QLatin1Char(' ');
-        entry->setText(text);
+        entry->SetWholeText(text);
         QVERIFY(entry->ShowsPart());
         QAccessibleTextInterface* reader = Of(entry)->textInterface();
         QCOMPARE(reader->characterCount(), static_cast<int>(size));
@@ -293,7 +293,7 @@ private slots:
     // An entry's text is one run of attributes: Orca reads the runs it is
     // given, and runs of nothing made it read «175» as «17».
     void anEntryIsOneRunOfAttributes() {
-        form_->Entry(txtWeight)->setText(QStringLiteral("175"));
+        form_->Entry(txtWeight)->SetWholeText(QStringLiteral("175"));
         QAccessibleTextInterface* entry = Of(form_->Entry(txtWeight))->textInterface();
         for (int offset = 0; offset <= 3; ++offset) {
             int start = -1, end = -1;
@@ -305,13 +305,13 @@ private slots:
 
     // A reader edits an entry as if typed: a line break and what follows go.
     void anEntryIsEditedAsIfTyped() {
-        form_->Entry(txtHeight)->setText(QStringLiteral("175"));
+        form_->Entry(txtHeight)->SetWholeText(QStringLiteral("175"));
         QAccessibleEditableTextInterface* entry =
             Of(form_->Entry(txtHeight))->editableTextInterface();
         entry->replaceText(1, 3, QStringLiteral("80\n9"));
-        QCOMPARE(form_->Entry(txtHeight)->text(), QStringLiteral("180"));
+        QCOMPARE(form_->Entry(txtHeight)->WholeText(), QStringLiteral("180"));
         entry->deleteText(0, 1);
-        QCOMPARE(form_->Entry(txtHeight)->text(), QStringLiteral("80"));
+        QCOMPARE(form_->Entry(txtHeight)->WholeText(), QStringLiteral("80"));
         QCOMPARE(Of(form_->Entry(txtHeight))->text(QAccessible::Value), QStringLiteral("80"));
     }
 
@@ -336,8 +336,8 @@ private slots:
     // is heard by Orca in tests/screenreader); the notification is named by
     // the last announcement.
     void anAnnouncementIsANotification() {
-        form_->Entry(txtHeight)->setText(QStringLiteral("175"));
-        form_->Entry(txtWeight)->setText(QStringLiteral("70"));
+        form_->Entry(txtHeight)->SetWholeText(QStringLiteral("175"));
+        form_->Entry(txtWeight)->SetWholeText(QStringLiteral("70"));
         form_->Form().Press(imgBtnCalc);
         QVERIFY(!form_->Announcer());
         TAnnouncer announcer(form_);

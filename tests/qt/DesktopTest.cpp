@@ -182,8 +182,8 @@ private slots:
         QCOMPARE(desktop.DecimalSeparator(), comma ? "," : ".");
 
         TFormWindow form(desktop);
-        form.Entry(txtHeight)->setText(comma ? "1,755e2" : "1.755e2");
-        form.Entry(txtWeight)->setText(QStringLiteral("70"));
+        form.Entry(txtHeight)->SetWholeText(comma ? "1,755e2" : "1.755e2");
+        form.Entry(txtWeight)->SetWholeText(QStringLiteral("70"));
         QTest::mouseClick(form.Image(imgBtnCalc), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(form.Label(lblBmiMsg)->Caption(),
                  comma ? QStringLiteral("您的BMI值:22,73,体质:正常范围")

@@ -50,8 +50,8 @@ class FormWindowTest : public QObject {
     }
 
     void Calculate(const QString& height, const QString& weight) {
-        form_->Entry(txtHeight)->setText(height);
-        form_->Entry(txtWeight)->setText(weight);
+        form_->Entry(txtHeight)->SetWholeText(height);
+        form_->Entry(txtWeight)->SetWholeText(weight);
         Click(form_->Image(imgBtnCalc));
     }
 
@@ -75,8 +75,8 @@ class FormWindowTest : public QObject {
         QCOMPARE(form_->List(cmbSex)->count(), 2);
         QCOMPARE(form_->List(cmbSmoke)->currentText(), QStringLiteral("不吸烟"));
         QCOMPARE(form_->List(cmbSmoke)->count(), 2);
-        QCOMPARE(form_->Entry(txtHeight)->text(), QString());
-        QCOMPARE(form_->Entry(txtWeight)->text(), QString());
+        QCOMPARE(form_->Entry(txtHeight)->WholeText(), QString());
+        QCOMPARE(form_->Entry(txtWeight)->WholeText(), QString());
         QCOMPARE(form_->Label(lblBmiMsg)->Caption(), QString());
         QCOMPARE(form_->Label(lblDieDate)->Caption(), QString());
         QCOMPARE(form_->Label(lblTimeLeft)->Caption(), QString());
@@ -173,14 +173,14 @@ private slots:
 
     void otherButtonsPressButRunNothing() {
         QFETCH(int, button);
-        form_->Entry(txtHeight)->setText(QStringLiteral("170"));
+        form_->Entry(txtHeight)->SetWholeText(QStringLiteral("170"));
         for (TImage* picture : {form_->Image(imgBtnReset), form_->Image(imgBtnCalc)}) {
             QTest::mousePress(picture, Qt::MouseButton(button), {}, QPoint(10, 10));
             QVERIFY(ShowsPressed(picture));
             QTest::mouseRelease(picture, Qt::MouseButton(button), {}, QPoint(10, 10));
             QVERIFY(ShowsReleased(picture));
         }
-        QCOMPARE(form_->Entry(txtHeight)->text(), QStringLiteral("170"));
+        QCOMPARE(form_->Entry(txtHeight)->WholeText(), QStringLiteral("170"));
         QVERIFY(fixture_->Desktop.Warnings.empty());
     }
 
@@ -191,7 +191,7 @@ private slots:
         fixture_->Desktop.WhileBoxOpen = [&] {
             pressedWhileOpen = ShowsPressed(form_->Image(imgBtnCalc));
         };
-        form_->Entry(txtWeight)->setText(QStringLiteral("abc"));
+        form_->Entry(txtWeight)->SetWholeText(QStringLiteral("abc"));
         Click(form_->Image(imgBtnCalc));
         QCOMPARE(fixture_->Desktop.Warnings, std::vector<std::string>{"无效的数值"});
         QVERIFY(pressedWhileOpen);

@@ -5,6 +5,7 @@
 #include "form/Entries.h"
 #include "qt/ClassicStyle.h"
 #include "qt/TEdit.h"
+#include "tests/support/LongTextCases.h"
 #include "tests/support/QtWindowFixture.h"
 
 #include <QApplication>
@@ -15,6 +16,41 @@ namespace {
 
 using namespace talvane;
 using enum TComponentId;
+
+QString Qt16(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A step of the long-text table, as a user presses it.
+void Press(TEdit* entry, const test::TLongTextStep& step) {
+    using TKind = test::TLongTextStep::TKind;
+    const auto standard = [entry](QKeySequence::StandardKey key) {
+        const QKeyCombination keys = QKeySequence::keyBindings(key).value(0)[0];
+        QTest::keyClick(entry, keys.key(), keys.keyboardModifiers());
+    };
+    switch (step.Kind) {
+    case TKind::Typed: QTest::keyClicks(entry, Qt16(step.Typed)); return;
+    case TKind::Copy: standard(QKeySequence::Copy); return;
+    case TKind::Cut: standard(QKeySequence::Cut); return;
+    case TKind::Key: break;
+    }
+    Qt::Key key = Qt::Key_unknown;
+    switch (step.Key) {
+    case TEditKey::SelectAll: standard(QKeySequence::SelectAll); return;
+    case TEditKey::Undo: standard(QKeySequence::Undo); return;
+    case TEditKey::Redo: standard(QKeySequence::Redo); return;
+    case TEditKey::Left: key = Qt::Key_Left; break;
+    case TEditKey::Right: key = Qt::Key_Right; break;
+    case TEditKey::Home: key = Qt::Key_Home; break;
+    case TEditKey::End: key = Qt::Key_End; break;
+    case TEditKey::Backspace: key = Qt::Key_Backspace; break;
+    case TEditKey::Delete: key = Qt::Key_Delete; break;
+    }
+    Qt::KeyboardModifiers modifiers;
+    if (step.Shift) modifiers |= Qt::ShiftModifier;
+    if (step.Control) modifiers |= Qt::ControlModifier;
+    QTest::keyClick(entry, key, modifiers);
+}
 
 class HostileUseTest : public QObject {
     Q_OBJECT
@@ -50,8 +86,8 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, pasted);
         QFETCH(QString, warning);
-        form_->Entry(txtHeight)->setText(QStringLiteral("175"));
-        form_->Entry(txtWeight)->setText(QStringLiteral("70"));
+        form_->Entry(txtHeight)->SetWholeText(QStringLiteral("175"));
+        form_->Entry(txtWeight)->SetWholeText(QStringLiteral("70"));
         form_->show(); // the entry lays out and paints what it holds
         QVERIFY(QTest::qWaitForWindowExposed(form_));
         auto* target = static_cast<TEdit*>(form_->findChild<QLineEdit*>(entry));
@@ -59,14 +95,14 @@ private slots:
         QGuiApplication::clipboard()->setText(pasted);
         target->setFocus();
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(target->text().size(), pasted.size());
+        QCOMPARE(target->WholeText().size(), pasted.size());
         QVERIFY(QTest::qWaitForWindowExposed(form_));
         form_->repaint();
         Click(form_->Image(imgBtnCalc));
         QCOMPARE(fixture_->Desktop.Warnings, warning.isEmpty()
                                                  ? std::vector<std::string>{}
                                                  : std::vector<std::string>{warning.toStdString()});
-        QCOMPARE(target->text().size(), pasted.size());
+        QCOMPARE(target->WholeText().size(), pasted.size());
         if (warning.isEmpty())
             QCOMPARE(form_->Label(lblBmiMsg)->Caption(),
                      QStringLiteral("您的BMI值:22.86,体质:正常范围"));
@@ -92,12 +128,12 @@ private slots:
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_));
         auto* entry = static_cast<TEdit*>(form_->Entry(txtHeight));
-        form_->Entry(txtWeight)->setText(QStringLiteral("70"));
+        form_->Entry(txtWeight)->SetWholeText(QStringLiteral("70"));
         entry->setFocus();
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
         const qsizetype kept = pasted.contains(u'\n') ? pasted.indexOf(u'\n') : pasted.size();
-        QCOMPARE(entry->text().size(), kept);
+        QCOMPARE(entry->WholeText().size(), kept);
         QVERIFY(entry->ShowsPart());
         // Only the part around the cursor is laid out.
         QVERIFY(entry->displayText().size() <= qsizetype(2 * talvane::kShownAroundCursor + 2));
@@ -114,76 +150,58 @@ private slots:
             // Rejected: selected and focused, so that typing replaces it at once.
             QCOMPARE(QApplication::focusWidget(), entry);
             QTest::keyClicks(entry, QStringLiteral("175"));
-            QCOMPARE(entry->text(), QStringLiteral("175"));
+            QCOMPARE(entry->WholeText(), QStringLiteral("175"));
             QVERIFY(!entry->ShowsPart());
             QCOMPARE(entry->displayText(), QStringLiteral("175"));
         }
         QGuiApplication::clipboard()->setText(pasted);
-        entry->selectAll();
+        entry->SelectWholeText();
         QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
         Click(form_->Image(imgBtnReset));
-        QCOMPARE(entry->text(), QString());
+        QCOMPARE(entry->WholeText(), QString());
         QVERIFY(!entry->ShowsPart());
     }
 
-    // A spreadsheet cell comes with a line break: the entry keeps what comes
-    // before the first break of what is pasted, so it holds what it shows.
-    // The long-text table every front end passes: a 10 MB paste, then the
-    // keys and the clipboard's commands on it.
+    // The long-text table every front end passes (tests/support/
+    // long-text-cases.txt): a long paste, then the keys and the clipboard's
+    // commands on it, as a user presses them.
     void theLongTextTable_data() {
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<bool>("pasteAfter"); // the expected text: the paste, else empty
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<bool>("copied");
-        QTest::newRow("select all and delete") << "A Del" << false << "" << false;
-        QTest::newRow("then undo") << "A Del Z" << true << "" << false;
-        QTest::newRow("Ctrl+Home, Shift+Ctrl+End, Delete")
-            << "^Home +^End Del" << false << "" << false;
-        QTest::newRow("all selected, Right goes to the end") << "A Right x" << true << "x" << false;
-        QTest::newRow("typed over, then undone") << "A 1 8 0 Z" << true << "" << false;
-        QTest::newRow("copied whole") << "A C" << true << "" << true;
-        QTest::newRow("cut whole") << "A X" << false << "" << true;
+        QTest::addColumn<int>("index");
+        const std::vector<test::TLongTextCase>& cases = test::LongTextCases();
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            QTest::newRow(cases[i].Name.c_str()) << static_cast<int>(i);
     }
 
     void theLongTextTable() {
-        QFETCH(QString, keys);
-        QFETCH(bool, pasteAfter);
-        QFETCH(QString, suffix);
-        QFETCH(bool, copied);
-        QString pasted(10'000'000, u' ');
-        pasted.replace(5'000'000, 3, QStringLiteral("175"));
+        QFETCH(int, index);
+        const test::TLongTextCase& c = test::LongTextCases()[static_cast<std::size_t>(index)];
+        const std::u16string pasted = test::TextOf(c.Pasted);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_));
         TEdit* entry = form_->Entry(txtHeight);
         entry->setFocus();
-        QGuiApplication::clipboard()->setText(pasted);
+        QGuiApplication::clipboard()->setText(Qt16(pasted));
         QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(entry->text().size(), pasted.size());
-        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        for (const QString& key : keys.split(u' ')) {
-            Qt::KeyboardModifiers modifiers;
-            QString name = key;
-            if (name.startsWith(u'+')) modifiers |= Qt::ShiftModifier, name.remove(0, 1);
-            if (name.startsWith(u'^')) modifiers |= Qt::ControlModifier, name.remove(0, 1);
-            if (name == u"Del")
-                QTest::keyClick(entry, Qt::Key_Delete, modifiers);
-            else if (name == u"Home")
-                QTest::keyClick(entry, Qt::Key_Home, modifiers);
-            else if (name == u"End")
-                QTest::keyClick(entry, Qt::Key_End, modifiers);
-            else if (name == u"Right")
-                QTest::keyClick(entry, Qt::Key_Right, modifiers);
-            else if (name.size() == 1 && name.front().isUpper()) // Ctrl+A, C, X, Z
-                QTest::keyClick(entry, name.front().toLatin1() + 0, Qt::ControlModifier);
-            else
-                QTest::keyClicks(entry, name);
-        }
-        const QString expected = (pasteAfter ? pasted : QString()) + suffix;
-        QCOMPARE(entry->text().size(), expected.size());
-        QVERIFY(entry->text() == expected);
-        if (copied) QVERIFY(QGuiApplication::clipboard()->text() == pasted);
+        QVERIFY(entry->WholeText() == Qt16(PastedText(std::u16string_view(pasted))));
+        QGuiApplication::clipboard()->setText(Qt16(test::kClipboardBefore));
+        for (const test::TLongTextStep& step : c.Steps)
+            Press(entry, step);
+        const QString expected = Qt16(test::TextOf(c.After, pasted));
+        QCOMPARE(entry->WholeText().size(), expected.size());
+        QVERIFY(entry->WholeText() == expected);
+        const auto [start, end] = entry->Selection();
+        const int caret = entry->CursorPosition();
+        QCOMPARE(caret, static_cast<int>(c.Caret));
+        QCOMPARE(caret == start ? end : start, static_cast<int>(c.Anchor));
+        if (TLongText::IsLong(static_cast<std::size_t>(expected.size())))
+            QVERIFY(entry->displayText().size() <= qsizetype(2 * kShownAroundCursor + 2));
+        if (c.Clipboard)
+            QVERIFY(QGuiApplication::clipboard()->text() ==
+                    Qt16(test::TextOf(*c.Clipboard, pasted)));
     }
 
+    // A spreadsheet cell comes with a line break: the entry keeps what comes
+    // before the first break of what is pasted, so it holds what it shows.
     void aPastedLineBreakIsNotKept_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("cursor");
@@ -214,7 +232,7 @@ private slots:
         QGuiApplication::clipboard()->setText(pasted);
         entry->paste();
         QCOMPARE(entry->text(), after);
-        form_->Entry(txtWeight)->setText(QStringLiteral("70"));
+        form_->Entry(txtWeight)->SetWholeText(QStringLiteral("70"));
         Click(form_->Image(imgBtnCalc));
         QVERIFY(fixture_->Desktop.Warnings.empty());
         QCOMPARE(form_->Label(lblBmiMsg)->Caption(),
@@ -227,14 +245,14 @@ private slots:
 
     void aThousandCalculationsAndResets() {
         for (int i = 0; i < 500; ++i) {
-            form_->Entry(txtHeight)->setText(QString::number(150 + i % 100));
-            form_->Entry(txtWeight)->setText(QString::number(40 + i % 60));
+            form_->Entry(txtHeight)->SetWholeText(QString::number(150 + i % 100));
+            form_->Entry(txtWeight)->SetWholeText(QString::number(40 + i % 60));
             Click(form_->Image(imgBtnCalc));
             QVERIFY(form_->Label(lblDieDate)->Caption().endsWith(u'岁'));
             QVERIFY(form_->Label(lblTimeLeft)->Caption().endsWith(u'天'));
             Click(form_->Image(imgBtnReset));
             QCOMPARE(form_->Label(lblDieDate)->Caption(), QString());
-            QCOMPARE(form_->Entry(txtHeight)->text(), QString());
+            QCOMPARE(form_->Entry(txtHeight)->WholeText(), QString());
         }
         QVERIFY(fixture_->Desktop.Warnings.empty());
         QVERIFY(fixture_->Desktop.Errors.empty());

@@ -1,0 +1,195 @@
+// A desktop entry around the long-text model, on a control that only
+// records: the table every front end passes (tests/support/
+// long-text-cases.txt), and when the text is the control's own and when
+// the model's.
+#include "form/LongEntry.h"
+
+#include "tests/support/LongTextCases.h"
+
+#include <cctype>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace talvane {
+namespace {
+
+using test::TLongTextCase;
+using test::TLongTextStep;
+
+// A control as the entry sees one: its text and selection, its own edits
+// counted, and the clipboard.
+class TFakeControl final : public TEntryControl {
+public:
+    std::u16string Text;
+    TSelection Selected;
+    std::u16string Clipboard = test::kClipboardBefore;
+    int OwnEdits = 0;
+    bool Locked = false;
+
+    std::u16string ControlText() const override { return Text; }
+    TSelection ControlSelection() const override { return Selected; }
+    void SelectInControl(TSelection selection) override { Selected = selection; }
+    void ReplaceInControl(std::size_t start, std::size_t end, std::u16string_view text) override {
+        Text.replace(start, end - start, text);
+        Selected = {start + text.size(), start + text.size()};
+        ++OwnEdits;
+    }
+    void ShowInControl(std::u16string_view text, TSelection selection) override {
+        Text = text;
+        Selected = selection;
+    }
+    bool ReadOnly() const override { return Locked; }
+    void SetClipboard(std::u16string_view text) override { Clipboard = text; }
+};
+
+void Do(TLongEntry& entry, const TLongTextStep& step) {
+    switch (step.Kind) {
+    case TLongTextStep::TKind::Key: entry.Key(step.Key, step.Shift, step.Control); break;
+    case TLongTextStep::TKind::Copy: entry.Copy(); break;
+    case TLongTextStep::TKind::Cut: entry.Cut(); break;
+    case TLongTextStep::TKind::Typed: entry.Type(step.Typed); break;
+    }
+}
+
+class LongEntryCases : public testing::TestWithParam<TLongTextCase> {};
+
+TEST_P(LongEntryCases, LeaveTheTextSelectionAndClipboard) {
+    const TLongTextCase& c = GetParam();
+    const std::u16string pasted = test::TextOf(c.Pasted);
+    TFakeControl control;
+    TLongEntry entry(control);
+    entry.Paste(pasted);
+    ASSERT_TRUE(entry.Modelled()) << "every case's paste is long";
+    ASSERT_TRUE(entry.Model().Text() == PastedText(std::u16string_view(pasted)));
+    for (const TLongTextStep& step : c.Steps) {
+        ASSERT_TRUE(entry.Modelled()) << "a step the control would take";
+        Do(entry, step);
+        // The control holds the part around the cursor, as the model gives it.
+        EXPECT_TRUE(control.Text == entry.Model().Part().Text);
+        EXPECT_EQ(control.Selected.Caret + entry.ShownFrom(), entry.Model().Caret());
+    }
+    const std::u16string after = test::TextOf(c.After, pasted);
+    EXPECT_EQ(entry.Model().Text().size(), after.size());
+    EXPECT_TRUE(entry.Model().Text() == after);
+    EXPECT_EQ(entry.Selection().Anchor, c.Anchor);
+    EXPECT_EQ(entry.Selection().Caret, c.Caret);
+    if (c.Clipboard) {
+        EXPECT_TRUE(control.Clipboard == test::TextOf(*c.Clipboard, pasted));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(File, LongEntryCases, testing::ValuesIn(test::LongTextCases()),
+                         [](const testing::TestParamInfo<TLongTextCase>& named) {
+                             std::string name;
+                             for (const char c : named.param.Name) {
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                                 else if (!name.empty() && name.back() != '_')
+                                     name += '_';
+                             }
+                             if (!name.empty() && name.back() == '_') name.pop_back();
+                             return name;
+                         });
+
+// A paste is the control's own edit, with its undo, unless it makes the
+// text long; what it keeps (its first line) is what counts.
+struct TPasteCase {
+    const char* Name;
+    std::u16string Before;
+    TSelection Selected;
+    std::u16string Pasted;
+    bool Modelled;
+    std::size_t Length; // of the whole text after
+};
+
+void PrintTo(const TPasteCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class LongEntryPastes : public testing::TestWithParam<TPasteCase> {};
+
+TEST_P(LongEntryPastes, GoToTheModelWhenTheyMakeTheTextLong) {
+    const TPasteCase& c = GetParam();
+    TFakeControl control;
+    control.Text = c.Before;
+    control.Selected = c.Selected;
+    TLongEntry entry(control);
+    entry.Paste(c.Pasted);
+    EXPECT_EQ(entry.Modelled(), c.Modelled);
+    EXPECT_EQ(control.OwnEdits, c.Modelled ? 0 : 1);
+    const std::size_t whole = c.Modelled ? entry.Model().Text().size() : control.Text.size();
+    EXPECT_EQ(whole, c.Length);
+    EXPECT_EQ(entry.ShowsPart(), c.Modelled);
+}
+
+const std::u16string kAtTheLimit(kLongEntry - 1, u'7');
+
+INSTANTIATE_TEST_SUITE_P(Table, LongEntryPastes, testing::Values(
+    TPasteCase{"short into short", u"17", {2, 2}, u"5", false, 3},
+    TPasteCase{"to the limit", kAtTheLimit, {0, 0}, u"1", false, kLongEntry},
+    TPasteCase{"one past it", kAtTheLimit, {0, 0}, u"12", true, kLongEntry + 1},
+    TPasteCase{"over a selection, short", kAtTheLimit, {0, 10}, u"12", false, kLongEntry - 9},
+    TPasteCase{"long over all", u"175", {3, 0}, std::u16string(kLongEntry + 1, u'1'), true,
+               kLongEntry + 1},
+    TPasteCase{"a long second line is not kept", u"",
+               {0, 0}, u"175\r\n" + std::u16string(kLongEntry + 1, u'1'), false, 3}));
+
+// A text set from outside gives the entry back to the control; a drop
+// goes to the model where it makes the text long, or the model holds it.
+TEST(LongEntry, TheControlHoldsAShortTextAgain) {
+    TFakeControl control;
+    TLongEntry entry(control);
+    EXPECT_FALSE(entry.TakesDrop(u"175"));
+    EXPECT_TRUE(entry.TakesDrop(std::u16string(kLongEntry + 1, u'1')));
+    EXPECT_FALSE(entry.TakesDrop(u"1\n" + std::u16string(kLongEntry + 1, u'1')));
+
+    entry.SetText(std::u16string(kLongEntry + 1, u'7'));
+    EXPECT_TRUE(entry.Modelled());
+    EXPECT_TRUE(entry.TakesDrop(u"1"));
+    entry.SetText(u"175");
+    EXPECT_FALSE(entry.Modelled());
+    EXPECT_TRUE(control.Text == u"175");
+    EXPECT_EQ(control.Selected, (TSelection{3, 3}));
+    entry.SelectAll();
+    EXPECT_EQ(control.Selected, (TSelection{0, 3}));
+}
+
+// A read-only entry holding a long text moves, selects and copies, and
+// edits nothing.
+TEST(LongEntry, ReadOnlyEditsNothing) {
+    TFakeControl control;
+    TLongEntry entry(control);
+    const std::u16string text = u"175 " + std::u16string(kLongEntry, u'7');
+    entry.SetText(text);
+    control.Locked = true;
+    entry.Type(u"1");
+    entry.Key(TEditKey::Backspace, false, false);
+    entry.Paste(u"2");
+    entry.Clear();
+    EXPECT_TRUE(entry.Model().Text() == text);
+    entry.Key(TEditKey::Home, false, false);
+    entry.Key(TEditKey::Right, true, true);
+    entry.Cut();
+    entry.Key(TEditKey::Undo, false, false);
+    EXPECT_TRUE(entry.Model().Text() == text);
+    entry.Copy();
+    EXPECT_TRUE(control.Clipboard == u"175 ") << "Shift+Ctrl+Right selects a word and its blank";
+}
+
+// A click in the part the control shows moves the whole text's cursor there.
+TEST(LongEntry, AClickInThePartMovesTheCursor) {
+    TFakeControl control;
+    TLongEntry entry(control);
+    entry.SetText(std::u16string(100'000, u'7'));
+    const std::size_t from = entry.ShownFrom();
+    ASSERT_GT(from, 0u);
+    control.Selected = {5, 9};
+    entry.TakeSelection();
+    EXPECT_EQ(entry.Selection(), (TSelection{from + 5, from + 9}));
+    entry.Type(u"1");
+    EXPECT_EQ(entry.Model().Text().size(), 100'000u - 3);
+    EXPECT_EQ(entry.Model().Text()[from + 5], u'1');
+}
+
+} // namespace
+} // namespace talvane
