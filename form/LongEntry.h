@@ -34,8 +34,7 @@ public:
     virtual TSelection ControlSelection() const = 0;
     virtual void SelectInControl(TSelection selection) = 0;
     // The control's own edit of [start, end), which it can undo itself.
-    virtual void ReplaceInControl(std::size_t start, std::size_t end,
-                                  std::u16string_view text) = 0;
+    virtual void ReplaceInControl(std::size_t start, std::size_t end, std::u16string_view text) = 0;
     // A text in place of the control's, with nothing of its own to undo.
     virtual void ShowInControl(std::u16string_view text, TSelection selection) = 0;
     virtual bool ReadOnly() const = 0;

@@ -6,7 +6,6 @@
 
 #include "tests/support/LongTextCases.h"
 
-#include <cctype>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -79,17 +78,7 @@ TEST_P(LongEntryCases, LeaveTheTextSelectionAndClipboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(File, LongEntryCases, testing::ValuesIn(test::LongTextCases()),
-                         [](const testing::TestParamInfo<TLongTextCase>& named) {
-                             std::string name;
-                             for (const char c : named.param.Name) {
-                                 if (std::isalnum(static_cast<unsigned char>(c)))
-                                     name += c;
-                                 else if (!name.empty() && name.back() != '_')
-                                     name += '_';
-                             }
-                             if (!name.empty() && name.back() == '_') name.pop_back();
-                             return name;
-                         });
+                         [](const auto& named) { return test::TestName(named.param); });
 
 // A paste is the control's own edit, with its undo, unless it makes the
 // text long; what it keeps (its first line) is what counts.
@@ -124,15 +113,25 @@ TEST_P(LongEntryPastes, GoToTheModelWhenTheyMakeTheTextLong) {
 
 const std::u16string kAtTheLimit(kLongEntry - 1, u'7');
 
-INSTANTIATE_TEST_SUITE_P(Table, LongEntryPastes, testing::Values(
-    TPasteCase{"short into short", u"17", {2, 2}, u"5", false, 3},
-    TPasteCase{"to the limit", kAtTheLimit, {0, 0}, u"1", false, kLongEntry},
-    TPasteCase{"one past it", kAtTheLimit, {0, 0}, u"12", true, kLongEntry + 1},
-    TPasteCase{"over a selection, short", kAtTheLimit, {0, 10}, u"12", false, kLongEntry - 9},
-    TPasteCase{"long over all", u"175", {3, 0}, std::u16string(kLongEntry + 1, u'1'), true,
-               kLongEntry + 1},
-    TPasteCase{"a long second line is not kept", u"",
-               {0, 0}, u"175\r\n" + std::u16string(kLongEntry + 1, u'1'), false, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, LongEntryPastes,
+    testing::Values(
+        TPasteCase{"short into short", u"17", {2, 2}, u"5", false, 3},
+        TPasteCase{"to the limit", kAtTheLimit, {0, 0}, u"1", false, kLongEntry},
+        TPasteCase{"one past it", kAtTheLimit, {0, 0}, u"12", true, kLongEntry + 1},
+        TPasteCase{"over a selection, short", kAtTheLimit, {0, 10}, u"12", false, kLongEntry - 9},
+        TPasteCase{"long over all",
+                   u"175",
+                   {3, 0},
+                   std::u16string(kLongEntry + 1, u'1'),
+                   true,
+                   kLongEntry + 1},
+        TPasteCase{"a long second line is not kept",
+                   u"",
+                   {0, 0},
+                   u"175\r\n" + std::u16string(kLongEntry + 1, u'1'),
+                   false,
+                   3}));
 
 // A text set from outside gives the entry back to the control; a drop
 // goes to the model where it makes the text long, or the model holds it.

@@ -153,10 +153,14 @@ TLongTextStep TReader::Step() {
             break;
     }
     static const std::map<std::string, TEditKey, std::less<>> kKeys = {
-        {"Left", TEditKey::Left},     {"Right", TEditKey::Right},
-        {"Home", TEditKey::Home},     {"End", TEditKey::End},
-        {"Backspace", TEditKey::Backspace}, {"Delete", TEditKey::Delete},
-        {"SelectAll", TEditKey::SelectAll}, {"Undo", TEditKey::Undo},
+        {"Left", TEditKey::Left},
+        {"Right", TEditKey::Right},
+        {"Home", TEditKey::Home},
+        {"End", TEditKey::End},
+        {"Backspace", TEditKey::Backspace},
+        {"Delete", TEditKey::Delete},
+        {"SelectAll", TEditKey::SelectAll},
+        {"Undo", TEditKey::Undo},
         {"Redo", TEditKey::Redo}};
     const std::string name = Word();
     if (name == "Copy" || name == "Cut") {
@@ -254,6 +258,18 @@ std::u16string TextOf(const TTextPieces& pieces, std::u16string_view pasted) {
             text += piece.Text;
     }
     return text;
+}
+
+std::string TestName(const TLongTextCase& c) {
+    std::string name;
+    for (const char letter : c.Name) {
+        if (std::isalnum(static_cast<unsigned char>(letter)))
+            name += letter;
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
+    }
+    if (!name.empty() && name.back() == '_') name.pop_back();
+    return name;
 }
 
 const std::vector<TLongTextCase>& LongTextCases() {

@@ -44,6 +44,9 @@ struct TLongTextCase {
 
 const std::vector<TLongTextCase>& LongTextCases();
 
+// A case's name as a test's: its letters and digits, the rest one _.
+std::string TestName(const TLongTextCase& c);
+
 // What the clipboard holds after the paste, before the steps.
 inline constexpr char16_t kClipboardBefore[] = u"before";
 

@@ -1,11 +1,12 @@
 // The entry on the classic EDIT control: pastes keep their first line,
 // Ctrl+A selects all, and a pasted 10 MB is held in full but shown only
-// around the cursor, so the control never lays it out whole.
+// around the cursor, so the control never lays it out whole; and the
+// long-text table every front end passes.
 #include "win32/WinEntry.h"
 
+#include "tests/support/LongTextCases.h"
 #include "tests/win32/TestDesktop.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +14,10 @@
 namespace {
 
 using talvane::win32::TEntry;
+
+std::wstring Wide(std::u16string_view text) {
+    return {text.begin(), text.end()};
+}
 
 std::wstring Clipboard();
 
@@ -101,9 +106,14 @@ TEST_F(WinEntryTest, CtrlASelectsTheWholeText) {
     EXPECT_EQ(entry_.Text(), L"abc");
 }
 
+// Count copies of Unit, then Tail, of which the entry keeps Kept units;
+// made inside the test, not as the program starts.
 struct TLongCase {
     const char* Name;
-    std::wstring Pasted, Kept;
+    std::size_t Count;
+    wchar_t Unit;
+    const wchar_t* Tail;
+    std::size_t Kept;
 };
 
 class WinLongEntryTest : public WinEntryTest, public testing::WithParamInterface<TLongCase> {};
@@ -112,9 +122,9 @@ class WinLongEntryTest : public WinEntryTest, public testing::WithParamInterface
 // around the cursor, however long the text.
 TEST_P(WinLongEntryTest, IsHeldInFullAndShownInPart) {
     const TLongCase& c = GetParam();
-    SetClipboard(c.Pasted);
+    SetClipboard(std::wstring(c.Count, c.Unit) + c.Tail);
     Send(WM_PASTE);
-    EXPECT_EQ(entry_.Text(), c.Kept);
+    EXPECT_EQ(entry_.Text(), std::wstring(c.Kept, c.Unit));
     EXPECT_TRUE(entry_.ShowsPart());
     EXPECT_LE(Shown(), static_cast<int>(2 * TEntry::kShownAround + 2));
     EXPECT_TRUE(Send(EM_CANUNDO)); // the model's step
@@ -128,16 +138,10 @@ TEST_P(WinLongEntryTest, IsHeldInFullAndShownInPart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pastes, WinLongEntryTest,
-                         testing::Values(TLongCase{"digits", std::wstring(10'000'000, L'7'),
-                                                   std::wstring(10'000'000, L'7')},
-                                         TLongCase{"a cell with a line break",
-                                                   std::wstring(40'000, L'1') + L"\n2",
-                                                   std::wstring(40'000, L'1')}),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+                         testing::Values(TLongCase{"digits", 10'000'000, L'7', L"", 10'000'000},
+                                         TLongCase{"a_cell_with_a_line_break", 40'000, L'1', L"\n2",
+                                                   40'000}),
+                         [](const auto& named) { return std::string(named.param.Name); });
 
 TEST_F(WinEntryTest, ALongTextIsEditedWhereTheCursorIs) {
     const std::wstring digits(50'000, L'7');
@@ -179,92 +183,61 @@ TEST_F(WinEntryTest, AWholeLongTextIsCopiedAndCut) {
     EXPECT_EQ(Clipboard(), text);
 }
 
-// The long-text table every front end passes: a 10 MB paste, then the
-// keys and the clipboard's commands on it.
-const std::wstring kTenMegabytes = [] {
-    std::wstring text(10'000'000, L' ');
-    text.replace(5'000'000, 3, L"175");
-    return text;
-}();
-
-struct TLongTextCase {
-    const char* Name;
-    void (*Steps)(class WinLongTextTable&);
-    std::wstring After;
-    std::wstring Clipboard; // "" where nothing is copied
-};
-
-class WinLongTextTable : public WinEntryTest, public testing::WithParamInterface<TLongTextCase> {
-public:
-    using WinEntryTest::Press;
-    using WinEntryTest::Send;
-    using WinEntryTest::Type;
+// The long-text table every front end passes (tests/support/
+// long-text-cases.txt), its steps as the keyboard and the menu send them.
+class WinLongTextTable : public WinEntryTest,
+                         public testing::WithParamInterface<talvane::test::TLongTextCase> {
+protected:
+    void Do(const talvane::test::TLongTextStep& step) {
+        using TKind = talvane::test::TLongTextStep::TKind;
+        using talvane::TEditKey;
+        switch (step.Kind) {
+        case TKind::Typed:
+            for (const char16_t c : step.Typed)
+                Type(static_cast<wchar_t>(c));
+            return;
+        case TKind::Copy: Type(0x03); return; // Ctrl+C
+        case TKind::Cut: Send(WM_CUT); return;
+        case TKind::Key: break;
+        }
+        switch (step.Key) {
+        case TEditKey::SelectAll: Type(0x01); return;
+        case TEditKey::Undo: Type(0x1A); return;
+        case TEditKey::Redo: Type(0x19); return;
+        case TEditKey::Backspace: Type(step.Control ? 0x7F : VK_BACK); return;
+        case TEditKey::Left: Press(VK_LEFT, step.Shift, step.Control); return;
+        case TEditKey::Right: Press(VK_RIGHT, step.Shift, step.Control); return;
+        case TEditKey::Home: Press(VK_HOME, step.Shift, step.Control); return;
+        case TEditKey::End: Press(VK_END, step.Shift, step.Control); return;
+        case TEditKey::Delete: Press(VK_DELETE, step.Shift, step.Control); return;
+        }
+    }
 };
 
 TEST_P(WinLongTextTable, AsEveryFrontEnd) {
-    const TLongTextCase& c = GetParam();
-    SetClipboard(kTenMegabytes);
+    const talvane::test::TLongTextCase& c = GetParam();
+    const std::u16string pasted = talvane::test::TextOf(c.Pasted);
+    SetClipboard(Wide(pasted));
     Send(WM_PASTE);
-    ASSERT_EQ(entry_.Text().size(), kTenMegabytes.size());
-    SetClipboard(L"before");
-    c.Steps(*this);
-    EXPECT_EQ(entry_.Text().size(), c.After.size());
-    EXPECT_TRUE(entry_.Text() == c.After);
-    if (!c.Clipboard.empty()) {
-        EXPECT_TRUE(Clipboard() == c.Clipboard);
+    ASSERT_TRUE(entry_.Text() == Wide(talvane::PastedText(std::u16string_view(pasted))));
+    SetClipboard(Wide(talvane::test::kClipboardBefore));
+    for (const talvane::test::TLongTextStep& step : c.Steps)
+        Do(step);
+    const std::wstring after = Wide(talvane::test::TextOf(c.After, pasted));
+    EXPECT_EQ(entry_.Text().size(), after.size());
+    EXPECT_TRUE(entry_.Text() == after);
+    EXPECT_EQ(entry_.Selection().Anchor, c.Anchor);
+    EXPECT_EQ(entry_.Selection().Caret, c.Caret);
+    if (talvane::TLongText::IsLong(after.size())) {
+        EXPECT_LE(Shown(), static_cast<int>(2 * TEntry::kShownAround + 2));
+    }
+    if (c.Clipboard) {
+        EXPECT_TRUE(Clipboard() == Wide(talvane::test::TextOf(*c.Clipboard, pasted)));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WinLongTextTable,
-                         testing::Values(TLongTextCase{"select_all_and_delete",
-                                                       [](WinLongTextTable& t) {
-                                                           t.Type(0x01);
-                                                           t.Press(VK_DELETE);
-                                                       },
-                                                       L"", L""},
-                                         TLongTextCase{"then_undo",
-                                                       [](WinLongTextTable& t) {
-                                                           t.Type(0x01);
-                                                           t.Press(VK_DELETE);
-                                                           t.Type(0x1A); // Ctrl+Z
-                                                       },
-                                                       kTenMegabytes, L""},
-                                         TLongTextCase{"ctrl_home_shift_ctrl_end_delete",
-                                                       [](WinLongTextTable& t) {
-                                                           t.Press(VK_HOME, false, true);
-                                                           t.Press(VK_END, true, true);
-                                                           t.Press(VK_DELETE);
-                                                       },
-                                                       L"", L""},
-                                         TLongTextCase{"all_selected_right_goes_to_the_end",
-                                                       [](WinLongTextTable& t) {
-                                                           t.Type(0x01);
-                                                           t.Press(VK_RIGHT);
-                                                           t.Type(L'x');
-                                                       },
-                                                       kTenMegabytes + L"x", L""},
-                                         TLongTextCase{"typed_over_then_undone",
-                                                       [](WinLongTextTable& t) {
-                                                           t.Type(0x01);
-                                                           for (const wchar_t c :
-                                                                std::wstring(L"180"))
-                                                               t.Type(c);
-                                                           t.Type(0x1A);
-                                                       },
-                                                       kTenMegabytes, L""},
-                                         TLongTextCase{"copied_whole",
-                                                       [](WinLongTextTable& t) {
-                                                           t.Type(0x01);
-                                                           t.Type(0x03); // Ctrl+C
-                                                       },
-                                                       kTenMegabytes, kTenMegabytes},
-                                         TLongTextCase{"cut_whole",
-                                                       [](WinLongTextTable& t) {
-                                                           t.Type(0x01);
-                                                           t.Send(WM_CUT);
-                                                       },
-                                                       L"", kTenMegabytes}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(File, WinLongTextTable, testing::ValuesIn(talvane::test::LongTextCases()),
+                         [](const auto& named) { return talvane::test::TestName(named.param); });
 
 // Backspace and Delete take a character beyond 16 bits whole, never half
 // of its surrogate pair.
