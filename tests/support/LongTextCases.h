@@ -8,6 +8,7 @@
 #include "form/LongText.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,11 @@ struct TLongTextCase {
 };
 
 const std::vector<TLongTextCase>& LongTextCases();
+
+// A case is printed by its name.
+inline void PrintTo(const TLongTextCase& c, std::ostream* out) {
+    *out << c.Name;
+}
 
 // A case's name as a test's: its letters and digits, the rest one _.
 std::string TestName(const TLongTextCase& c);

@@ -13,6 +13,7 @@ import {dateOfDeathBoxInView, expect, expectEqual, expectEntrySelected, expectMa
         kBmi17570, kBoxCases, kSmallPhones,
         kDayCases, kBmiInfoPage, kHomePageHost, kLinks, homePage, quiet} from './common.mjs';
 import {launchChromium} from './engines.mjs';
+import {readLongTextCases} from './long-text-cases.mjs';
 import {serve} from './nginx.mjs';
 
 export function launch(userDataDir) {
@@ -405,49 +406,53 @@ async function checkLongSelectAll(page) {
     return 'a long entry selected whole with Ctrl+A is typed over in one step';
 }
 
-// The long-text table every front end passes: a 10 MB paste, then the keys
-// and the clipboard's commands on it. Keys: "^" Ctrl, "+" Shift; "copy" and
-// "cut" as the browser's own commands deliver them.
-const kLongTextTable = [
-    {name: 'select all and delete', keys: ['^KeyA', 'Delete'], after: ''},
-    {name: 'then undo', keys: ['^KeyA', 'Delete', '^KeyZ'], after: 'paste'},
-    {name: 'Ctrl+Home, Shift+Ctrl+End, Delete', keys: ['^Home', '+^End', 'Delete'], after: ''},
-    {name: 'all selected, Right goes to the end', keys: ['^KeyA', 'ArrowRight', 'x'], after: 'paste', suffix: 'x'},
-    {name: 'typed over, then undone', keys: ['^KeyA', '1', '8', '0', '^KeyZ'], after: 'paste'},
-    {name: 'copied whole', keys: ['^KeyA', 'copy'], after: 'paste', copied: true},
-    {name: 'cut whole', keys: ['^KeyA', 'cut'], after: '', copied: true},
-];
+// The long-text table every front end passes (tests/support/
+// long-text-cases.txt): a long paste, then the keys and the clipboard's
+// commands on it, "copy" and "cut" as the browser's own commands deliver them.
+const kLongTextTable = readLongTextCases();
+const kLongTextKeys = {Left: 'ArrowLeft', Right: 'ArrowRight', Home: 'Home', End: 'End', Backspace: 'Backspace',
+                       Delete: 'Delete', SelectAll: '^KeyA', Undo: '^KeyZ', Redo: '^KeyY'};
 
 async function checkLongTextTable(page, c) {
     await reset(page);
     await page.focus('#txtHeight');
-    await paste(page, '#txtHeight', [[' ', 5e6], ['175', 1], [' ', 5e6 - 3]]);
-    let copied = null;
-    for (const key of c.keys) {
-        if (key === 'copy' || key === 'cut') {
-            copied = await page.$eval('#txtHeight', (input, type) => {
+    await paste(page, '#txtHeight', c.pasted);
+    await page.evaluate(() => { globalThis.talvaneTestCopied = null; });
+    for (const step of c.steps) {
+        if (step.command) {
+            await page.$eval('#txtHeight', (input, type) => {
                 const data = new DataTransfer();
                 input.dispatchEvent(new ClipboardEvent(type, {clipboardData: data, bubbles: true, cancelable: true}));
-                return data.getData('text/plain').length;
-            }, key);
+                globalThis.talvaneTestCopied = data.getData('text/plain');
+            }, step.command.toLowerCase());
             continue;
         }
-        const shift = key.includes('+'), control = key.includes('^');
+        if (step.typed !== undefined) {
+            await page.keyboard.type(step.typed);
+            continue;
+        }
+        const named = kLongTextKeys[step.key];
+        const shift = step.shift, control = step.control || named.startsWith('^');
         if (shift) await page.keyboard.down('Shift');
         if (control) await page.keyboard.down('Control');
-        await page.keyboard.press(key.replace(/^[+^]+/, ''));
+        await page.keyboard.press(named.replace(/^\^/, ''));
         if (control) await page.keyboard.up('Control');
         if (shift) await page.keyboard.up('Shift');
     }
-    const result = await page.evaluate((after, suffix) => {
-        const pasted = ' '.repeat(5e6) + '175' + ' '.repeat(5e6 - 3);
+    const result = await page.evaluate((pasted, after, clipboard) => {
+        const build = (pieces, paste) => pieces.map((piece) => (piece === null ? paste : piece[0].repeat(piece[1])))
+            .join('');
+        const paste = build(pasted, '');
         const text = globalThis.talvanePage.entryText('txtHeight');
-        return {length: text.length, same: text === (after === 'paste' ? pasted : '') + suffix,
-                shown: document.getElementById('txtHeight').value.length};
-    }, c.after, c.suffix ?? '');
+        const expected = build(after, paste);
+        return {length: text.length, same: text === expected,
+                long: expected.length > Number(document.getElementById('Form1').dataset.longEntry),
+                shown: document.getElementById('txtHeight').value.length,
+                copied: clipboard === null || globalThis.talvaneTestCopied === build(clipboard, paste)};
+    }, c.pasted, c.after, c.clipboard);
     expect(result.same, `${c.name}: the text (${result.length} characters)`);
-    expect(result.shown <= 2 * 256 + 2, `${c.name}: the input holds ${result.shown} characters`);
-    if (c.copied) expectEqual(copied, 1e7, `${c.name}: what the clipboard got`);
+    if (result.long) expect(result.shown <= 2 * 256 + 2, `${c.name}: the input holds ${result.shown} characters`);
+    expect(result.copied, `${c.name}: what the clipboard got`);
     return `long text: ${c.name}`;
 }
 
