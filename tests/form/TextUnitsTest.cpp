@@ -84,6 +84,11 @@ struct TEntryWordCase {
     std::size_t Edge;
 };
 
+void PrintTo(const TEntryWordCase& c, std::ostream* out) {
+    *out << (c.Forward ? "forward" : "backward") << " from " << c.Offset << " in a text of "
+         << c.Text.size();
+}
+
 class EntryWordTest : public ::testing::TestWithParam<TEntryWordCase> {};
 
 TEST_P(EntryWordTest, MovesToAWordsStart) {
