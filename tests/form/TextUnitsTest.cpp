@@ -77,41 +77,32 @@ INSTANTIATE_TEST_SUITE_P(Lines, TextUnitsTest, ::testing::Values(
 // An entry's words, as Ctrl+Right and Ctrl+Left move by them: blanks and
 // ASCII punctuation part them (a number's point too), Han characters and
 // other signs make them, a surrogate pair is never cut.
-struct TEntryWordCase {
-    std::u16string Text;
-    std::size_t Offset;
-    bool Forward;
-    std::size_t Edge;
-};
-
-void PrintTo(const TEntryWordCase& c, std::ostream* out) {
-    *out << (c.Forward ? "forward" : "backward") << " from " << c.Offset << " in a text of "
-         << c.Text.size();
+TEST(TextUnits, AnEntrysWordsAsCtrlMovesByThem) {
+    const struct {
+        std::u16string_view Text;
+        std::size_t Offset;
+        bool Forward;
+        std::size_t Edge;
+    } kCases[] = {
+        {u"175 cm, 70 kg", 0, true, 4},
+        {u"175 cm, 70 kg", 4, true, 8},
+        {u"175 cm, 70 kg", 12, false, 11},
+        {u"175 cm, 70 kg", 11, false, 8},
+        {u"175 cm, 70 kg", 13, true, 13},
+        {u"175 cm", 0, false, 0},
+        {u"175.5", 0, true, 4},
+        {u"身高\u00A0175", 0, true, 3},
+        {u"身高，175厘米", 0, true, 3},
+        {u"身高，175厘米", 8, false, 3},
+        {u"kg（公斤）", 0, true, 6},
+        {u"a\U0001F600 b", 3, false, 0},
+        {u"", 0, true, 0},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(EntryWordEdge(c.Text, c.Offset, c.Forward), c.Edge)
+            << (c.Forward ? "forward" : "backward") << " from " << c.Offset << " in a text of "
+            << c.Text.size();
 }
-
-class EntryWordTest : public ::testing::TestWithParam<TEntryWordCase> {};
-
-TEST_P(EntryWordTest, MovesToAWordsStart) {
-    const TEntryWordCase& c = GetParam();
-    EXPECT_EQ(EntryWordEdge(c.Text, c.Offset, c.Forward), c.Edge);
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Table, EntryWordTest, ::testing::Values(
-    TEntryWordCase{u"175 cm, 70 kg", 0, true, 4},
-    TEntryWordCase{u"175 cm, 70 kg", 4, true, 8},
-    TEntryWordCase{u"175 cm, 70 kg", 12, false, 11},
-    TEntryWordCase{u"175 cm, 70 kg", 11, false, 8},
-    TEntryWordCase{u"175 cm, 70 kg", 13, true, 13},
-    TEntryWordCase{u"175 cm", 0, false, 0},
-    TEntryWordCase{u"175.5", 0, true, 4},
-    TEntryWordCase{u"身高 175", 0, true, 3},
-    TEntryWordCase{u"身高，175厘米", 0, true, 3},
-    TEntryWordCase{u"身高，175厘米", 8, false, 3},
-    TEntryWordCase{u"kg（公斤）", 0, true, 6},
-    TEntryWordCase{u"a\U0001F600 b", 3, false, 0},
-    TEntryWordCase{u"", 0, true, 0}));
-// clang-format on
 
 // A pasted 10 MB: one word of digits, its start, middle and end answered
 // for every unit.
