@@ -48,6 +48,7 @@ public:
     void ShowHint(talvane::TComponentId, bool) override {}
     void ShowPicture(talvane::TComponentId, talvane::TPicture) override {}
     void Announce(const std::string&) override {}
+    void WithdrawAnnouncement() override {}
     void Reveal(const std::vector<talvane::TComponentId>&) override {}
 };
 

@@ -5,15 +5,34 @@
 #include <algorithm>
 
 namespace talvane {
+namespace {
+
+// What the eye reads with a plain label, as one name: the heading drawn
+// above a result, its text, the hint it shows, each left out where empty.
+std::string WholeName(const TComponent& c, std::string text, std::string_view hint) {
+    std::string name(c.AccessibleDescription);
+    if (!name.empty() && !text.empty()) name += ' ';
+    name += text;
+    if (!name.empty() && !hint.empty()) name += '\n';
+    name += hint;
+    return name;
+}
+
+} // namespace
 
 TReading ReadingOf(TComponentId component, std::string_view caption, std::string_view hint,
-                   std::string value, bool target) {
+                   std::string value, bool target, TLabelDescriptions descriptions) {
     const TComponent& c = Component(component);
     const bool read =
         std::find(kReadingOrder.begin(), kReadingOrder.end(), component) != kReadingOrder.end();
     TReading reading;
     reading.Shown = read && ShownToReaders(c, target);
     reading.Role = reading.Shown || c.Role == TRole::None ? c.Role : TRole::StaticText;
+    if (descriptions == TLabelDescriptions::Unread && c.Kind == TKind::Label &&
+        c.Role == TRole::StaticText) {
+        reading.Name = WholeName(c, ReadText(component, caption), hint);
+        return reading;
+    }
     reading.Name = c.AccessibleName.empty() && c.Kind == TKind::Label
                        ? ReadText(component, caption)
                        : std::string(c.AccessibleName);

@@ -21,13 +21,20 @@ struct TReading {
     bool Shown = false;      // walked by a reader; otherwise kept from readers altogether
 };
 
+// Whether the platform's screen readers read a plain label's description.
+// Orca reads none on AT-SPI: there a plain label (a result) is read as one
+// name, its heading before its text and its hint after it, and has no
+// description.
+enum class TLabelDescriptions { Read, Unread };
+
 // The reading of a component with the caption, hint and value it has now,
 // and whether it is a target now (TForm1::IsTabStop). A component no reader
 // meets (the background, the hidden pictures, an empty label that acts, a
 // paragraph's later lines) is not shown, and a target that is none now is
 // plain text.
 TReading ReadingOf(TComponentId component, std::string_view caption, std::string_view hint,
-                   std::string value, bool target);
+                   std::string value, bool target,
+                   TLabelDescriptions descriptions = TLabelDescriptions::Read);
 
 // A result as one announcement says it: with its heading where the text
 // alone does not say what it is.

@@ -253,12 +253,13 @@ bool TForm1::IsTabStop(TComponentId component) const {
     return Component(component).TabOrder >= 0 && offered_[static_cast<std::size_t>(component)];
 }
 
-TReading TForm1::Reading(TComponentId component) const {
+TReading TForm1::Reading(TComponentId component, TLabelDescriptions descriptions) const {
     const std::size_t i = static_cast<std::size_t>(component);
     std::string value;
     if (Component(component).Kind == TKind::ComboBox) value = List(component).Text();
     if (Component(component).Kind == TKind::Edit) value = view_.EntryText(component);
-    return ReadingOf(component, captions_[i], hints_[i], std::move(value), IsTabStop(component));
+    return ReadingOf(component, captions_[i], hints_[i], std::move(value), IsTabStop(component),
+                     descriptions);
 }
 
 // The next stop that is one now; round from the last to the first, unless
@@ -409,6 +410,7 @@ void TForm1::ResetForm() {
     ShowHintText(lblDieDate, {});
     ShowCaption(lblTimeLeft, {});
     ShowCaption(lblBmiMsg, {});
+    view_.WithdrawAnnouncement();
 }
 
 void TForm1::cmbYearChange() {

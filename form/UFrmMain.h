@@ -81,8 +81,10 @@ public:
     bool Busy() const { return inClick_; }
     // Whether Tab reaches the component now.
     bool IsTabStop(TComponentId component) const;
-    // What assistive technology is told of the component now (Reading.h).
-    TReading Reading(TComponentId component) const;
+    // What assistive technology is told of the component now (Reading.h), by
+    // a platform whose readers do or do not read a plain label's description.
+    TReading Reading(TComponentId component,
+                     TLabelDescriptions descriptions = TLabelDescriptions::Read) const;
 
 private:
     // The handlers, in their declaration order, and their steps: only the

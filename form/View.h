@@ -52,6 +52,10 @@ public:
     // of each component is TForm1::Reading.
     virtual void Announce(const std::string& text) = 0;
 
+    // Takes the last announcement back, once the results it told of are
+    // gone: a reader walking the window finds no stale text in its place.
+    virtual void WithdrawAnnouncement() = 0;
+
     // Brings the first of these results that the user cannot see into
     // view, where the view can be moved at all (a page on a small screen);
     // a desktop window shows them all.

@@ -74,7 +74,7 @@ public:
     explicit TListAccessible(const TReaderFacts& facts)
         : TComponentAccessible(facts, QAccessible::ComboBox) {}
 
-    QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
+    TComboBox* List() const { return static_cast<TComboBox*>(widget()); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -118,8 +118,15 @@ public:
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    // On the screen, where the folded list draws it: a review of the screen
+    // reads only text it can place.
+    QRect characterRect(int offset) const override {
+        const QRect rect = List()->CharacterRect(offset);
+        return rect.isEmpty() ? QRect() : QRect(List()->mapToGlobal(rect.topLeft()), rect.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return List()->OffsetAt(List()->mapFromGlobal(point));
+    }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* start, int* end) const override { // one run, as an entry's
         *start = 0;
@@ -134,7 +141,8 @@ public:
 // (the background, the hidden pictures) follows, as the toolkit lists it.
 class TFormAccessible : public QAccessibleWidget {
 public:
-    explicit TFormAccessible(TFormWindow* form) : QAccessibleWidget(form) {}
+    // A frame, as a window with a title: Orca reads a filler's title for nothing.
+    explicit TFormAccessible(TFormWindow* form) : QAccessibleWidget(form, QAccessible::Window) {}
 
     int childCount() const override { return static_cast<int>(Children().size()); }
     QAccessibleInterface* child(int index) const override {
@@ -194,4 +202,15 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 void InstallAccessibility() {
     static const bool installed = (QAccessible::installFactory(Factory), true);
     (void)installed;
+}
+
+void RenewAccessible(QObject* component) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* old = QAccessible::queryAccessibleInterface(component);
+    if (!old) return;
+    QAccessibleEvent gone(component, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleEvent made(component, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&made);
 }

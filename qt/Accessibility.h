@@ -8,4 +8,11 @@
 // Call before the window is shown; later calls do nothing.
 #pragma once
 
+class QObject;
+
 void InstallAccessibility();
+
+// A component whose role or whether a reader is shown it changes, made a
+// new object to readers: AT-SPI tells them of neither change, and they keep
+// what they were first told of an object. Its old object is reported gone.
+void RenewAccessible(QObject* component);

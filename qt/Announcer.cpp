@@ -8,7 +8,7 @@ TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
 }
 
 void TAnnouncer::Announce(const QString& text) {
-    hide();
     text_ = text;
     show();
+    hide();
 }

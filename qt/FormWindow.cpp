@@ -161,10 +161,12 @@ void TFormWindow::SetCaption(TComponentId label, const std::string& caption) {
 
 void TFormWindow::SetHint(TComponentId label, const std::string& hint) {
     Label(label)->setToolTip(QString::fromStdString(hint));
-    // The hint is part of what a reader hears as its description.
+    // The hint is part of what a reader hears: a plain label's name, another's description.
     if (QAccessible::isActive()) {
-        QAccessibleEvent changed(Label(label), QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
+        for (const auto change : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+            QAccessibleEvent changed(Label(label), change);
+            QAccessible::updateAccessibility(&changed);
+        }
     }
 }
 
@@ -225,6 +227,10 @@ void TFormWindow::Announce(const std::string& text) {
     if (!QAccessible::isActive()) return;
     if (!announcer_) announcer_ = new TAnnouncer(this);
     announcer_->Announce(QString::fromStdString(text));
+}
+
+void TFormWindow::WithdrawAnnouncement() {
+    if (announcer_) announcer_->Withdraw();
 }
 
 void TFormWindow::showEvent(QShowEvent* event) {

@@ -63,6 +63,7 @@ public:
     void ShowHint(talvane::TComponentId label, bool shown) override;
     void ShowPicture(talvane::TComponentId button, talvane::TPicture picture) override;
     void Announce(const std::string& text) override;
+    void WithdrawAnnouncement() override;
     // A window of a fixed size shows every result: nothing to bring into view.
     void Reveal(const std::vector<talvane::TComponentId>&) override {}
 

@@ -15,7 +15,9 @@ std::optional<talvane::TComponentId> TReaderFacts::Id() const {
 
 talvane::TReading TReaderFacts::Reading() const {
     const auto id = Id();
-    return id ? window_->Form().Reading(*id) : talvane::TReading{};
+    // Orca, AT-SPI's reader, reads no label's description.
+    return id ? window_->Form().Reading(*id, talvane::TLabelDescriptions::Unread)
+              : talvane::TReading{};
 }
 
 QString TReaderFacts::Name() const {

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -57,6 +58,32 @@ void TComboBox::SetCurrentQuietly(const QModelIndex& item) {
 void TComboBox::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
     if (QAccessible::isActive() && !view()->isVisible()) SetCurrentQuietly({});
+}
+
+// The style's field, less the pixel it keeps clear each side of the text.
+QRect TComboBox::TextArea() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+        .adjusted(1, 0, -1, 0);
+}
+
+// Left-aligned and centred in height, as the style draws it.
+QRect TComboBox::CharacterRect(int offset) const {
+    const QString text = currentText();
+    if (offset < 0 || offset >= text.size()) return {};
+    const QRect area = TextArea();
+    const QFontMetrics metrics = fontMetrics();
+    const int top = area.top() + (area.height() - metrics.height()) / 2;
+    return {area.left() + metrics.horizontalAdvance(text.left(offset)), top,
+            metrics.horizontalAdvance(text.mid(offset, 1)), metrics.height()};
+}
+
+int TComboBox::OffsetAt(QPoint point) const {
+    for (int offset = 0; offset < currentText().size(); ++offset)
+        if (CharacterRect(offset).contains(point)) return offset;
+    return -1;
 }
 
 void TComboBox::showPopup() {

@@ -15,10 +15,17 @@ public:
 
     void showPopup() override;
 
+    // Where the picked item's text is drawn in the folded list, and the
+    // character at a point of it (-1 outside the text), in the list's own
+    // coordinates: what a reader's review of the screen asks.
+    QRect CharacterRect(int offset) const;
+    int OffsetAt(QPoint point) const;
+
 protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QRect TextArea() const;
     QModelIndex ItemAt(int index) const;
     void SetCurrentQuietly(const QModelIndex& item);
 

@@ -1,5 +1,6 @@
 #include "qt/TLabel.h"
 
+#include "qt/Accessibility.h"
 #include "qt/FocusFrame.h"
 
 #include <QAccessible>
@@ -47,12 +48,8 @@ void TLabel::SetEmboldened(bool emboldened) {
 void TLabel::SetOffered(bool offered) {
     if (offered == offered_) return;
     offered_ = offered;
-    if (QAccessible::isActive()) {
-        QAccessible::State changed;
-        changed.invisible = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    // What a reader is shown of it, and as what, change with it.
+    RenewAccessible(this);
 }
 
 void TLabel::paintEvent(QPaintEvent* event) {

@@ -55,6 +55,7 @@ public:
     void ShowHint(TComponentId, bool) override {}
     void ShowPicture(TComponentId, TPicture) override {}
     void Announce(const std::string&) override {}
+    void WithdrawAnnouncement() override {}
     void Reveal(const std::vector<TComponentId>&) override {}
 
 private:

@@ -135,6 +135,8 @@ public:
         PageShowPicture(ElementId(button), PictureFile(picture).c_str());
     }
     void Announce(const std::string& text) override { PageAnnounce(text.c_str()); }
+    // The live region emptied: nothing to read where the results were.
+    void WithdrawAnnouncement() override { PageAnnounce(""); }
     // In one call, the element ids in order, a space between.
     void Reveal(const std::vector<TComponentId>& results) override {
         std::string ids;

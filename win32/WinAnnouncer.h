@@ -18,7 +18,10 @@ namespace talvane::win32 {
 class TAnnouncer {
 public:
     void Announce(HWND window, std::wstring text);
-    // The live region's name: the last announcement.
+    // The live region named by nothing, said to nobody: the results it
+    // told of are gone.
+    void Withdraw() { text_.clear(); }
+    // The live region's name: the last announcement, until withdrawn.
     const std::wstring& Text() const { return text_; }
 
 private:

@@ -256,6 +256,10 @@ void TWinForm::Announce(const std::string& text) {
     announcer_.Announce(Window(), Widen(text));
 }
 
+void TWinForm::WithdrawAnnouncement() {
+    announcer_.Withdraw();
+}
+
 void TWinForm::ShowPicture(TComponentId button, TPicture picture) {
     const RECT dirty = canvas_->SetPicture(button, picture);
     InvalidateRect(Window(), &dirty, FALSE);

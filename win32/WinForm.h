@@ -82,6 +82,7 @@ public:
     void ShowHint(TComponentId label, bool shown) override;
     void ShowPicture(TComponentId button, TPicture picture) override;
     void Announce(const std::string& text) override;
+    void WithdrawAnnouncement() override;
     // A window of a fixed size shows every result: nothing to bring into view.
     void Reveal(const std::vector<TComponentId>&) override {}
     // The last announcement, the window's live region's name.

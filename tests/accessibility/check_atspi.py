@@ -10,6 +10,7 @@ alone (xdotool's keys), following the focus as a reader does. Exits
 non-zero on any mismatch.
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -96,21 +97,35 @@ notice = [n for n in shown if "切勿全信" in n.name]
 check(len(notice) == 1 and notice[0].name.startswith("这是一个可以预测死亡时间的神奇计算器"),
       "the notice read once, as one paragraph")
 
-results = {}
-for node in nodes:
-    if node.getRole() == pyatspi.ROLE_LABEL and node.description in ("BMI", "您的死亡时间是", "您的生命仅剩"):
-        results[node.description] = node
-check(len(results) == 3, "the three result labels, by their descriptions")
+HEADINGS = ("BMI", "您的死亡时间是", "您的生命仅剩")
+
+
+def heading_of(node):
+    """A result's heading: the BMI message (a link once it shows text) is
+    described by its own; the others are named by theirs, then their text."""
+    if node is None or node.getRole() not in (pyatspi.ROLE_LABEL, pyatspi.ROLE_LINK):
+        return None
+    if node.description == "BMI":
+        return "BMI"
+    return next((h for h in HEADINGS[1:] if node.name.startswith(h)), None)
+
+
+def find_results():
+    """The result labels by their headings, as they are now: a label that
+    becomes a link, or a target, is a new object."""
+    return {h: n for n in walk(app) if (h := heading_of(n))}
+
+
+results = find_results()
+check(len(results) == 3, "the three result labels, by their headings")
 
 announced = set()
 
 
 def on_name_change(event):
-    # The date of death's description gains its explanation with the result.
-    if event.source is not None:
-        heading = event.source.description.split("\n")[0]
-        if heading in results:
-            announced.add(heading)
+    heading = heading_of(event.source)
+    if heading:
+        announced.add(heading)
 
 
 pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
@@ -123,15 +138,18 @@ check(bool(press), "计算 offers the press action")
 calc.doAction(press[0] if press else 0)
 
 deadline = time.time() + 10
-while time.time() < deadline and not results["您的死亡时间是"].name:
+while time.time() < deadline and "享年" not in find_results()["您的死亡时间是"].name:
     spin(0.2)
 spin(0.5)
 
-bmi, die, left = (results[k].name for k in ("BMI", "您的死亡时间是", "您的生命仅剩"))
+results = find_results()
+bmi, die, left = (results[k].name for k in HEADINGS)
 print(f"read: {bmi} | {die} | {left}")
 check(bmi == "您的BMI值:22.86,体质:正常范围", "the BMI message")
-check(die.endswith("享年98岁") and "年" in die and "月" in die, "the date of death")
-check(left.endswith("天") and "月,或者" in left, "the time left")
+check(re.match(r"您的死亡时间是 \d{4}年\d{2}月\d{2}日 享年98岁\n", die) is not None,
+      "the date of death, under its heading")
+check("合计:98岁" in die, "the date of death with its explanation")
+check(re.fullmatch(r"您的生命仅剩 \d+月,或者\d+天", left) is not None, "the time left, under its heading")
 check(announced == set(results), f"each result announced its change ({sorted(announced)})")
 
 pyatspi.Registry.deregisterEventListener(on_name_change, "object:property-change:accessible-name")
@@ -218,19 +236,18 @@ if window:
     typed("70")
     keys("Return")
     deadline = time.time() + 10
-    while time.time() < deadline and not results["BMI"].name:
+    while time.time() < deadline and not find_results()["BMI"].name:
         spin(0.2)
-    check(results["BMI"].name == "您的BMI值:22.86,体质:正常范围", "Enter in 体重 calculates")
+    check(find_results()["BMI"].name == "您的BMI值:22.86,体质:正常范围", "Enter in 体重 calculates")
     keys("Tab", "Tab", "Tab", "Tab")
     check(focused_is("计算", pyatspi.ROLE_PUSH_BUTTON), "Tab ×4 reaches 计算, and the reader hears it")
     if SHOTS:
         subprocess.run(["import", "-window", "root", f"{SHOTS}/qt-keyboard-focus-on-calc.png"], check=False)
     keys("Tab", "Tab", "Tab", "Tab")
     date = focused()
-    check(date is not None and date is not None and date.name.endswith("享年98岁"),
+    check(date is not None and heading_of(date) == "您的死亡时间是" and "享年98岁" in date.name,
           "Tab ×4 reaches the date of death")
-    check(date is not None and "合计:98岁" in date.description,
-          "its explanation is read as its description")
+    check(date is not None and "合计:98岁" in date.name, "its explanation is read with it")
     if SHOTS:
         subprocess.run(["import", "-window", "root", f"{SHOTS}/qt-keyboard-explanation.png"], check=False)
     keys("Tab")
@@ -241,7 +258,7 @@ if window:
     deadline = time.time() + 10
     while time.time() < deadline and by_name["身高"].queryText().getText(0, -1):
         spin(0.2)
-    check(by_name["身高"].queryText().getText(0, -1) == "" and not results["BMI"].name,
+    check(by_name["身高"].queryText().getText(0, -1) == "" and not find_results()["BMI"].name,
           "Space on 重置 resets")
     check(focused_is("生日 年", pyatspi.ROLE_COMBO_BOX), "and the focus is back on 生日 年")
 

@@ -116,6 +116,54 @@ TEST_F(ReadingTest, AResultIsReadOnceItShowsText) {
     EXPECT_EQ(form.Reading(lblDieDate).Description, "您的死亡时间是");
 }
 
+struct TUnreadCase {
+    const char* What;
+    bool Calculated;
+    TComponentId Id;
+    std::string Name, Description; // "<caption>" and "<hint>" stand for the shown texts
+};
+
+void PrintTo(const TUnreadCase& c, std::ostream* out) {
+    *out << c.What;
+}
+
+class UnreadDescriptionTest : public ReadingTest,
+                              public ::testing::WithParamInterface<TUnreadCase> {};
+
+// Where readers read no plain label's description, a result is named by its
+// heading, its text and the date of death's explanation; an empty one by
+// its heading alone. Any other component reads as anywhere: the BMI
+// message is a link, whose description is read.
+TEST_P(UnreadDescriptionTest, APlainLabelIsReadInOneName) {
+    const TUnreadCase& c = GetParam();
+    if (c.Calculated) Calculate("175", "70");
+    const auto shown = [&](std::string text) {
+        for (const auto& [mark, by] :
+             {std::pair<std::string, std::string>{"<caption>", view.Caption(c.Id)},
+              {"<hint>", view.Hint(c.Id)}})
+            if (const auto at = text.find(mark); at != std::string::npos)
+                text.replace(at, mark.size(), by);
+        return text;
+    };
+    const TReading reading = form.Reading(c.Id, TLabelDescriptions::Unread);
+    EXPECT_EQ(reading.Name, shown(c.Name));
+    EXPECT_EQ(reading.Description, shown(c.Description));
+    EXPECT_EQ(reading.Shown, form.Reading(c.Id).Shown);
+    EXPECT_EQ(reading.Role, form.Reading(c.Id).Role);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Components, UnreadDescriptionTest,
+    ::testing::Values(TUnreadCase{"EmptyTimeLeft", false, lblTimeLeft, "您的生命仅剩", ""},
+                      TUnreadCase{"EmptyDieDate", false, lblDieDate, "您的死亡时间是", ""},
+                      TUnreadCase{"TimeLeft", true, lblTimeLeft, "您的生命仅剩 <caption>", ""},
+                      TUnreadCase{"DieDate", true, lblDieDate, "您的死亡时间是 <caption>\n<hint>",
+                                  ""},
+                      TUnreadCase{"Caption", true, Label1, "生日：", ""},
+                      TUnreadCase{"BmiMessage", true, lblBmiMsg, "<caption>", "BMI"},
+                      TUnreadCase{"Entry", true, txtHeight, "身高", "厘米"}),
+    [](const auto& info) { return std::string(info.param.What); });
+
 // --- The announcement ------------------------------------------------------------------------
 
 TEST_F(ReadingTest, ACalculationAnnouncesItsResultsOnceInReadingOrder) {
@@ -165,10 +213,25 @@ TEST_F(ReadingTest, AnErrorAnnouncesNothingButTheBox) {
     EXPECT_TRUE(view.Announced().empty());
 }
 
-TEST_F(ReadingTest, AResetAnnouncesNothing) {
+// A reset says nothing, and takes the last announcement back once the
+// results are emptied: none is left to read with the old results.
+TEST_F(ReadingTest, AResetTakesTheAnnouncementBack) {
     Calculate("175", "70");
+    ASSERT_FALSE(view.HeldAnnouncement().empty());
+    log.Calls.clear();
     form.Press(imgBtnReset);
     EXPECT_EQ(view.Announced().size(), 1u);
+    EXPECT_EQ(view.HeldAnnouncement(), "");
+    EXPECT_LT(log.Position("SetCaption(lblBmiMsg)"), log.Position("WithdrawAnnouncement()"));
+}
+
+// A calculation after a reset is told again.
+TEST_F(ReadingTest, ACalculationAfterAResetIsAnnouncedAgain) {
+    Calculate("175", "70");
+    form.Press(imgBtnReset);
+    Calculate("175", "70");
+    ASSERT_EQ(view.Announced().size(), 2u);
+    EXPECT_EQ(view.HeldAnnouncement(), view.Announced()[1]);
 }
 
 } // namespace

@@ -106,6 +106,11 @@ public:
     void Announce(const std::string& text) override {
         log_.Record("Announce(" + text + ")");
         announced_.push_back(text);
+        held_ = text;
+    }
+    void WithdrawAnnouncement() override {
+        log_.Record("WithdrawAnnouncement()");
+        held_.clear();
     }
     void Reveal(const std::vector<TComponentId>& results) override {
         std::string names;
@@ -135,7 +140,9 @@ public:
     bool AllSelected(TComponentId entry) const { return entries_[Index(entry)].AllSelected; }
     std::optional<TComponentId> Focused() const { return focused_; }
     TPicture Picture(TComponentId button) const { return pictures_[Index(button)]; }
+    // Every announcement made, and the one a reader can still find.
     const std::vector<std::string>& Announced() const { return announced_; }
+    const std::string& HeldAnnouncement() const { return held_; }
 
 private:
     static std::size_t Index(TComponentId id) { return static_cast<std::size_t>(id); }
@@ -152,6 +159,7 @@ private:
     std::array<TPicture, kComponentCount> pictures_{};
     std::optional<TComponentId> focused_;
     std::vector<std::string> announced_;
+    std::string held_;
 };
 
 } // namespace talvane

@@ -11,12 +11,30 @@
 #include <QApplication>
 #include <QSet>
 #include <QTest>
+#include <functional>
 #include <map>
 
 namespace {
 
 using namespace talvane;
 using enum TComponentId;
+
+// Calls back at each showing of the widget it watches.
+class TShowWatcher final : public QObject {
+public:
+    TShowWatcher(QWidget* widget, std::function<void()> shown) : shown_(std::move(shown)) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) shown_();
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -42,7 +60,8 @@ private slots:
 
     void cleanup() { fixture_.reset(); }
 
-    // Every component the table names or describes, as the table says.
+    // Every component the table names or describes, as the table says; a
+    // plain label (a result) has its description read first in its name.
     void namedAsTheTableSays_data() {
         QTest::addColumn<int>("id");
         for (const TComponent& c : kComponents)
@@ -56,7 +75,12 @@ private slots:
         QAccessibleInterface* accessible = Of(form_->Control(c.Id));
         if (!c.AccessibleName.empty())
             QCOMPARE(accessible->text(QAccessible::Name), FromUtf8(c.AccessibleName));
-        QCOMPARE(accessible->text(QAccessible::Description), FromUtf8(c.AccessibleDescription));
+        const bool plain = c.Kind == TKind::Label && c.Role == TRole::StaticText;
+        if (plain)
+            QVERIFY(
+                accessible->text(QAccessible::Name).startsWith(FromUtf8(c.AccessibleDescription)));
+        QCOMPARE(accessible->text(QAccessible::Description),
+                 plain ? QString() : FromUtf8(c.AccessibleDescription));
         const std::map<TRole, QAccessible::Role> roles = {
             {TRole::ComboBox, QAccessible::ComboBox},
             {TRole::EditableText, QAccessible::EditableText},
@@ -149,17 +173,21 @@ private slots:
         QCOMPARE(Of(form_->Label(Label1))->text(QAccessible::Name), QStringLiteral("生日："));
     }
 
-    // The explanation of the date of death is read as its description, after the heading.
-    void theDateOfDeathIsDescribedByItsExplanation() {
+    // The date of death is read under its heading, with its explanation
+    // after it: Orca reads no label's description.
+    void theDateOfDeathIsReadWithItsHeadingAndExplanation() {
         form_->Entry(txtHeight)->SetWholeText(QStringLiteral("175"));
         form_->Entry(txtWeight)->SetWholeText(QStringLiteral("70"));
         form_->Form().Press(imgBtnCalc);
         QAccessibleInterface* date = Of(form_->Label(lblDieDate));
-        QCOMPARE(date->text(QAccessible::Description),
-                 QStringLiteral("您的死亡时间是\n") + form_->Label(lblDieDate)->toolTip());
+        QVERIFY(!form_->Label(lblDieDate)->toolTip().isEmpty());
+        QCOMPARE(date->text(QAccessible::Name),
+                 QStringLiteral("您的死亡时间是 ") + form_->Label(lblDieDate)->Caption() +
+                     QStringLiteral("\n") + form_->Label(lblDieDate)->toolTip());
+        QCOMPARE(date->text(QAccessible::Description), QString());
         QVERIFY(date->state().focusable);
         form_->Form().Press(imgBtnReset);
-        QCOMPARE(date->text(QAccessible::Description), QStringLiteral("您的死亡时间是"));
+        QCOMPARE(date->text(QAccessible::Name), QStringLiteral("您的死亡时间是"));
         QVERIFY(!date->state().focusable);
     }
 
@@ -175,10 +203,11 @@ private slots:
         QTRY_VERIFY(!form_->Label(lblDieDate)->Caption().isEmpty());
         QCOMPARE(Of(form_->Label(lblBmiMsg))->text(QAccessible::Name),
                  QStringLiteral("您的BMI值:22.86,体质:正常范围"));
-        QCOMPARE(Of(form_->Label(lblDieDate))->text(QAccessible::Name),
-                 form_->Label(lblDieDate)->Caption());
+        QVERIFY(Of(form_->Label(lblDieDate))
+                    ->text(QAccessible::Name)
+                    .contains(form_->Label(lblDieDate)->Caption()));
         QCOMPARE(Of(form_->Label(lblTimeLeft))->text(QAccessible::Name),
-                 form_->Label(lblTimeLeft)->Caption());
+                 QStringLiteral("您的生命仅剩 ") + form_->Label(lblTimeLeft)->Caption());
         QCOMPARE(form_->Image(imgBtnCalc)->Picture(), form_->Picture(TPicture::CalcRed));
     }
 
@@ -315,6 +344,39 @@ private slots:
         QCOMPARE(Of(form_->Entry(txtHeight))->text(QAccessible::Value), QStringLiteral("80"));
     }
 
+    // The window is a frame named by its caption: Orca reads a frame's title.
+    void theWindowIsAFrameNamedByItsCaption() {
+        QAccessibleInterface* window = Of(form_);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), FromUtf8(kForm.Caption));
+    }
+
+    // A list's picked item stands on the screen where the list draws it, a
+    // character after the other on one line inside the list, and each
+    // point of it gives that character back: a review of the screen reads
+    // only the text it can place.
+    void aListsTextStandsWhereItIsDrawn() {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
+        QComboBox* year = form_->List(cmbYear);
+        QAccessibleTextInterface* text = Of(year)->textInterface();
+        const QRect list(year->mapToGlobal(QPoint(0, 0)), year->size());
+        QCOMPARE(text->characterCount(), 4);
+        int right = list.left();
+        for (int offset = 0; offset < 4; ++offset) {
+            const QRect character = text->characterRect(offset);
+            QVERIFY(!character.isEmpty());
+            QVERIFY(list.contains(character));
+            QVERIFY(character.left() >= right);
+            QCOMPARE(character.top(), text->characterRect(0).top());
+            right = character.right();
+            QCOMPARE(text->offsetAtPoint(character.center()), offset);
+        }
+        QVERIFY(text->characterRect(4).isEmpty());
+        QVERIFY(text->characterRect(-1).isEmpty());
+        QCOMPARE(text->offsetAtPoint(list.bottomRight() + QPoint(5, 5)), -1);
+    }
+
     // A list's picked item is its value and its text, as a reader reads it.
     void aListsPickIsItsValueAndText() {
         QComboBox* year = form_->List(cmbYear);
@@ -334,19 +396,28 @@ private slots:
 
     // Without a reader a calculation makes no notification (what one says
     // is heard by Orca in tests/screenreader); the notification is named by
-    // the last announcement.
+    // the last announcement, shows only for the moment it is told (a
+    // review of the window never meets it), and is named by nothing once
+    // withdrawn.
     void anAnnouncementIsANotification() {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
         form_->Entry(txtHeight)->SetWholeText(QStringLiteral("175"));
         form_->Entry(txtWeight)->SetWholeText(QStringLiteral("70"));
         form_->Form().Press(imgBtnCalc);
         QVERIFY(!form_->Announcer());
         TAnnouncer announcer(form_);
+        bool shown = false;
+        TShowWatcher watcher(&announcer, [&] { shown = true; });
         announcer.Announce(QStringLiteral("您的BMI值:22.86,体质:正常范围"));
+        QVERIFY(shown);
+        QVERIFY(announcer.isHidden());
         QAccessibleInterface* notification = Of(&announcer);
         QCOMPARE(notification->role(), QAccessible::Notification);
         QCOMPARE(notification->text(QAccessible::Name),
                  QStringLiteral("您的BMI值:22.86,体质:正常范围"));
-        QVERIFY(!announcer.isHidden());
+        announcer.Withdraw();
+        QCOMPARE(notification->text(QAccessible::Name), QString());
     }
 };
 

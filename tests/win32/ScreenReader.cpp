@@ -5,7 +5,9 @@
 // change must follow), finds the height and weight entries by their names
 // and sets 175 and 70 as their values, presses 计算 by its default action,
 // and reads the three results, whose name changes must come in reading
-// order, then the one announcement of them all, in reading order.
+// order, then the one announcement of them all, in reading order. Pressed
+// again, 计算 is announced again with the same results; after 重置 the
+// announcement's object is named by nothing.
 // Exit 0 when all of that holds; what it read is printed either way.
 #include <algorithm>
 #include <cstdio>
@@ -104,6 +106,16 @@ const TItem* Find(const std::vector<TItem>& items, LONG role, const std::wstring
     return nullptr;
 }
 
+void Pump(DWORD milliseconds) {
+    const DWORD end = GetTickCount() + milliseconds;
+    while (GetTickCount() < end) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        Sleep(20);
+    }
+}
+
 // A result, by the heading its description starts with (the date of death's
 // goes on with its explanation).
 const TItem* Result(const std::vector<TItem>& items, const std::wstring& heading) {
@@ -112,13 +124,31 @@ const TItem* Result(const std::vector<TItem>& items, const std::wstring& heading
     return nullptr;
 }
 
-void Pump(DWORD milliseconds) {
-    const DWORD end = GetTickCount() + milliseconds;
-    while (GetTickCount() < end) {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&message);
-        Sleep(20);
+// The announcements among the events, in order: the name of each one's object.
+std::vector<std::wstring> Announcements(const std::vector<TEvent>& from) {
+    std::vector<std::wstring> said;
+    for (const TEvent& e : from) {
+        if (e.Event != kLiveRegionChanged) continue;
+        IAccessible* object = nullptr;
+        VARIANT child{};
+        if (FAILED(AccessibleObjectFromEvent(e.Window, static_cast<DWORD>(e.Object),
+                                             static_cast<DWORD>(e.Child), &object, &child)))
+            continue;
+        BSTR name = nullptr;
+        object->get_accName(child, &name);
+        said.push_back(Take(name));
+        object->Release();
+    }
+    return said;
+}
+
+// Until an announcement has come (or 10 s).
+void WaitForAnnouncement() {
+    for (int i = 0; i < 200; ++i) {
+        if (std::any_of(events.begin(), events.end(),
+                        [](const TEvent& e) { return e.Event == kLiveRegionChanged; }))
+            return;
+        Pump(50);
     }
 }
 
@@ -256,13 +286,8 @@ int wmain(int argc, wchar_t** argv) {
         dieDate = results[1]->Name;
         timeLeft = results[2]->Name;
     }
-    // Until the announcement has come (or 10 s): it follows the last result.
-    for (int i = 0; i < 200; ++i) {
-        if (std::any_of(events.begin(), events.end(),
-                        [](const TEvent& e) { return e.Event == kLiveRegionChanged; }))
-            break;
-        Pump(50);
-    }
+    // The announcement follows the last result.
+    WaitForAnnouncement();
     Print("BMI: ", bmi);
     Print("死亡时间: ", dieDate);
     Print("生命仅剩: ", timeLeft);
@@ -292,24 +317,45 @@ int wmain(int argc, wchar_t** argv) {
     if (renamed != std::vector<LONG>(std::begin(resultIds), std::end(resultIds)))
         return Fail("the results' names did not change in reading order");
     // One announcement of them all, in reading order, without a move of the focus.
-    std::vector<std::wstring> announcements;
-    for (const TEvent& e : events) {
-        if (e.Event != kLiveRegionChanged) continue;
-        IAccessible* object = nullptr;
-        VARIANT child{};
-        if (FAILED(AccessibleObjectFromEvent(e.Window, static_cast<DWORD>(e.Object),
-                                             static_cast<DWORD>(e.Child), &object, &child)))
-            continue;
-        BSTR name = nullptr;
-        object->get_accName(child, &name);
-        announcements.push_back(Take(name));
-        object->Release();
-    }
+    const std::vector<std::wstring> announcements = Announcements(events);
     for (const std::wstring& said : announcements)
         Print("announced: ", said);
     if (announcements.size() != 1) return Fail("not one announcement of the calculation");
     if (announcements[0] != bmi + L" " + dieDate + L" 您的生命仅剩 " + timeLeft)
         return Fail("the announcement is not the results in reading order");
+    const TEvent told = *std::find_if(events.begin(), events.end(), [](const TEvent& e) {
+        return e.Event == kLiveRegionChanged;
+    });
+
+    // The same calculation again: announced again. (As read since.)
+    calculate = Find(items, ROLE_SYSTEM_PUSHBUTTON, L"计算");
+    events.clear();
+    if (!calculate || FAILED(calculate->Object->accDoDefaultAction(calculate->Child)))
+        return Fail("计算 has no default action the second time");
+    WaitForAnnouncement();
+    const std::vector<std::wstring> again = Announcements(events);
+    if (again != announcements) return Fail("the same calculation is not announced again");
+
+    // 重置: the announcement's object keeps nothing of the old results.
+    const TItem* reset = Find(items, ROLE_SYSTEM_PUSHBUTTON, L"重置");
+    if (!reset || FAILED(reset->Object->accDoDefaultAction(reset->Child)))
+        return Fail("no button 重置 with a default action");
+    for (int i = 0; i < 100; ++i) {
+        const TItem* message = Result(Read(client), L"BMI");
+        if (message && message->Name.empty()) break;
+        Pump(100);
+    }
+    IAccessible* region = nullptr;
+    VARIANT regionChild{};
+    if (FAILED(AccessibleObjectFromEvent(told.Window, static_cast<DWORD>(told.Object),
+                                         static_cast<DWORD>(told.Child), &region, &regionChild)))
+        return Fail("the announcement's object is gone");
+    BSTR left = nullptr;
+    region->get_accName(regionChild, &left);
+    region->Release();
+    const std::wstring kept = Take(left);
+    Print("announcement after 重置: ", kept);
+    if (!kept.empty()) return Fail("after 重置 the announcement still names the old results");
     std::printf("ok: read, filled in, pressed and read back as a screen reader does\n");
     return 0;
 }

@@ -254,6 +254,38 @@ TEST_F(WinAccessibleTest, TheAnnouncementNamesTheLiveRegion) {
     EXPECT_EQ(children, static_cast<LONG>(kReadingOrder.size()));
 }
 
+// Each calculation is told again, the same results included; after 重置
+// the live region is named by nothing, so that no reader finds the old
+// results there.
+TEST_F(WinAccessibleTest, EachCalculationIsToldAndAResetTakesItBack) {
+    static std::vector<LONG> told;
+    told.clear();
+    constexpr DWORD kLiveRegionChanged = 0x8019;
+    HWINEVENTHOOK hook = SetWinEventHook(
+        kLiveRegionChanged, kLiveRegionChanged, nullptr,
+        [](HWINEVENTHOOK, DWORD, HWND, LONG, LONG child, DWORD, DWORD) { told.push_back(child); },
+        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    const VARIANT region = ChildId(win32::TAccessibility::kAnnouncementChildId);
+    const auto named = [&] {
+        BSTR name = nullptr;
+        client_->get_accName(region, &name);
+        return Take(name);
+    };
+    window_->Entry(txtHeight).SetText(L"175");
+    window_->Entry(txtWeight).SetText(L"70");
+    window_->Form().Press(imgBtnCalc);
+    const std::wstring first = named();
+    window_->Form().Press(imgBtnCalc);
+    Pump();
+    EXPECT_EQ(named(), first);
+    if (hook) {
+        EXPECT_EQ(told, std::vector<LONG>(2, win32::TAccessibility::kAnnouncementChildId));
+        UnhookWinEvent(hook);
+    }
+    window_->Form().Press(imgBtnReset);
+    EXPECT_EQ(named(), L"");
+}
+
 TEST_F(WinAccessibleTest, TheDefaultActionPressesLikeALeftClick) {
     auto [link, child] = Object(lblHomePage);
     EXPECT_EQ(link->accDoDefaultAction(child), S_OK);
