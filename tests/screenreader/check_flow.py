@@ -1,5 +1,9 @@
 #!/usr/bin/python3
-"""A blind user's first visit, keys only, asserted on what Orca says.
+"""A blind user's first visit, keys only, asserted on what Orca says; then,
+where the front end is ready for them, the routes a user takes past it:
+the window's title, a calculation repeated, Orca's review of the window
+line by line with results and after 重置, the date of death with its
+heading and explanation.
 
   check_flow.py qt|page LOG PID...
 
@@ -58,6 +62,17 @@ def focus(name, value=None):
         t.wait_for(rf"(^|\s){re.escape(value)}\b", f"{name} with its value {value}")
 
 
+def tabs(names, back=False):
+    """Tab (Shift+Tab back) to each of these controls, each said in turn."""
+    for name in names:
+        t.mark()
+        if back:
+            chord(["shift"], "Tab")
+        else:
+            key("Tab")
+        focus(name)
+
+
 # 1. The focus starts in the year list: its name and its value.
 focus("生日 年", "2015")
 
@@ -67,10 +82,7 @@ key("Down")
 t.wait_for(r"(^|\s)2016\b", "Down in the year list says the new year")
 
 # 3. Tab through the form to the lists that are not dates; each says its value.
-for name in ("生日 月", "生日 日", "身高", "体重"):
-    t.mark()
-    key("Tab")
-    focus(name)
+tabs(("生日 月", "生日 日", "身高", "体重"))
 for name, value in (("心态", "乐观"), ("抽烟", "不吸烟"), ("性别", "男")):
     t.mark()
     key("Tab")
@@ -78,14 +90,9 @@ for name, value in (("心态", "乐观"), ("抽烟", "不吸烟"), ("性别", "�
 
 # 4. Back to the height, 175 and 70, Enter: the results, said once each,
 # without another key.
-for name in ("抽烟", "心态", "体重", "身高"):
-    t.mark()
-    chord(["shift"], "Tab")
-    focus(name)
+tabs(("抽烟", "心态", "体重", "身高"), back=True)
 typed("175")
-t.mark()
-key("Tab")
-focus("体重")
+tabs(("体重",))
 typed("70")
 t.mark()
 key("Return")
@@ -135,3 +142,155 @@ t.mark()
 key("Return")
 focus("身高")
 say("ok   the whole visit, keys only, as Orca says it")
+
+
+# --- Past the first visit ---------------------------------------------------------------------
+
+CAPTION = "Talvane - 你恐惧你的“死期”吗？"
+ANNOUNCED = rf"{BMI} {DIE_DATE} {TIME_LEFT}"
+# What the results read as, each under the heading drawn above it, the
+# date of death with its explanation after it.
+DIE_DATE_HEARD = rf"您的死亡时间是 {DIE_DATE}\n(.+\n)+合计:98岁"
+TIME_LEFT_HEARD = rf"您的生命仅剩 \d+月,或者\d+天"
+# What no review reads after 重置: any part of a result, or of its announcement.
+STALE = (r"您的BMI值", r"享年", r"月,或者", r"notification")
+# The home page's link, named by its host (a build setting).
+HOME_PAGE = r"^[\w.-]+ link\.$"
+
+
+def said_next(what):
+    """What Orca says next after the mark, whatever it is."""
+    return t.wait_for(r"", what)
+
+
+def flat_review():
+    """The window as Orca's review of the screen reads it, line by line,
+    top to bottom: its last line first (Orca+KP_Page_Up), then from its top
+    (Orca+KP_Home) each next line (KP_Page_Up) until that last one."""
+    t.mark()
+    chord(["Insert"], "KP_Page_Up")
+    last = said_next("the review's last line")
+    t.mark()
+    chord(["Insert"], "KP_Home")
+    lines = [said_next("the review's first line")]
+    while lines[-1] != last:
+        if len(lines) > 40:
+            say("FAIL the review never came to its last line")
+            raise SystemExit(1)
+        t.mark()
+        key("KP_Page_Up")
+        lines.append(said_next(f"the review's line {len(lines) + 1}"))
+    return lines
+
+
+def expect(condition, what, lines=()):
+    say(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        for line in lines:
+            say(f"       «{line}»")
+        raise SystemExit(1)
+
+
+def reviewed(lines, pattern):
+    return sum(1 for line in lines if re.search(pattern, line))
+
+
+def title_read():
+    """Orca's «read the window title» (Orca+KP_Enter) says the window's caption."""
+    t.mark()
+    chord(["Insert"], "KP_Enter")
+    t.wait_for(rf"^{re.escape(CAPTION)}$", "the window's title read")
+
+
+def repeated_calculation():
+    """In the emptied height, 175 and Enter, then Enter again: the same
+    results, answered each time."""
+    typed("175")
+    for what in ("a calculation", "the same calculation again"):
+        t.mark()
+        key("Return")
+        t.wait_for(rf"^notification {ANNOUNCED}", f"{what} announced")
+
+
+def review_reads_results(year):
+    """The review reads the lists' values, each result once under its
+    heading, and no second copy of the announcement."""
+    lines = flat_review()
+    for pattern, what in ((rf"生日： {year} \d{{2}} \d{{2}}", "the birth date's three values"),
+                          (r"心态: 乐观", "the state of mind's value"),
+                          (r"抽烟： 不吸烟", "the smoking habit's value"),
+                          (r"身高： 175 ", "the height's text")):
+        expect(reviewed(lines, pattern) == 1, f"the review reads {what}", lines)
+    for pattern, what in ((BMI, "the BMI message"), (DIE_DATE_HEARD, "the date of death"),
+                          (TIME_LEFT_HEARD, "the time left")):
+        expect(reviewed(lines, pattern) == 1, f"the review reads {what} once, as it is read",
+               lines)
+    expect(reviewed(lines, r"notification|" + ANNOUNCED) == 0,
+           "the review reads no copy of the announcement", lines)
+
+
+def review_with_results():
+    """The review, with results: the lists' values, each result once under
+    its heading, no copy of the announcement."""
+    review_reads_results(2016)
+
+
+def date_of_death_heard():
+    """Tab to the date of death: its heading, the date and the explanation."""
+    tabs(("体重", "心态", "抽烟", "性别", "计算", "重置", "您的BMI值"))
+    t.mark()
+    key("Tab")
+    t.wait_for(HOME_PAGE, "the home page's link announced")
+    t.mark()
+    key("Tab")
+    t.wait_for(rf"^{DIE_DATE_HEARD}", "the date of death read with its heading and explanation")
+
+
+def reset_then_review():
+    """重置 (Shift+Tab ×3, Space) empties the results: the review then
+    reads no old result anywhere, the lists' default values, and the
+    empty results' headings."""
+    t.mark()
+    chord(["shift"], "Tab")
+    t.wait_for(HOME_PAGE, "the home page's link announced")
+    tabs(("您的BMI值", "重置"), back=True)
+    t.mark()
+    key("space")
+    focus("生日 年", "2015")
+    lines = flat_review()
+    for stale in STALE:
+        expect(reviewed(lines, stale) == 0, f"the review reads nothing stale ({stale})", lines)
+    for pattern, what in ((r"生日： 2015 \d{2} \d{2}", "the birth date's values"),
+                          (r"性别： 男", "the sex's value"), (r"心态: 乐观", "the state of mind's value"),
+                          (r"您的生命仅剩$", "the empty time left's heading")):
+        expect(reviewed(lines, pattern) == 1, f"after 重置 the review reads {what}", lines)
+
+
+def calculation_after_reset():
+    """After 重置 and its review, a calculation is read whole again: the
+    results the review met empty are there, the BMI message as a link."""
+    tabs(("生日 月", "生日 日", "身高"))
+    typed("175")
+    tabs(("体重",))
+    typed("70")
+    t.mark()
+    key("Return")
+    t.wait_for(rf"^notification {ANNOUNCED}", "the calculation announced")
+    review_reads_results(2015)
+    tabs(("心态", "抽烟", "性别", "计算", "重置"))
+    t.mark()
+    key("Tab")
+    t.wait_for(rf"^{BMI} link\.$", "the BMI message read as a link")
+
+
+# What each front end is asked past the visit, in this order. (Orca takes
+# KP_Enter within half a second of Return for a second press of the same
+# key: the title is not asked for right after a Return.)
+FLOWS = {"qt": (repeated_calculation, review_with_results, title_read, date_of_death_heard,
+                reset_then_review, calculation_after_reset),
+         "page": ()}
+for flow in FLOWS[front]:
+    say("---- " + " ".join(flow.__doc__.split()))
+    flow()
+if FLOWS[front]:
+    say("ok   past the visit, as Orca says it")

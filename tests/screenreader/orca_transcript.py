@@ -10,8 +10,11 @@ import subprocess
 import time
 
 # "12:00:00.000000 - SPEECH OUTPUT: 'text' voice=… {acss}", the voice and
-# the speech settings (a dict, quotes and all) optional.
-_SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?(?:voice=\S+ ?)?(?:\{.*\})?$")
+# the speech settings (a dict, quotes and all, or a list of them, as a
+# review of the screen speaks) optional. A text of several lines goes on
+# in the log's next lines, indented.
+_SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?(?:voice=\S+ ?)?(?:\[?\{.*\}\]?)?$", re.DOTALL)
+_CONTINUED = " " * 18
 
 
 def say(text):
@@ -30,7 +33,15 @@ class Transcript:
 
     def utterances(self):
         """Everything Orca has said so far, in order."""
-        return [m.group(1) for line in self.lines() if (m := _SPOKEN.search(line))]
+        said, entry = [], None
+        for line in self.lines() + [""]:
+            if entry is not None and line.startswith(_CONTINUED):
+                entry += "\n" + line[len(_CONTINUED):]
+                continue
+            if entry is not None and (m := _SPOKEN.search(entry)):
+                said.append(m.group(1))
+            entry = line if " - SPEECH OUTPUT: '" in line else None
+        return said
 
     def mark(self):
         """From here on: what later waits and reads see."""
