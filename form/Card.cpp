@@ -31,9 +31,9 @@ constexpr TRect kWeeksBox{kMargin, 404, kTextWidth, 40};
 // square.
 constexpr TRect kGridRoom{kMargin, 456, kTextWidth, 734};
 constexpr int kAgeColumn = 56;
-constexpr int kPointerRoom = 32;      // above the grid
-constexpr int kRightRoom = 84;        // on its right: the pointer and its word
-constexpr int kPointerGap = 4;        // between the grid and a pointer
+constexpr int kPointerRoom = 32; // above the grid
+constexpr int kRightRoom = 84;   // on its right: the pointer and its word
+constexpr int kPointerGap = 4;   // between the grid and a pointer
 constexpr int kPointerLength = 22;
 constexpr int kPointerWidth = 4;
 static_assert(kPointerGap + kPointerLength < kPointerRoom);
@@ -77,7 +77,8 @@ int MonthsLived(std::chrono::year_month_day birth, std::chrono::year_month_day t
     const int year = static_cast<int>(today.year());
     int months = (year - static_cast<int>(birth.year())) * 12 + Number(today.month()) -
                  Number(birth.month());
-    if (Number(today.day()) < std::min(Number(birth.day()), DaysOfMonth(year, Number(today.month()))))
+    if (Number(today.day()) <
+        std::min(Number(birth.day()), DaysOfMonth(year, Number(today.month()))))
         --months;
     return std::max(0, months);
 }
@@ -123,10 +124,10 @@ void AddGrid(TCard& card, int rows, int nowIndex) {
             else if (week == TWeek::Lived)
                 card.Steps.push_back(Fill(bounds, kCardRed));
             else // over the gaps round it, never over another week
-                card.Steps.push_back(Fill({bounds.Left - grid.Gap, bounds.Top - grid.Gap,
-                                           bounds.Width + 2 * grid.Gap,
-                                           bounds.Height + 2 * grid.Gap},
-                                          kCardInk));
+                card.Steps.push_back(
+                    Fill({bounds.Left - grid.Gap, bounds.Top - grid.Gap,
+                          bounds.Width + 2 * grid.Gap, bounds.Height + 2 * grid.Gap},
+                         kCardInk));
         }
         if (row % kAgeLabelEvery == 0) {
             const int middle = grid.Top + row * grid.RowPitch + grid.RowPitch / 2;
@@ -152,8 +153,8 @@ void AddGrid(TCard& card, int rows, int nowIndex) {
 }
 
 constexpr std::string_view kWords[] = {
-    kLivedWord, kLivedYearsWord, kLivedMonthsWord, kCardDaysWord, kWeeksWord, kWeeksEndWord,
-    kPastWord,  kThisWeekWord,
+    kLivedWord, kLivedYearsWord, kLivedMonthsWord, kCardDaysWord,
+    kWeeksWord, kWeeksEndWord,   kPastWord,        kThisWeekWord,
 };
 
 } // namespace

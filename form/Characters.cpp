@@ -3,7 +3,10 @@
 #include "engine/Bmi.h"
 #include "engine/LifeSpan.h"
 #include "engine/Measure.h"
+#include "form/Actions.h"
 #include "form/Boxes.h"
+#include "form/Card.h"
+#include "form/CardWindow.h"
 #include "form/Components.h"
 #include "form/Loading.h"
 
@@ -31,6 +34,14 @@ std::set<std::string> ShownCharacters() {
     for (const auto& texts : {BmiTexts(), MeasureTexts(), LifeSpanTexts()})
         for (const std::string_view text : texts)
             all += text;
+    all += kCardWindow.Caption;
+    for (const auto& texts : {CardWords(), ActionTexts()})
+        for (const std::string_view text : texts)
+            all += text;
+    for (const std::span<const TAction> actions :
+         {std::span<const TAction>(kDesktopActions), std::span<const TAction>(kPageActions)})
+        for (const TAction& action : actions)
+            all += std::string(action.Caption) + std::string(action.AccessibleName);
     for (char c = ' '; c <= '~'; ++c)
         all += c;
     std::set<std::string> shown = CharactersOf(all);

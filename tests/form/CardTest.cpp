@@ -3,11 +3,11 @@
 // and where everything stands on it.
 #include "form/Card.h"
 
+#include "CaseName.h"
 #include "engine/DateValue.h"
 #include "engine/LifeSpan.h"
 
 #include <algorithm>
-#include <cctype>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -37,7 +37,8 @@ TCard CardOf(year_month_day birth, int years, double now) {
 class TPainted {
 public:
     explicit TPainted(const TCard& card)
-        : steps_(card.Steps), top_(static_cast<std::size_t>(kCardSize.Width * kCardSize.Height), -1) {
+        : steps_(card.Steps),
+          top_(static_cast<std::size_t>(kCardSize.Width * kCardSize.Height), -1) {
         for (std::size_t i = 0; i < steps_.size(); ++i)
             Paint(steps_[i], static_cast<int>(i));
     }
@@ -84,7 +85,8 @@ private:
 // front end that tests the colour at a cell's centre sees its week.
 TColor Expected(const TCardCell& cell, int x, int y) {
     const TRect& r = cell.Bounds;
-    const bool edge = x == r.Left || y == r.Top || x == r.Left + r.Width - 1 || y == r.Top + r.Height - 1;
+    const bool edge =
+        x == r.Left || y == r.Top || x == r.Left + r.Width - 1 || y == r.Top + r.Height - 1;
     switch (cell.Week) {
     case TWeek::Lived: return kCardRed;
     case TWeek::Now: return kCardInk;
@@ -100,8 +102,8 @@ void ExpectCellsShowTheirWeeks(const TCard& card) {
         for (int y = cell.Bounds.Top; y < cell.Bounds.Top + cell.Bounds.Height; ++y)
             for (int x = cell.Bounds.Left; x < cell.Bounds.Left + cell.Bounds.Width; ++x) {
                 const TDrawStep* shown = painted.At(x, y);
-                const bool right = shown && shown->Kind != TDrawKind::Text &&
-                                   shown->Color == Expected(cell, x, y);
+                const bool right =
+                    shown && shown->Kind != TDrawKind::Text && shown->Color == Expected(cell, x, y);
                 if (!right && ++mismatches <= 5)
                     ADD_FAILURE() << "cell (" << cell.Row << ", " << cell.Column << ") at (" << x
                                   << ", " << y << ")";
@@ -237,12 +239,7 @@ TEST_P(CardCaseTest, SaysTheTimeLivedAndLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CardCaseTest, ::testing::ValuesIn(kCardCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char ch : std::string(info.param.Name))
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+                         [](const auto& c) { return CaseName(c.param.Name); });
 
 // Every span the estimate can give and more: a row per year, each tenth
 // labelled with its age, every cell showing its week, every text in its box.
@@ -259,8 +256,10 @@ TEST(Card, AgesAtDeathFrom65To120) {
             for (const TDrawStep& step : card.Steps)
                 if (step.Kind == TDrawKind::Text && step.Font == kCardAgeFont) {
                     ages.push_back(step.Text);
-                    const TRect row = card.Cells[static_cast<std::size_t>(std::stoi(step.Text) * 52)].Bounds;
-                    EXPECT_NEAR(step.Bounds.Top + step.Bounds.Height / 2.0, row.Top + row.Height / 2.0, 1)
+                    const TRect row =
+                        card.Cells[static_cast<std::size_t>(std::stoi(step.Text) * 52)].Bounds;
+                    EXPECT_NEAR(step.Bounds.Top + step.Bounds.Height / 2.0,
+                                row.Top + row.Height / 2.0, 1)
                         << "the age " << step.Text << " stands beside its row";
                     EXPECT_LE(step.Bounds.Left + step.Bounds.Width, row.Left);
                 }
@@ -352,8 +351,9 @@ TEST(Card, ShowsNoBirthDate) {
         const std::string year = std::to_string(static_cast<int>(birth.year()));
         for (const TDrawStep& step : card.Steps) {
             EXPECT_EQ(step.Text.find(year), std::string::npos) << step.Text;
-            EXPECT_EQ(step.Text.find("月" + std::to_string(static_cast<unsigned>(birth.day())) + "日"),
-                      std::string::npos)
+            EXPECT_EQ(
+                step.Text.find("月" + std::to_string(static_cast<unsigned>(birth.day())) + "日"),
+                std::string::npos)
                 << step.Text;
         }
     }
@@ -375,13 +375,15 @@ TEST_P(TimeLivedTest, WholeCalendarYearsMonthsAndDays) {
 // month too short for it.
 INSTANTIATE_TEST_SUITE_P(
     Months, TimeLivedTest,
-    ::testing::Values(TLivedCase{year{1990} / May / 20, year{1991} / May / 19, "已活 0年11个月,或者364天"},
-                      TLivedCase{year{1990} / May / 20, year{1991} / May / 20, "已活 1年0个月,或者365天"},
-                      TLivedCase{year{1990} / January / 31, year{1990} / February / 27, "已活 0年0个月,或者27天"},
-                      TLivedCase{year{1990} / January / 31, year{1990} / February / 28, "已活 0年1个月,或者28天"},
-                      TLivedCase{year{1990} / January / 31, year{1990} / March / 30, "已活 0年1个月,或者58天"},
-                      TLivedCase{year{2016} / February / 29, year{2016} / March / 28, "已活 0年0个月,或者28天"},
-                      TLivedCase{year{2016} / February / 29, year{2020} / February / 29, "已活 4年0个月,或者1461天"}));
+    ::testing::Values(
+        TLivedCase{year{1990} / May / 20, year{1991} / May / 19, "已活 0年11个月,或者364天"},
+        TLivedCase{year{1990} / May / 20, year{1991} / May / 20, "已活 1年0个月,或者365天"},
+        TLivedCase{year{1990} / January / 31, year{1990} / February / 27, "已活 0年0个月,或者27天"},
+        TLivedCase{year{1990} / January / 31, year{1990} / February / 28, "已活 0年1个月,或者28天"},
+        TLivedCase{year{1990} / January / 31, year{1990} / March / 30, "已活 0年1个月,或者58天"},
+        TLivedCase{year{2016} / February / 29, year{2016} / March / 28, "已活 0年0个月,或者28天"},
+        TLivedCase{year{2016} / February / 29, year{2020} / February / 29,
+                   "已活 4年0个月,或者1461天"}));
 
 TEST(Card, ItsFileIsNamedByTodaysDate) {
     EXPECT_EQ(CardFileName(year{2025} / January / 1), "talvane-20250101.png");

@@ -5,9 +5,13 @@
 #include "form/Characters.h"
 
 #include "engine/Bmi.h"
+#include "engine/DateValue.h"
 #include "engine/LifeSpan.h"
 #include "engine/Measure.h"
+#include "form/Actions.h"
 #include "form/Boxes.h"
+#include "form/Card.h"
+#include "form/CardWindow.h"
 #include "form/Components.h"
 #include "form/Loading.h"
 
@@ -60,6 +64,23 @@ TEST_F(CharactersTest, EveryTextOfTheTable) {
     ExpectShown(std::string(kForm.Caption) + std::string(kWarningBoxTitle) +
                 std::string(kBoxButtonText) + std::string(kLoadingText) +
                 std::string(kLoadFailedText) + std::string(kNoScriptText));
+}
+
+TEST_F(CharactersTest, EveryTextOfTheCardAndItsActions) {
+    const double birth = EncodeDate(std::chrono::year{1990} / 5 / 20);
+    for (const int years : {65, 98, 103})
+        // 2025-01-01 at noon, and long after every date of death
+        for (const double now : {45658.5, 80000.5})
+            for (const TDrawStep& step : MakeCard({birth, years, now, BmiMessageText(22.86)}).Steps)
+                ExpectShown(step.Text);
+    for (const std::span<const TAction> actions :
+         {std::span<const TAction>(kDesktopActions), std::span<const TAction>(kPageActions)})
+        for (const TAction& action : actions)
+            ExpectShown(std::string(action.Caption) + std::string(action.AccessibleName) +
+                        std::string(action.KeyText));
+    for (const std::string_view text : ActionTexts())
+        ExpectShown(std::string(text));
+    ExpectShown(std::string(kCardWindow.Caption) + SaveFailedText("/home/li/Pictures"));
 }
 
 } // namespace

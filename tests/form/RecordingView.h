@@ -113,6 +113,14 @@ public:
             names += (names.empty() ? "" : ", ") + std::string(Component(id).Name);
         log_.Record("Reveal(" + names + ")");
     }
+    // As "ShowCard(1806 of 5096)": its weeks lived and all its weeks.
+    void ShowCard(const TCard* card) override {
+        log_.Record("ShowCard(" +
+                    (card ? std::to_string(card->WeeksLived) + " of " + std::to_string(card->Weeks)
+                          : std::string("none")) +
+                    ")");
+        card_ = card ? std::optional<TCard>(*card) : std::nullopt;
+    }
 
     // --- The user's side ---------------------------------------------------------------------
 
@@ -136,6 +144,7 @@ public:
     std::optional<TComponentId> Focused() const { return focused_; }
     TPicture Picture(TComponentId button) const { return pictures_[Index(button)]; }
     const std::vector<std::string>& Announced() const { return announced_; }
+    const std::optional<TCard>& ShownCard() const { return card_; }
 
 private:
     static std::size_t Index(TComponentId id) { return static_cast<std::size_t>(id); }
@@ -152,6 +161,7 @@ private:
     std::array<TPicture, kComponentCount> pictures_{};
     std::optional<TComponentId> focused_;
     std::vector<std::string> announced_;
+    std::optional<TCard> card_;
 };
 
 } // namespace talvane

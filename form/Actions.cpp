@@ -1,0 +1,31 @@
+#include "form/Actions.h"
+
+namespace talvane {
+namespace {
+
+constexpr std::string_view kSaveFailedOpen = "无法将图片保存到文件夹“";
+constexpr std::string_view kSaveFailedClose =
+    "”。请确认该文件夹可以写入、磁盘未满且同名文件未被占用，或另选一个文件夹。";
+
+constexpr std::string_view kTexts[] = {
+    kCopiedText,      kCopiedTextOnlyText, kSavedText,       kCopyRefusedText,
+    kShareFailedText, kSaveFailedOpen,     kSaveFailedClose,
+};
+
+} // namespace
+
+std::optional<TCommand> CommandOfKey(TKey key) {
+    for (const TAction& action : kDesktopActions)
+        if (action.Key == key) return action.Command;
+    return std::nullopt;
+}
+
+std::string SaveFailedText(std::string_view folder) {
+    return std::string(kSaveFailedOpen) + std::string(folder) + std::string(kSaveFailedClose);
+}
+
+std::span<const std::string_view> ActionTexts() {
+    return kTexts;
+}
+
+} // namespace talvane
