@@ -8,9 +8,9 @@
 #include "form/Keys.h"
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talvane {
 
@@ -59,13 +59,15 @@ inline constexpr std::string_view kCopiedTextOnlyText = "已复制文字";
 inline constexpr std::string_view kSavedText = "已保存";
 
 // The warning boxes of an action that failed (a cancelled one says nothing).
-inline constexpr std::string_view kCopyRefusedText =
-    "无法复制结果：剪贴板正被其他程序使用或不可用。请稍后再试。";
-inline constexpr std::string_view kShareFailedText = "无法分享图片。";
-// «无法将图片保存到文件夹“/home/li/图片”。…», naming the folder.
+inline constexpr std::string_view kCopyRefusedText = "未能复制结果：剪贴板不可用。请重新复制。";
+inline constexpr std::string_view kShareFailedText = "未能分享图片。";
+// «未能将图片保存到文件夹“/home/li/图片”。…», naming the folder: a
+// desktop's (a page's save is a download, which names none).
 std::string SaveFailedText(std::string_view folder);
 
-// Every text above, for the fonts of a page.
-std::span<const std::string_view> ActionTexts();
+// What a page draws of the actions, for its fonts: its buttons' captions
+// and the boxes it can show. (What they announce is spoken, not drawn; the
+// desktop's texts are drawn in the desktop's full faces.)
+std::vector<std::string_view> PageActionTexts();
 
 } // namespace talvane

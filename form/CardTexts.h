@@ -47,8 +47,8 @@ inline constexpr std::string_view kCardDaysWord = "天";
 inline constexpr std::string_view kWeeksWord = "周,共 ";
 inline constexpr std::string_view kWeeksEndWord = "周";
 // In place of the time left once the date of death has passed:
-// «预测的死亡日期已过去 16453天».
-inline constexpr std::string_view kPastWord = "预测的死亡日期已过去 ";
+// «预测的死亡日期已过 16453天».
+inline constexpr std::string_view kPastWord = "预测的死亡日期已过 ";
 // Beside the pointer at this week's row.
 inline constexpr std::string_view kThisWeekWord = "本周";
 // The card's notice: the window's notice from this word on.

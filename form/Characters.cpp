@@ -6,7 +6,6 @@
 #include "form/Actions.h"
 #include "form/Boxes.h"
 #include "form/Card.h"
-#include "form/CardWindow.h"
 #include "form/Components.h"
 #include "form/Loading.h"
 
@@ -34,14 +33,10 @@ std::set<std::string> ShownCharacters() {
     for (const auto& texts : {BmiTexts(), MeasureTexts(), LifeSpanTexts()})
         for (const std::string_view text : texts)
             all += text;
-    all += kCardWindow.Caption;
-    for (const auto& texts : {CardWords(), ActionTexts()})
-        for (const std::string_view text : texts)
-            all += text;
-    for (const std::span<const TAction> actions :
-         {std::span<const TAction>(kDesktopActions), std::span<const TAction>(kPageActions)})
-        for (const TAction& action : actions)
-            all += std::string(action.Caption) + std::string(action.AccessibleName);
+    for (const std::string_view text : CardWords())
+        all += text;
+    for (const std::string_view text : PageActionTexts())
+        all += text;
     for (char c = ' '; c <= '~'; ++c)
         all += c;
     std::set<std::string> shown = CharactersOf(all);

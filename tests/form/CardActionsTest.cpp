@@ -265,8 +265,7 @@ TEST_P(ActionEndTest, SaysSoPolitelyOrInABox) {
 }
 
 using enum TActionEnd;
-const std::string kRefused =
-    "ShowWarning(无法复制结果：剪贴板正被其他程序使用或不可用。请稍后再试。)";
+const std::string kRefused = "ShowWarning(未能复制结果：剪贴板不可用。请重新复制。)";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Ends, ActionEndTest, ::testing::Values(
@@ -276,14 +275,14 @@ INSTANTIATE_TEST_SUITE_P(Ends, ActionEndTest, ::testing::Values(
     TEndCase{TCommand::Copy, &TRecordingDesktop::CopyEnds, {Cancelled}, {}},
     TEndCase{TCommand::Save, &TRecordingDesktop::SaveEnds, {Done}, {"Announce(已保存)"}},
     TEndCase{TCommand::Save, &TRecordingDesktop::SaveEnds, {Failed, "/home/li/图片"},
-             {"ShowWarning(无法将图片保存到文件夹“/home/li/图片”。请确认该文件夹可以写入、磁盘未满且同名文件未被占用，或另选一个文件夹。)"}},
+             {"ShowWarning(未能将图片保存到文件夹“/home/li/图片”。请确认该文件夹可以写入、磁盘未满且同名文件未被占用，或另选一个文件夹。)"}},
     // A cancelled dialog does nothing.
     TEndCase{TCommand::Save, &TRecordingDesktop::SaveEnds, {Cancelled}, {}},
     TEndCase{TCommand::Print, &TRecordingDesktop::PrintEnds, {Done}, {}},
     TEndCase{TCommand::Print, &TRecordingDesktop::PrintEnds, {Failed}, {}},
     TEndCase{TCommand::Share, &TRecordingDesktop::ShareEnds, {Done}, {}},
     TEndCase{TCommand::Share, &TRecordingDesktop::ShareEnds, {Cancelled}, {}},
-    TEndCase{TCommand::Share, &TRecordingDesktop::ShareEnds, {Failed}, {"ShowWarning(无法分享图片。)"}}));
+    TEndCase{TCommand::Share, &TRecordingDesktop::ShareEnds, {Failed}, {"ShowWarning(未能分享图片。)"}}));
 // clang-format on
 
 TEST_F(CardActionsTest, ASaveSuggestsTheDayOfTheSave) {

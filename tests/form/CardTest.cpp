@@ -163,7 +163,7 @@ const TCardCase kCardCases[] = {
     {"the worked example", kBirth, 98, At(year{2025} / January / 1),
      TCellPlace{34, 33}, 34 * 52 + 33, "已活 34年7个月,或者12645天"},
     {"a date of death already past", year{1915} / January / 1, 65, At(year{2025} / January / 1),
-     std::nullopt, 65 * 52, "已活 110年0个月,或者40178天", "预测的死亡日期已过去 16453天"},
+     std::nullopt, 65 * 52, "已活 110年0个月,或者40178天", "预测的死亡日期已过 16453天"},
     // On the day itself the window still says «0月,或者0天»; 98 × 365 days
     // fall short of 98 calendar years.
     {"the date of death today", kBirth, 98, kDeath + 0.5,

@@ -11,7 +11,6 @@
 #include "form/Actions.h"
 #include "form/Boxes.h"
 #include "form/Card.h"
-#include "form/CardWindow.h"
 #include "form/Components.h"
 #include "form/Loading.h"
 
@@ -66,21 +65,17 @@ TEST_F(CharactersTest, EveryTextOfTheTable) {
                 std::string(kLoadFailedText) + std::string(kNoScriptText));
 }
 
-TEST_F(CharactersTest, EveryTextOfTheCardAndItsActions) {
+// A page draws the card and its own actions in its own faces.
+TEST_F(CharactersTest, EveryTextOfTheCardAndThePagesActions) {
     const double birth = EncodeDate(std::chrono::year{1990} / 5 / 20);
     for (const int years : {65, 98, 103})
         // 2025-01-01 at noon, and long after every date of death
         for (const double now : {45658.5, 80000.5})
             for (const TDrawStep& step : MakeCard({birth, years, now, BmiMessageText(22.86)}).Steps)
                 ExpectShown(step.Text);
-    for (const std::span<const TAction> actions :
-         {std::span<const TAction>(kDesktopActions), std::span<const TAction>(kPageActions)})
-        for (const TAction& action : actions)
-            ExpectShown(std::string(action.Caption) + std::string(action.AccessibleName) +
-                        std::string(action.KeyText));
-    for (const std::string_view text : ActionTexts())
-        ExpectShown(std::string(text));
-    ExpectShown(std::string(kCardWindow.Caption) + SaveFailedText("/home/li/Pictures"));
+    for (const TAction& action : kPageActions)
+        ExpectShown(std::string(action.Caption) + std::string(action.AccessibleName));
+    ExpectShown(std::string(kCopyRefusedText) + std::string(kShareFailedText));
 }
 
 } // namespace
