@@ -30,15 +30,15 @@ TCard CardOf(year_month_day birth, int years, double now) {
     return MakeCard({EncodeDate(birth), years, now, kBmi});
 }
 
-// Which step each pixel of the card shows, painted as any front end paints
-// the list, each step over the ones before: a frame only its edges, a line
-// its width across the line, a text its whole box (nothing may lie under
-// one). -1 where nothing was painted.
+// Which step each pixel of a region of the card shows, painted as any
+// front end paints the list, each step over the ones before: a frame only
+// its edges, a line its width across the line, a text its whole box
+// (nothing may lie under one). nullptr where nothing was painted.
 class TPainted {
 public:
-    explicit TPainted(const TCard& card)
-        : steps_(card.Steps),
-          top_(static_cast<std::size_t>(kCardSize.Width * kCardSize.Height), -1) {
+    explicit TPainted(const TCard& card, TRect region = {0, 0, kCardSize.Width, kCardSize.Height})
+        : steps_(card.Steps), region_(region),
+          top_(static_cast<std::size_t>(region.Width * region.Height), -1) {
         for (std::size_t i = 0; i < steps_.size(); ++i)
             Paint(steps_[i], static_cast<int>(i));
     }
@@ -48,12 +48,14 @@ public:
     }
 
 private:
-    static std::size_t Index(int x, int y) {
-        return static_cast<std::size_t>(y * kCardSize.Width + x);
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>((y - region_.Top) * region_.Width + x - region_.Left);
     }
     void Cover(int left, int top, int width, int height, int step) {
-        for (int y = std::max(top, 0); y < std::min(top + height, kCardSize.Height); ++y)
-            for (int x = std::max(left, 0); x < std::min(left + width, kCardSize.Width); ++x)
+        const int right = std::min(left + width, region_.Left + region_.Width);
+        const int bottom = std::min(top + height, region_.Top + region_.Height);
+        for (int y = std::max(top, region_.Top); y < bottom; ++y)
+            for (int x = std::max(left, region_.Left); x < right; ++x)
                 top_[Index(x, y)] = step;
     }
     void Paint(const TDrawStep& s, int step) {
@@ -77,6 +79,7 @@ private:
     }
 
     const std::vector<TDrawStep>& steps_;
+    TRect region_;
     std::vector<int> top_;
 };
 
@@ -96,7 +99,10 @@ TColor Expected(const TCardCell& cell, int x, int y) {
 }
 
 void ExpectCellsShowTheirWeeks(const TCard& card) {
-    const TPainted painted(card);
+    ASSERT_FALSE(card.Cells.empty());
+    const TRect first = card.Cells.front().Bounds, last = card.Cells.back().Bounds;
+    const TPainted painted(card, {first.Left, first.Top, last.Left + last.Width - first.Left,
+                                  last.Top + last.Height - first.Top});
     int mismatches = 0;
     for (const TCardCell& cell : card.Cells)
         for (int y = cell.Bounds.Top; y < cell.Bounds.Top + cell.Bounds.Height; ++y)
@@ -111,7 +117,8 @@ void ExpectCellsShowTheirWeeks(const TCard& card) {
     EXPECT_EQ(mismatches, 0);
 }
 
-// --- The grid week by week ---------------------------------------------------------------------
+// --- The grid week by week
+// ---------------------------------------------------------------------
 
 struct TDayCase {
     int Day;
