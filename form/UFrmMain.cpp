@@ -455,7 +455,8 @@ void TForm1::ShowBmiMessage(double bmi) {
 // (in a box, or at a BMI of 0) leaves none. The view hears of it at the
 // end, so that an open card window takes the new card instead of closing.
 TTask<> TForm1::imgBtnCalcClick() {
-    const bool hadCard = std::exchange(card_, std::nullopt).has_value();
+    // Kept for the view, which may show it, until it is told of the next.
+    const std::unique_ptr<const TCard> previous = std::move(card_);
     std::exception_ptr failure;
     try {
         co_await Calculate();
@@ -463,8 +464,8 @@ TTask<> TForm1::imgBtnCalcClick() {
         failure = std::current_exception();
     }
     if (card_)
-        view_.ShowCard(&*card_);
-    else if (hadCard)
+        view_.ShowCard(card_.get());
+    else if (previous)
         view_.ShowCard(nullptr);
     if (failure) std::rethrow_exception(failure);
 }

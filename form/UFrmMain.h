@@ -28,6 +28,7 @@
 #include "form/View.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,7 +98,7 @@ public:
     TReading Reading(TComponentId component) const;
     // The card of the last calculation that showed results, until a reset
     // or a calculation without them; nullptr when there is none.
-    const TCard* Card() const { return card_ ? &*card_ : nullptr; }
+    const TCard* Card() const { return card_.get(); }
     // Whether an action does something now: any, while there is a card;
     // Share only where the desktop can share.
     bool Offers(TCommand command) const;
@@ -200,10 +201,10 @@ private:
     std::optional<TComponentId> hintShown_; // by the focus or a tap
     std::optional<TComponentId> spaceHeld_; // the button Space holds pressed
     bool inClick_ = false;
-    bool tapped_ = false; // the click's request came from a finger
-    std::optional<TCard> card_;
-    std::vector<TTask<>> waiting_; // events waiting for a box to close
-    TLifetime lifetime_;           // gone first: a box closed as the form goes resumes nothing
+    bool tapped_ = false;               // the click's request came from a finger
+    std::unique_ptr<const TCard> card_; // held by its address, which the view may keep
+    std::vector<TTask<>> waiting_;      // events waiting for a box to close
+    TLifetime lifetime_;                // gone first: a box closed as the form goes resumes nothing
 };
 
 } // namespace talvane

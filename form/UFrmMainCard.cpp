@@ -3,6 +3,7 @@
 #include "form/Readers.h"
 #include "form/UFrmMain.h"
 
+#include <memory>
 #include <utility>
 
 namespace talvane {
@@ -13,12 +14,15 @@ using enum TComponentId;
 } // namespace
 
 void TForm1::MakeCardOf(const TDeathEstimate& estimate, double now) {
-    card_ = MakeCard(
-        {estimate.Birth, estimate.Years, now, captions_[static_cast<std::size_t>(lblBmiMsg)]});
+    card_ = std::make_unique<const TCard>(MakeCard(
+        {estimate.Birth, estimate.Years, now, captions_[static_cast<std::size_t>(lblBmiMsg)]}));
 }
 
+// The view is told before the card it may show goes.
 void TForm1::DropCard() {
-    if (std::exchange(card_, std::nullopt)) view_.ShowCard(nullptr);
+    if (!card_) return;
+    view_.ShowCard(nullptr);
+    card_.reset();
 }
 
 bool TForm1::Offers(TCommand command) const {

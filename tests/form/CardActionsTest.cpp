@@ -127,6 +127,18 @@ TEST_F(CardActionsTest, ACalculationMakesTheCardOfItsResults) {
     EXPECT_EQ(view.Announced().size(), 1u);
 }
 
+// A view may paint the card it was given until it is told of the next: the
+// last card lives while a calculation's box is open.
+TEST_F(CardActionsTest, TheCardAViewWasGivenLivesUntilTheNext) {
+    Calculate();
+    const std::string alternative = form.Card()->TextAlternative;
+    std::string whileOpen;
+    desktop.WhileBoxOpen = [&] { whileOpen = view.GivenCard()->TextAlternative; };
+    Calculate("abc");
+    EXPECT_EQ(whileOpen, alternative);
+    EXPECT_EQ(view.GivenCard(), nullptr);
+}
+
 TEST_F(CardActionsTest, ANewCalculationReplacesTheCard) {
     Calculate();
     log.Calls.clear();

@@ -113,14 +113,20 @@ public:
             names += (names.empty() ? "" : ", ") + std::string(Component(id).Name);
         log_.Record("Reveal(" + names + ")");
     }
-    // As "ShowCard(1806 of 5096)": its weeks lived and all its weeks.
+    // As "ShowCard(1806 of 5096)": its weeks lived and all its weeks. It
+    // keeps the card it was given, as a view that paints it later does,
+    // and reads it once more when told of the next: under the sanitizers a
+    // card gone before that fails.
     void ShowCard(const TCard* card) override {
+        if (given_) card_ = *given_;
         log_.Record("ShowCard(" +
                     (card ? std::to_string(card->WeeksLived) + " of " + std::to_string(card->Weeks)
                           : std::string("none")) +
                     ")");
+        given_ = card;
         card_ = card ? std::optional<TCard>(*card) : std::nullopt;
     }
+    const TCard* GivenCard() const { return given_; }
 
     // --- The user's side ---------------------------------------------------------------------
 
@@ -162,6 +168,7 @@ private:
     std::optional<TComponentId> focused_;
     std::vector<std::string> announced_;
     std::optional<TCard> card_;
+    const TCard* given_ = nullptr;
 };
 
 } // namespace talvane
