@@ -58,9 +58,9 @@ public:
     // --- The card's actions -------------------------------------------------------------------
     // Each calls its ended once, with how it ended: before it returns where
     // the platform's dialog blocks, or later (a browser's promise). The
-    // card is the form's and lives only until the call returns: a front end
-    // that finishes later keeps what it made of it (the PNG). The defaults
-    // do nothing and end Cancelled, for a front end that offers none.
+    // card is the form's and lives at least until then: nothing else runs
+    // meanwhile. The defaults do nothing and end Cancelled, for a front end
+    // that offers none.
     using TEnded = std::function<void(TActionResult)>;
 
     // Puts the text (lines joined by "\n") and the card's picture (a PNG,
