@@ -87,13 +87,13 @@ struct TCard {
 
 TCard MakeCard(const TCardFacts& facts);
 
-// «已活 34年7个月,或者12644天»: whole calendar years and months from the
+// «已活 34年7个月,或者12645天»: whole calendar years and months from the
 // birth date to now's date (a month is full on the birth's day of the
 // month, or on a shorter month's last day), and whole days. A birth after
 // now counts as none lived.
 std::string TimeLivedText(double birth, double now);
 
-// «已活 1806周,共 5096周».
+// «已活 1801周,共 5096周».
 std::string WeeksText(int lived, int weeks);
 
 // What a saved or shared card is called: "talvane-20250101.png".

@@ -38,12 +38,12 @@ inline constexpr TFontSpec kCardThisWeekFont{TFace::SansSerif, -24, kCardInk, tr
 inline constexpr TFontSpec kCardBmiFont{TFace::Song, -30, kCardInk};
 inline constexpr TFontSpec kCardNoticeFont{TFace::Song, -26, kCardQuiet};
 
-// «已活 34年7个月,或者12644天»: whole calendar years and months, and days.
+// «已活 34年7个月,或者12645天»: whole calendar years and months, and days.
 inline constexpr std::string_view kLivedWord = "已活 ";
 inline constexpr std::string_view kLivedYearsWord = "年";
 inline constexpr std::string_view kLivedMonthsWord = "个月,或者";
 inline constexpr std::string_view kCardDaysWord = "天";
-// «已活 1806周,共 5096周»: the grid's weeks lived, of all its weeks.
+// «已活 1801周,共 5096周»: the grid's weeks lived, of all its weeks.
 inline constexpr std::string_view kWeeksWord = "周,共 ";
 inline constexpr std::string_view kWeeksEndWord = "周";
 // In place of the time left once the date of death has passed:

@@ -113,7 +113,7 @@ public:
             names += (names.empty() ? "" : ", ") + std::string(Component(id).Name);
         log_.Record("Reveal(" + names + ")");
     }
-    // As "ShowCard(1806 of 5096)": its weeks lived and all its weeks. It
+    // As "ShowCard(1801 of 5096)": its weeks lived and all its weeks. It
     // keeps the card it was given, as a view that paints it later does,
     // and reads it once more when told of the next: under the sanitizers a
     // card gone before that fails.
