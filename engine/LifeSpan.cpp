@@ -125,10 +125,10 @@ TDeathEstimate EstimateDeath(double bmi, const TSelections& selections,
     TDeathEstimate estimate;
     estimate.Years = CalcLifeYears(BmiScore(bmi), selections);
     estimate.Explanation = LifeSpanExplanation(bmi, selections);
-    const double birth = ParseBirthDate(BirthDateText(birthDate));
-    const double death = CalcDeathDate(birth, estimate.Years);
-    estimate.DieDateText = DeathDateText(death, estimate.Years);
-    estimate.TimeLeftText = TimeLeftText(death, now);
+    estimate.Birth = ParseBirthDate(BirthDateText(birthDate));
+    estimate.Death = CalcDeathDate(estimate.Birth, estimate.Years);
+    estimate.DieDateText = DeathDateText(estimate.Death, estimate.Years);
+    estimate.TimeLeftText = TimeLeftText(estimate.Death, now);
     return estimate;
 }
 

@@ -70,7 +70,8 @@ std::string TimeLeftText(double death, double now);
 // What a valid BMI leads to.
 struct TDeathEstimate {
     int Years = 0;
-    std::string Explanation; // LifeSpanExplanation
+    double Birth = 0, Death = 0; // date values: ParseBirthDate, CalcDeathDate
+    std::string Explanation;     // LifeSpanExplanation
     std::string DieDateText;
     std::string TimeLeftText;
 };

@@ -3,7 +3,9 @@
 #include "engine/Bmi.h"
 #include "engine/LifeSpan.h"
 #include "engine/Measure.h"
+#include "form/Actions.h"
 #include "form/Boxes.h"
+#include "form/Card.h"
 #include "form/Components.h"
 #include "form/Loading.h"
 
@@ -31,6 +33,10 @@ std::set<std::string> ShownCharacters() {
     for (const auto& texts : {BmiTexts(), MeasureTexts(), LifeSpanTexts()})
         for (const std::string_view text : texts)
             all += text;
+    for (const std::string_view text : CardWords())
+        all += text;
+    for (const std::string_view text : PageActionTexts())
+        all += text;
     for (char c = ' '; c <= '~'; ++c)
         all += c;
     std::set<std::string> shown = CharactersOf(all);

@@ -167,12 +167,7 @@ constexpr auto kTable = std::to_array<TComponent>({
 });
 static_assert(kTable.size() == kComponentCount, "one row for each component");
 
-constexpr bool RowsInDeclarationOrder() {
-    for (std::size_t i = 0; i < kTable.size(); ++i)
-        if (static_cast<std::size_t>(kTable[i].Id) != i) return false;
-    return true;
-}
-static_assert(RowsInDeclarationOrder(), "row i describes the component of TComponentId i");
+static_assert(RowsInIdOrder(kTable), "row i describes the component of TComponentId i");
 
 } // namespace
 

@@ -131,6 +131,13 @@ inline constexpr auto kControlOrder = std::to_array<TComponentId>({
 });
 // clang-format on
 
+// Whether row i of a window's table describes the component of id i.
+template <class Rows> constexpr bool RowsInIdOrder(const Rows& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (static_cast<std::size_t>(rows[i].Id) != i) return false;
+    return true;
+}
+
 inline const TComponent& Component(TComponentId id) {
     return kComponents[static_cast<std::size_t>(id)];
 }

@@ -5,7 +5,8 @@
 // ever waits and a task runs to its end at once; in a browser a task sleeps
 // while its box is open and the box's closing resumes it, so nothing the
 // form does after a box happens before the box is closed.
-// TWaitForCallback is that wait: for any callback, called at once or later.
+// TWaitForCallback is that wait: for any callback, called at once or later;
+// TWaitForValue the same for a callback that hands over a value.
 // Misuse is defined: awaiting a finished task hands its result over at
 // once; a moved-from task, a second start, a result before the end or a
 // value taken twice throws std::logic_error.
@@ -19,6 +20,7 @@
 #include <optional>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 
 namespace talvane {
 
@@ -155,41 +157,63 @@ private:
     std::shared_ptr<char> token_ = std::make_shared<char>();
 };
 
-// Awaits a callback: `co_await TWaitForCallback(owner.Watch(), start)`,
-// where start(done) begins something (shows a box) that calls done() once
-// it is over. Called before start returns (a desktop's modal box), the task
-// goes straight on; called later (a browser's dialog), done() resumes it,
-// unless its owner is gone by then. Any call after the first does nothing.
-class TWaitForCallback {
+// Awaits a callback that hands over a value: `T value = co_await
+// TWaitForValue<T>(owner.Watch(), start)`, where start(done) begins
+// something (a dialog) that calls done(value) once it is over. Called
+// before start returns (a desktop's modal dialog), the task goes straight
+// on; called later (a browser's), done(value) resumes it, unless its owner
+// is gone by then. Any call after the first does nothing.
+template <class T> class TWaitForValue {
+public:
+    using TDone = std::function<void(T)>;
+    using TStart = std::function<void(TDone)>;
+
+    TWaitForValue(std::weak_ptr<void> owner, TStart start)
+        : owner_(std::move(owner)), start_(std::move(start)) {}
+
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(coro::coroutine_handle<> waiting) {
+        state_ = std::make_shared<TState>();
+        state_->Waiting = waiting;
+        start_([state = state_, owner = owner_](T value) {
+            if (state->Value) return;
+            state->Value.emplace(std::move(value));
+            if (state->Waits && !owner.expired()) state->Waiting.resume();
+        });
+        state_->Waits = !state_->Value;
+        return state_->Waits;
+    }
+    T await_resume() { return std::move(*state_->Value); }
+
+private:
+    // Shared with the callback, which may outlive the wait.
+    struct TState {
+        coro::coroutine_handle<> Waiting;
+        std::optional<T> Value;
+        bool Waits = false;
+    };
+
+    std::weak_ptr<void> owner_;
+    TStart start_;
+    std::shared_ptr<TState> state_;
+};
+
+// The same for a callback with nothing to hand over:
+// `co_await TWaitForCallback(owner.Watch(), start)`, where start(done)
+// begins something (shows a box) that calls done() once it is over.
+class TWaitForCallback : public TWaitForValue<std::monostate> {
 public:
     using TDone = std::function<void()>;
     using TStart = std::function<void(TDone)>;
 
     TWaitForCallback(std::weak_ptr<void> owner, TStart start)
-        : owner_(std::move(owner)), start_(std::move(start)) {}
+        : TWaitForValue<std::monostate>(
+              std::move(owner),
+              [start = std::move(start)](TWaitForValue<std::monostate>::TDone done) {
+                  start([done = std::move(done)] { done({}); });
+              }) {}
 
-    bool await_ready() const noexcept { return false; }
-    bool await_suspend(coro::coroutine_handle<> waiting) {
-        auto state = std::make_shared<TState>();
-        state->Waiting = waiting;
-        start_([state, owner = owner_] {
-            if (state->Called) return;
-            state->Called = true;
-            if (state->Waits && !owner.expired()) state->Waiting.resume();
-        });
-        state->Waits = !state->Called;
-        return state->Waits;
-    }
     void await_resume() const noexcept {}
-
-private:
-    struct TState {
-        coro::coroutine_handle<> Waiting;
-        bool Called = false, Waits = false;
-    };
-
-    std::weak_ptr<void> owner_;
-    TStart start_;
 };
 
 } // namespace talvane

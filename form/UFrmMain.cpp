@@ -180,7 +180,7 @@ void TForm1::Press(TComponentId component) {
 // Windows' dialog keys: Tab walks the stops; Space presses the focused
 // button (down and up, as the mouse would), Enter presses it at once, opens
 // the focused link, and in an entry or a list presses the default button.
-bool TForm1::KeyDown(TComponentId focused, TKey key, TRepeat repeat) {
+bool TForm1::KeyDown(TComponentId focused, TKey key, TRepeat repeat, TSelected selected) {
     if (inClick_) return true; // a box is open: the window takes nothing
     // A held key presses once: its repeats are taken where its press was, and do nothing.
     if (repeat == TRepeat::Yes && key == TKey::Space)
@@ -201,6 +201,11 @@ bool TForm1::KeyDown(TComponentId focused, TKey key, TRepeat repeat) {
         }
         return true;
     case TKey::Enter: return Activate(focused);
+    case TKey::CtrlC:
+        if (selected == TSelected::Yes) return false;
+        return ActionKey(key, repeat);
+    case TKey::CtrlS:
+    case TKey::CtrlP: return ActionKey(key, repeat);
     }
     return false;
 }
@@ -411,6 +416,7 @@ void TForm1::ResetForm() {
     ShowCaption(lblTimeLeft, {});
     ShowCaption(lblBmiMsg, {});
     view_.WithdrawAnnouncement();
+    DropCard();
 }
 
 void TForm1::cmbYearChange() {
@@ -447,9 +453,28 @@ void TForm1::ShowBmiMessage(double bmi) {
     ShowCaption(lblBmiMsg, BmiMessageText(bmi, desktop_.DecimalSeparator()));
 }
 
+// A request that shows results replaces the card; one that ends without
+// (in a box, or at a BMI of 0) leaves none. The view hears of it at the
+// end, so that an open card window takes the new card instead of closing.
+TTask<> TForm1::imgBtnCalcClick() {
+    // Kept for the view, which may show it, until it is told of the next.
+    const std::unique_ptr<const TCard> previous = std::move(card_);
+    std::exception_ptr failure;
+    try {
+        co_await Calculate();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (card_)
+        view_.ShowCard(card_.get());
+    else if (previous)
+        view_.ShowCard(nullptr);
+    if (failure) std::rethrow_exception(failure);
+}
+
 // Its results are announced once, together, when it has written them all;
 // one that ends in a box says nothing more than the box.
-TTask<> TForm1::imgBtnCalcClick() {
+TTask<> TForm1::Calculate() {
     written_ = {};
     const double bmi = co_await CalcBmi();
     if (!(bmi > 0)) co_return;
@@ -458,11 +483,12 @@ TTask<> TForm1::imgBtnCalcClick() {
     const TBirthDateTexts birthDate{birthDate_.Year.Text(), birthDate_.Month.Text(),
                                     birthDate_.Day.Text()};
     // Throws EConvertError for a day that the month lacks: the labels keep their texts.
-    const TDeathEstimate estimate =
-        EstimateDeath(bmi, selections, birthDate, MomentValue(desktop_.Now()));
+    const double now = MomentValue(desktop_.Now());
+    const TDeathEstimate estimate = EstimateDeath(bmi, selections, birthDate, now);
     ShowCaption(lblDieDate, estimate.DieDateText);
     ShowHintText(lblDieDate, estimate.Explanation);
     ShowCaption(lblTimeLeft, estimate.TimeLeftText);
+    MakeCardOf(estimate, now);
     const std::vector<TComponentId> results = ResultsWritten();
     view_.Announce(Announcement(results, captions_));
     if (std::exchange(tapped_, false)) MoveFocus(imgBtnCalc);

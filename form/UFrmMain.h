@@ -8,30 +8,32 @@
 // A handler that may open a box returns a TTask (Task.h): what follows the
 // box runs once the box is closed, which on a desktop is before the box call
 // returns and in a browser when its dialog closes.
+//
+// A calculation that shows results makes its life card (Card.h), which the
+// card's actions (Actions.h) work on until a reset or a calculation without
+// results; the card and its actions are UFrmMainCard.cpp's.
 #pragma once
 
 #include "engine/Calendar.h"
+#include "engine/LifeSpan.h"
 #include "engine/Measure.h"
+#include "form/Actions.h"
+#include "form/Card.h"
 #include "form/ClickTracker.h"
 #include "form/Components.h"
 #include "form/Desktop.h"
+#include "form/Keys.h"
 #include "form/Reading.h"
 #include "form/Task.h"
 #include "form/View.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace talvane {
-
-// The keys the window answers; Shift+Tab is BackTab.
-enum class TKey { Tab, BackTab, Enter, Space, Escape };
-
-// Whether a key's press is the key held down, repeating (auto-repeat): a
-// held key is one press.
-enum class TRepeat { No, Yes };
 
 // What a press comes from: a mouse (or pen), or a finger on a touch screen,
 // where a button takes the focus it is tapped with.
@@ -68,8 +70,19 @@ public:
     // True when the form took it: the front end then does nothing more with
     // it. A repeat of Enter or Space is taken and does nothing: a held key
     // presses once. (A box ignores the repeats it gets: the desktop's.)
-    bool KeyDown(TComponentId focused, TKey key, TRepeat repeat = TRepeat::No);
+    // The actions' keys run them anywhere in the window while there is a
+    // card, except Ctrl+C where the focused component has text selected
+    // (its own copy); without a card they are not taken.
+    bool KeyDown(TComponentId focused, TKey key, TRepeat repeat = TRepeat::No,
+                 TSelected selected = TSelected::No);
     bool KeyUp(TComponentId focused, TKey key);
+    // A key pressed in the card window (CardWindow.h): the actions' keys, and
+    // Escape, which closes it. Tab, Space and Enter are its buttons' own, as
+    // in any dialog: not taken.
+    bool CardKeyDown(TKey key, TRepeat repeat = TRepeat::No);
+    // An action the user asked for: from the results' context menu, the
+    // card window's buttons or the page's. Nothing where it is not offered.
+    void Command(TCommand command);
     // The keyboard focus came to a component, or left them all, whoever
     // moved it.
     void Focused(std::optional<TComponentId> component);
@@ -85,6 +98,19 @@ public:
     // a platform whose readers do or do not read a plain label's description.
     TReading Reading(TComponentId component,
                      TLabelDescriptions descriptions = TLabelDescriptions::Read) const;
+    // The card of the last calculation that showed results, until a reset
+    // or a calculation without them; nullptr when there is none.
+    const TCard* Card() const { return card_.get(); }
+    // Whether an action does something now: any, while there is a card;
+    // Share only where the desktop can share.
+    bool Offers(TCommand command) const;
+    // What a context menu on the component lists now: the desktop's
+    // actions on a result (the two result labels and the BMI message) while
+    // there is a card; nothing anywhere else or before.
+    std::vector<TCommand> ContextMenu(TComponentId component) const;
+    // The text an action copies: the results in reading order, each as an
+    // announcement says it, a line each.
+    std::string CopiedText() const;
 
 private:
     // The handlers, in their declaration order, and their steps: only the
@@ -102,6 +128,21 @@ private:
     void lblHomePageClick();
     void lblAd1Click();
     void lblAd2Click();
+
+    // The calculate request itself: imgBtnCalcClick around it shows its
+    // card, or that it left none.
+    TTask<> Calculate();
+    // The card's actions (UFrmMainCard.cpp).
+    TTask<> RunCommand(TCommand command);
+    TTask<> CopyResult();
+    TTask<> SavePicture();
+    TTask<> PrintCard();
+    TTask<> ShareCard();
+    bool ActionKey(TKey key, TRepeat repeat);
+    void MakeCardOf(const TDeathEstimate& estimate, double now);
+    void DropCard();
+    // Until the desktop says how an action ended.
+    TWaitForValue<TActionResult> Ended(std::function<void(TDesktop::TEnded)> start);
 
     // Every list and entry back to its default, the results emptied.
     void ResetForm();
@@ -162,9 +203,10 @@ private:
     std::optional<TComponentId> hintShown_; // by the focus or a tap
     std::optional<TComponentId> spaceHeld_; // the button Space holds pressed
     bool inClick_ = false;
-    bool tapped_ = false;          // the click's request came from a finger
-    std::vector<TTask<>> waiting_; // events waiting for a box to close
-    TLifetime lifetime_;           // gone first: a box closed as the form goes resumes nothing
+    bool tapped_ = false;               // the click's request came from a finger
+    std::unique_ptr<const TCard> card_; // held by its address, which the view may keep
+    std::vector<TTask<>> waiting_;      // events waiting for a box to close
+    TLifetime lifetime_;                // gone first: a box closed as the form goes resumes nothing
 };
 
 } // namespace talvane

@@ -4,6 +4,7 @@
 // services (boxes, browser, clock, locale) are Desktop.h's.
 #pragma once
 
+#include "form/Card.h"
 #include "form/Components.h"
 
 #include <string>
@@ -60,6 +61,14 @@ public:
     // view, where the view can be moved at all (a page on a small screen);
     // a desktop window shows them all.
     virtual void Reveal(const std::vector<TComponentId>& results) = 0;
+
+    // The card of the last calculation, or none (nullptr): after each
+    // calculation that shows results, and when a reset or a calculation
+    // without results leaves none. Where the card shows beside the window
+    // (a page, under it, with its actions) it shows this one, or goes; an
+    // open card window shows it, or closes. Its arrival is not announced:
+    // the results were. The card lives until the next call.
+    virtual void ShowCard(const TCard* /*card*/) {}
 };
 
 } // namespace talvane

@@ -136,6 +136,8 @@ TEST(LifeSpan, TheEstimateCarriesItsExplanation) {
     EXPECT_EQ(estimate.Explanation,
               "性别(女):95岁\n体质(严重肥胖):-7岁\n心态(一般):0岁\n抽烟(不吸烟):0岁\n合计:88岁");
     EXPECT_EQ(estimate.Years, 88);
+    EXPECT_EQ(estimate.Birth, EncodeDate(std::chrono::year{1990} / 5 / 20));
+    EXPECT_EQ(estimate.Death, estimate.Birth + 88 * 365);
 }
 
 TEST(LifeSpan, BirthDateTextJoinsWithHyphens) {

@@ -5,9 +5,12 @@
 #include "form/Characters.h"
 
 #include "engine/Bmi.h"
+#include "engine/DateValue.h"
 #include "engine/LifeSpan.h"
 #include "engine/Measure.h"
+#include "form/Actions.h"
 #include "form/Boxes.h"
+#include "form/Card.h"
 #include "form/Components.h"
 #include "form/Loading.h"
 
@@ -60,6 +63,19 @@ TEST_F(CharactersTest, EveryTextOfTheTable) {
     ExpectShown(std::string(kForm.Caption) + std::string(kWarningBoxTitle) +
                 std::string(kBoxButtonText) + std::string(kLoadingText) +
                 std::string(kLoadFailedText) + std::string(kNoScriptText));
+}
+
+// A page draws the card and its own actions in its own faces.
+TEST_F(CharactersTest, EveryTextOfTheCardAndThePagesActions) {
+    const double birth = EncodeDate(std::chrono::year{1990} / 5 / 20);
+    for (const int years : {65, 98, 103})
+        // 2025-01-01 at noon, and long after every date of death
+        for (const double now : {45658.5, 80000.5})
+            for (const TDrawStep& step : MakeCard({birth, years, now, BmiMessageText(22.86)}).Steps)
+                ExpectShown(step.Text);
+    for (const TAction& action : kPageActions)
+        ExpectShown(std::string(action.Caption) + std::string(action.AccessibleName));
+    ExpectShown(std::string(kCopyRefusedText) + std::string(kShareFailedText));
 }
 
 } // namespace

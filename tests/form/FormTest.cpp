@@ -430,8 +430,10 @@ TEST_P(RejectedEntryTest, WarnsThenSelectsAndFocusesTheEntry) {
                                          "EntryText(txtHeight)"};
     // The weight is read only after a valid height.
     if (c.Rejected == txtWeight) expected.push_back("EntryText(txtWeight)");
-    expected.insert(expected.end(), {"ShowWarning(" + c.Warning + ")", "SelectAll(" + entry + ")",
-                                     "Focus(" + entry + ")", "ShowPicture(imgBtnCalc, CalcRed)"});
+    // The previous calculation's card goes with the request that ended in a box.
+    expected.insert(expected.end(),
+                    {"ShowWarning(" + c.Warning + ")", "SelectAll(" + entry + ")",
+                     "Focus(" + entry + ")", "ShowCard(none)", "ShowPicture(imgBtnCalc, CalcRed)"});
     EXPECT_EQ(log.Calls, expected);
     ASSERT_EQ(desktop.Warnings.size(), 1u);
     EXPECT_EQ(calcWhileOpen, std::vector<TPicture>{TPicture::CalcGold});

@@ -118,6 +118,20 @@ public:
             names += (names.empty() ? "" : ", ") + std::string(Component(id).Name);
         log_.Record("Reveal(" + names + ")");
     }
+    // As "ShowCard(1801 of 5096)": its weeks lived and all its weeks. It
+    // keeps the card it was given, as a view that paints it later does,
+    // and reads it once more when told of the next: under the sanitizers a
+    // card gone before that fails.
+    void ShowCard(const TCard* card) override {
+        if (given_) card_ = *given_;
+        log_.Record("ShowCard(" +
+                    (card ? std::to_string(card->WeeksLived) + " of " + std::to_string(card->Weeks)
+                          : std::string("none")) +
+                    ")");
+        given_ = card;
+        card_ = card ? std::optional<TCard>(*card) : std::nullopt;
+    }
+    const TCard* GivenCard() const { return given_; }
 
     // --- The user's side ---------------------------------------------------------------------
 
@@ -143,6 +157,7 @@ public:
     // Every announcement made, and the one a reader can still find.
     const std::vector<std::string>& Announced() const { return announced_; }
     const std::string& HeldAnnouncement() const { return held_; }
+    const std::optional<TCard>& ShownCard() const { return card_; }
 
 private:
     static std::size_t Index(TComponentId id) { return static_cast<std::size_t>(id); }
@@ -160,6 +175,8 @@ private:
     std::optional<TComponentId> focused_;
     std::vector<std::string> announced_;
     std::string held_;
+    std::optional<TCard> card_;
+    const TCard* given_ = nullptr;
 };
 
 } // namespace talvane

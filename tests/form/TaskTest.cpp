@@ -40,6 +40,18 @@ TTask<int> AfterCallback(const TLifetime& owner, TLater* later, std::vector<std:
     co_return 1 + co_await Value(41);
 }
 
+// Waits for a callback that hands over a text, held where later is given.
+TTask<std::string> AfterValue(const TLifetime& owner, TWaitForValue<std::string>::TDone* later) {
+    std::string value = co_await TWaitForValue<std::string>(
+        owner.Watch(), [later](TWaitForValue<std::string>::TDone done) {
+            if (later)
+                *later = std::move(done);
+            else
+                done("at once");
+        });
+    co_return value + "!";
+}
+
 TTask<int> Awaiting(TTask<int>& inner) {
     co_return co_await inner;
 }
@@ -110,6 +122,33 @@ const TCase kCases[] = {
          later.Call();
          done();
          EXPECT_EQ(log, (std::vector<std::string>{"before", "after"}));
+     }},
+    {"a callback's value is what the wait gives, at once or later, the first call's",
+     [] {
+         TLifetime owner;
+         TTask<std::string> now = AfterValue(owner, nullptr);
+         now.Start();
+         EXPECT_EQ(now.Result(), "at once!");
+         TWaitForValue<std::string>::TDone later;
+         TTask<std::string> task = AfterValue(owner, &later);
+         task.Start();
+         EXPECT_FALSE(task.Done());
+         TWaitForValue<std::string>::TDone again = later;
+         later("later");
+         again("too late");
+         EXPECT_EQ(task.Result(), "later!");
+     }},
+    {"a callback's value after its owner is gone resumes nothing",
+     [] {
+         TWaitForValue<std::string>::TDone later;
+         TTask<std::string> task = [&] {
+             TLifetime owner;
+             TTask<std::string> started = AfterValue(owner, &later);
+             started.Start();
+             return started;
+         }();
+         later("late");
+         EXPECT_FALSE(task.Done());
      }},
     {"an exception ends the task and reaches whoever awaits it",
      [] {
