@@ -1,5 +1,5 @@
 // The application object's texts: its title, taken from the executable's
-// name, the text of its error box, and the sign that it runs.
+// name, and the text of its error box.
 #pragma once
 
 #include <string>
@@ -16,11 +16,5 @@ std::string ApplicationTitle(std::string_view executablePath);
 // (letters, digits, Chinese, "/", ":", "?" …), but not after ".", a blank,
 // "!", a quote, ")", "," or "-". UTF-8: every non-ASCII character sorts after.
 std::string ErrorBoxText(std::string_view message);
-
-// Held by the Windows program while it runs, in every session: how its
-// installer tells that it runs. The window's class cannot tell, being the
-// default of a whole family of programs.
-inline constexpr std::string_view kRunningMutex =
-    "Global\\Talvane.Running.4621bf7b-3ef0-4798-9dda-d0594ead1791";
 
 } // namespace talvane

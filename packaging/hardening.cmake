@@ -31,6 +31,8 @@ endforeach()
 # and build folders, so that two clones in different folders make the same
 # binary (its build id covers the debug information's paths).
 option(TALVANE_REPRODUCIBLE "Map the source and build folders out of the binaries" OFF)
+# Options, not CMAKE_CXX_FLAGS: each is quoted where the folder holds a
+# space, and the compiler checks that find_package runs are left alone.
 if(TALVANE_REPRODUCIBLE)
-    string(APPEND CMAKE_CXX_FLAGS " -ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
+    add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
 endif()

@@ -213,6 +213,14 @@ std::string Description() {
     return ReadingAtStart(Component(Label10)).Name;
 }
 
+// What the site is: its version and, for a release, the commit it is made from.
+std::string Generator() {
+    std::string text = std::string("Talvane ") + TALVANE_VERSION;
+    if (const std::string_view commit = TALVANE_SOURCE_COMMIT; !commit.empty())
+        text += " (commit " + std::string(commit) + ")";
+    return text;
+}
+
 void Head(std::ostream& out) {
     out << "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -225,6 +233,7 @@ void Head(std::ostream& out) {
         << "<meta name=\"referrer\" content=\"no-referrer\">\n"
         << "<title>" << Escaped(kForm.Caption) << "</title>\n"
         << "<meta name=\"description\" content=\"" << Escaped(Description()) << "\">\n"
+        << "<meta name=\"generator\" content=\"" << Escaped(Generator()) << "\">\n"
         << "<link rel=\"manifest\" href=\"" << Published("manifest.webmanifest") << "\">\n"
         << "<link rel=\"icon\" href=\"" << Published(IconFile(kIconSize)) << "\" sizes=\""
         << kIconSize << "x" << kIconSize << "\">\n"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Assembles the site, the folder to publish, from the build's parts:
 #   make-site.sh SITE GENERATOR.js MODULE-DIR SOURCE-DIR
+# with TALVANE_VERSION (and TALVANE_SOURCE_COMMIT, where a release names it).
 # Every file the page loads (the module, the page's script, the styles, the
 # fonts, the pictures, the icons) goes to assets/, named by its content
 # (NAME.0123abcd.EXT): the page (GENERATOR under node, from the table),
@@ -65,9 +66,19 @@ if [ -n "${TALVANE_SITE_NOTE:-}" ]; then echo "<!-- ${TALVANE_SITE_NOTE//-/ } --
 cp "$source/web/_headers" "$site/_headers"
 # What browsers ask for where a page names no icon (a licence's text).
 cp "$pictures/talvane.ico" "$site/favicon.ico"
+# Every notice of what the site carries, and which version it is.
 cp "$source/LICENSE" "$site/licenses/Talvane.txt"
 cp /usr/share/doc/fonts-arphic-uming/copyright "$site/licenses/AR-PL-UMing.txt"
 cp /usr/share/doc/fonts-wqy-microhei/copyright "$site/licenses/WenQuanYi-Micro-Hei.txt"
+cp /usr/share/doc/emscripten/copyright "$site/licenses/emscripten.txt"
+{
+    echo "Talvane ${TALVANE_VERSION:?}${TALVANE_SOURCE_COMMIT:+, made from commit $TALVANE_SOURCE_COMMIT}"
+    echo
+    echo "Talvane.txt: Talvane itself (the MIT licence)."
+    echo "AR-PL-UMing.txt, WenQuanYi-Micro-Hei.txt: the two fonts in assets/, subsets of them."
+    echo "emscripten.txt: the runtime in Talvane.js and Talvane.wasm (emscripten's"
+    echo "JavaScript, its C library from musl, libc++, libc++abi and compiler-rt)."
+} >"$site/licenses/README.txt"
 
 # The service worker lists every file of the site and names its cache by
 # their hash: a new build is a new worker, which the browser installs.
@@ -77,7 +88,7 @@ list=$(printf '"./",'; printf '"%s",' $files)
 sed -e "s|@SITE_HASH@|$hash|" -e "s|@SITE_FILES@|${list%,}|" "$source/web/sw.js" >"$site/sw.js"
 
 # Compressed ahead of time, at the highest levels, for the files that shrink.
-for file in "$site"/*.html "$site"/*.js "$site"/*.webmanifest "$site"/assets/*.{js,css,wasm}; do
+for file in "$site"/*.html "$site"/*.js "$site"/*.webmanifest "$site"/assets/*.{js,css,wasm} "$site"/licenses/*.txt; do
     gzip -9 -n -k "$file"
     /usr/bin/python3 -c 'import brotli, sys
 with open(sys.argv[1], "rb") as i, open(sys.argv[1] + ".br", "wb") as o:

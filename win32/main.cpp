@@ -6,6 +6,7 @@
 // the exit code is 1. No argument is read.
 #include "form/ApplicationTexts.h"
 #include "form/Components.h"
+#include "form/Settings.h"
 #include "win32/WinApplication.h"
 #include "win32/WinDesktop.h"
 #include "win32/WinForm.h"

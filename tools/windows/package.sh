@@ -64,7 +64,10 @@ text /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licenses/mingw-w64/co
 text /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/gcc-runtime/copyright.txt"
 text /usr/share/common-licenses/GPL-3 "$stage/licenses/gcc-runtime/GPL-3.txt"
 
-# Sorted names, no extra fields.
+# Sorted names, no extra fields, the same modes whatever the umask.
+find "$stage" -type d -exec chmod 0755 {} +
+find "$stage" -type f -exec chmod 0644 {} +
+chmod 0755 "$stage/Talvane.exe"
 find "$stage" -exec touch -h -d "@$epoch" {} +
 (cd "$out" && find "$name" | LC_ALL=C sort | TZ=UTC zip -X -q "$zip" -@)
 
