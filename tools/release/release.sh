@@ -107,6 +107,7 @@ release_verify() {
     [ "$(id -u)" -eq 0 ] || { echo "release --verify: run as root, to build as another user too" >&2; return 1; }
     local started=$SECONDS work user=talvane-verify
     work=$(mktemp -d /tmp/talvane-verify.XXXX)
+    chmod 755 "$work"
     # shellcheck disable=SC2064
     trap "release_verify_clean '$work' '$user'" EXIT
     id "$user" >/dev/null 2>&1 || useradd --system --home-dir "$work/home" --shell /bin/bash "$user"
@@ -150,8 +151,10 @@ release_verify() {
 release_verify_one() {
     local name=$1 folder=$2 mask=$3 who=$4 host=$5 zone=$6 locale=$7 clock=$8 home=$HOME
     shift 8
-    echo "release --verify: $name: $work/$folder, umask $mask, user $who, zone $zone, locale $locale" \
-         "${host/#-/}${clock/#-/}"
+    local varied="umask $mask, user $who, zone $zone, locale $locale"
+    [ "$host" = - ] || varied+=", host name $host"
+    [ "$clock" = - ] || varied+=", clock $clock"
+    echo "release --verify: $name: $work/$folder, $varied"
     mkdir -p "$(dirname "$work/$folder")"
     (umask "$mask" && git clone -q "$PWD" "$work/$folder")
     if [ "$who" != root ]; then
