@@ -1,38 +1,36 @@
 #!/usr/bin/env bash
-# The bill of materials names each component a release's artifacts carry
-# or depend on, in SPDX 2.3: made by tools/release/sbom.py for stand-ins of
-# the four artifacts.
-#   sbom.sh SOURCE-DIR
+# The bill of materials of the artifacts this checkout has built, checked
+# by check_sbom.py against the SPDX 2.3 schema and licence list and against
+# what each artifact holds: the Debian package (made here from BUILD-DIR),
+# the Windows zip and setup and the site where their builds have run
+# (./dev test runs this after them).
+#   sbom.sh SOURCE-DIR BUILD-DIR
 set -euo pipefail
 source=$(cd "$1" && pwd)
+build=$(cd "$2" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-cd "$work"
-for artifact in talvane_9.9.9.9_amd64.deb Talvane-9.9.9.9-win64.zip Talvane-9.9.9.9-setup.exe talvane-9.9.9.9-site.tar.gz; do
-    echo "$artifact" >"$artifact"
-done
-SOURCE_DATE_EPOCH=0 python3 "$source/tools/release/sbom.py" 9.9.9.9 out.spdx.json ./*.deb ./*.zip ./*.exe ./*.tar.gz
-python3 - out.spdx.json <<'PY' || exit 1
-import json, sys
-document = json.load(open(sys.argv[1], encoding='utf-8'))
-assert document['spdxVersion'] == 'SPDX-2.3', document['spdxVersion']
-names = {p['SPDXID']: p['name'] for p in document['packages']}
-relations = {(r['spdxElementId'], r['relationshipType'], names.get(r['relatedSpdxElement'], ''))
-             for r in document['relationships']}
-def holds(artifact, relation, component):
-    ids = [i for i, n in names.items() if n == artifact]
-    return any((i, relation, n) in relations for i in ids for n in names.values() if component in n)
-expected = [
-    ('talvane_9.9.9.9_amd64.deb', 'DEPENDS_ON', 'Qt 6'), ('talvane_9.9.9.9_amd64.deb', 'DEPENDS_ON', 'libjpeg-turbo'),
-    ('Talvane-9.9.9.9-win64.zip', 'CONTAINS', 'libjpeg-turbo'), ('Talvane-9.9.9.9-win64.zip', 'CONTAINS', 'MinGW-w64'),
-    ('Talvane-9.9.9.9-win64.zip', 'CONTAINS', 'GCC runtime'), ('Talvane-9.9.9.9-setup.exe', 'CONTAINS', 'GCC runtime'),
-    ('talvane-9.9.9.9-site.tar.gz', 'CONTAINS', 'emscripten'), ('talvane-9.9.9.9-site.tar.gz', 'CONTAINS', 'AR PL UMing'),
-    ('talvane-9.9.9.9-site.tar.gz', 'CONTAINS', 'WenQuanYi Micro Hei'),
-]
-missing = [e for e in expected if not holds(*e)]
-assert not missing, f'not named: {missing}'
-for p in document['packages']:
-    assert p.get('versionInfo') and p.get('licenseDeclared'), p
-print(f"sbom: {len(document['packages'])} packages, each artifact's components named")
-PY
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+export SOURCE_DATE_EPOCH=0
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null 2>&1
+artifacts=("$work"/package/talvane_*.deb)
+windows=$source/build/windows/talvane
+map=$windows/win32/Talvane.map
+if [ -f "$windows/package/Talvane-$version-setup.exe" ] && [ -f "$map" ]; then
+    artifacts+=("$windows/package/Talvane-$version-win64.zip" "$windows/package/Talvane-$version-setup.exe")
+else
+    echo "sbom: no Windows package in $windows (./dev windows), its parts unchecked"
+fi
+if [ -f "$source/build/web/site/index.html" ]; then
+    "$source/tools/release/site-archive.sh" "$source/build/web/site" "$work/talvane-$version-site.tar.gz"
+    artifacts+=("$work/talvane-$version-site.tar.gz")
+else
+    echo "sbom: no site in $source/build/web/site (./dev web), its parts unchecked"
+fi
+
+commit=0123456789abcdef0123456789abcdef01234567
+python3 "$source/tools/release/sbom.py" "$version" "$commit" "$work/out.spdx.json" "${artifacts[@]}"
+# Debian's python3, which has Debian's jsonschema.
+/usr/bin/python3 "$source/tests/release/check_sbom.py" "$source/tools/release/spdx-schema.json" \
+    "$work/out.spdx.json" "$map" "$commit" "${artifacts[@]}"

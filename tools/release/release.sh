@@ -28,16 +28,7 @@ release() {
     fi
     install_missing "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
     local commit
-    commit=$(git rev-parse HEAD)
-    if [ -n "$(git status --porcelain)" ]; then
-        if [ -z "$allow_dirty" ]; then
-            echo "release: the tree has changes that are not committed, which no commit would name:" >&2
-            git status --short >&2
-            echo "Commit them first (or mark the release as made from them: ./dev release --allow-dirty)." >&2
-            return 1
-        fi
-        commit+=-dirty
-    fi
+    commit=$(release_commit "$allow_dirty") || return 1
     settings+=("-DTALVANE_SOURCE_COMMIT=$commit")
     export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
     cmake --preset default -DTALVANE_REPRODUCIBLE=ON "${settings[@]}" >/dev/null
@@ -56,11 +47,9 @@ release() {
     windows_package_build "${settings[@]}"
     local windows=build/windows/talvane/package
     cp "$windows"/Talvane-*-win64.zip "$windows"/Talvane-*-setup.exe "$out/"
-    # The site, as one archive: sorted names, no owners, the commit's time,
-    # the same modes whatever the umask.
+    # The site, as one archive.
     web_site_build "${settings[@]}"
-    tar --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner \
-        --mode=u=rwX,go=rX --format=gnu -C build/web -cf - site | gzip -9n >"$out/talvane-$version-site.tar.gz"
+    tools/release/site-archive.sh build/web/site "$out/talvane-$version-site.tar.gz"
     # What they are, what they hold, what changed; the key that checks them.
     (cd "$out" && python3 ../../tools/release/sbom.py "$version" "$commit" "talvane-$version.spdx.json" \
         talvane_*.deb Talvane-*-win64.zip Talvane-*-setup.exe "talvane-$version-site.tar.gz")
@@ -73,6 +62,23 @@ release() {
     echo "release: $out, from commit $commit"
     cat "$out/SHA256SUMS"
     [ -z "$fingerprint" ] || echo "release: signed by the key $fingerprint (publish this fingerprint)"
+}
+
+# The commit the release is made from; with uncommitted changes, it is
+# refused, or, where they are allowed, marked "-dirty".
+release_commit() {
+    local allow_dirty=$1 commit
+    commit=$(git rev-parse HEAD)
+    if [ -n "$(git status --porcelain)" ]; then
+        if [ -z "$allow_dirty" ]; then
+            echo "release: the tree has changes that are not committed, which no commit would name:" >&2
+            git status --short >&2
+            echo "Commit them first (or mark the release as made from them: ./dev release --allow-dirty)." >&2
+            return 1
+        fi
+        commit+=-dirty
+    fi
+    echo "$commit"
 }
 
 # Fails, saying which setting to give, where a link's host or the
@@ -165,7 +171,9 @@ release_verify_one() {
                    "TZ=$zone" "LC_ALL=$locale" "CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-}"
                    "TALVANE_JOBS=${TALVANE_JOBS:-}" "TALVANE_SIGNING_KEY=${TALVANE_SIGNING_KEY:-}")
     [ "$who" != root ] || [ -z "${GNUPGHOME:-}" ] || command+=("GNUPGHOME=$GNUPGHOME")
-    [ "$clock" = - ] || command+=(FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f "$clock")
+    # A later clock; a file's time set to "now" stays the kernel's, as
+    # libfaketime fails that call (dpkg-source makes it).
+    [ "$clock" = - ] || command+=(FAKETIME_DONT_FAKE_MONOTONIC=1 FAKE_UTIME=0 faketime -f "$clock")
     command+=(bash -c 'umask "$1" && cd "$2" && shift 2 && exec ./dev release "$@"' release "$mask" "$work/$folder" "$@")
     [ "$who" = root ] || command=(runuser -u "$who" -- "${command[@]}")
     [ "$host" = - ] || command=(unshare --uts sh -c 'hostname "$0" && exec "$@"' "$host" "${command[@]}")

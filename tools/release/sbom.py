@@ -190,7 +190,7 @@ class Document:
             self.ids.add(key)
             self.packages.append({
                 'SPDXID': key, 'name': dll, 'supplier': 'Organization: Microsoft Corporation',
-                'downloadLocation': 'NOASSERTION', 'filesAnalyzed': False, 'primaryPackagePurpose': 'OPERATING-SYSTEM',
+                'downloadLocation': 'NOASSERTION', 'filesAnalyzed': False, 'primaryPackagePurpose': 'OPERATING_SYSTEM',
                 'licenseConcluded': 'NOASSERTION', 'licenseDeclared': 'NOASSERTION', 'copyrightText': 'NOASSERTION',
                 'summary': "A library of Windows itself, which Talvane.exe imports",
                 'externalRefs': [{'referenceCategory': 'PACKAGE-MANAGER', 'referenceType': 'purl',
