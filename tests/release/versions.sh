@@ -22,8 +22,11 @@ heading=$(grep -m1 '^## ' "$source/NEWS.md")
 [ "${BASH_REMATCH[1]}" = "$version" ] || fail "NEWS.md's first section is ${BASH_REMATCH[1]}, the project $version"
 date=${BASH_REMATCH[2]}
 
+# A build made for a release of uncommitted changes says so in its version.
+labelled=$version
+[[ $(sed -n 's/^TALVANE_SOURCE_COMMIT:STRING=//p' "$build/CMakeCache.txt") != *-dirty ]] || labelled+="~dirty"
 changelog=$(head -n 1 "$build/packaging/changelog")
-[ "$changelog" = "talvane ($version) unstable; urgency=medium" ] || fail "the Debian changelog: $changelog"
+[ "$changelog" = "talvane ($labelled) unstable; urgency=medium" ] || fail "the Debian changelog: $changelog"
 grep -q "^ -- .*  $(LC_ALL=C date -u -d "$date" '+%a, %d %b %Y') " "$build/packaging/changelog" ||
     fail "the Debian changelog's date is not NEWS.md's $date"
 metainfo=$(ls "$build"/packaging/*.metainfo.xml)
@@ -33,7 +36,9 @@ checked="the Debian changelog, AppStream, the manual page"
 if [ -n "$windows" ] && [ -f "$windows/win32/Talvane.rc" ]; then
     IFS=. read -r major minor patch tweak <<<"$version"
     grep -q "^FILEVERSION $major,$minor,$patch,$tweak$" "$windows/win32/Talvane.rc" || fail "Talvane.rc's FILEVERSION"
-    grep -q "VALUE \"ProductVersion\", \"$version\"" "$windows/win32/Talvane.rc" || fail "Talvane.rc's ProductVersion"
+    product=$version
+    [[ $(sed -n 's/^TALVANE_SOURCE_COMMIT:STRING=//p' "$windows/CMakeCache.txt") != *-dirty ]] || product+="~dirty"
+    grep -q "VALUE \"ProductVersion\", \"$product\"" "$windows/win32/Talvane.rc" || fail "Talvane.rc's ProductVersion"
     grep -q "^    !define VERSION \"$version\"$" "$windows/packaging/windows/talvane-defines.nsh" || fail "the installer's VERSION"
     checked+=", the Windows version record and installer"
 fi

@@ -8,8 +8,8 @@
 # and the placeholder maintainer, whom nobody reaches.
 
 # What --verify needs beside the build's packages: the comparison, with the
-# helper its reading of a key file takes, and the later clock.
-RELEASE_VERIFY_PACKAGES=(diffoscope pgpdump faketime git util-linux passwd)
+# helper its reading of a key file takes, the later clock, the other user.
+RELEASE_VERIFY_PACKAGES=(diffoscope pgpdump datefudge git util-linux passwd)
 
 release() {
     local allow_hosts= allow_dirty= verify= settings=() arg
@@ -128,7 +128,7 @@ release_verify() {
     fi
     #                  name   folder                 umask user  host name   zone               locale      clock
     release_verify_one plain  plain/talvane          022   root  -           UTC                C.UTF-8     - "$@" &&
-    release_verify_one spaced "有 空格/path/talvane"  077   $user talvane-alt Pacific/Kiritimati zh_CN.UTF-8 +365d "$@" &&
+    release_verify_one spaced "有 空格/path/talvane"  077   $user talvane-alt Pacific/Kiritimati zh_CN.UTF-8 +1year "$@" &&
     release_verify_one group  group/talvane          002   root  -           Pacific/Pago_Pago  de_DE.UTF-8 - "$@" ||
         return 1
     local status=0 plain=$work/plain/talvane/build/release other
@@ -171,9 +171,9 @@ release_verify_one() {
                    "TZ=$zone" "LC_ALL=$locale" "CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-}"
                    "TALVANE_JOBS=${TALVANE_JOBS:-}" "TALVANE_SIGNING_KEY=${TALVANE_SIGNING_KEY:-}")
     [ "$who" != root ] || [ -z "${GNUPGHOME:-}" ] || command+=("GNUPGHOME=$GNUPGHOME")
-    # A later clock; a file's time set to "now" stays the kernel's, as
-    # libfaketime fails that call (dpkg-source makes it).
-    [ "$clock" = - ] || command+=(FAKETIME_DONT_FAKE_MONOTONIC=1 FAKE_UTIME=0 faketime -f "$clock")
+    # A later clock, by datefudge: libfaketime fails a file's time set to
+    # "now", which dpkg-source asks for.
+    [ "$clock" = - ] || command+=(datefudge "$(date -R -d "$clock")")
     command+=(bash -c 'umask "$1" && cd "$2" && shift 2 && exec ./dev release "$@"' release "$mask" "$work/$folder" "$@")
     [ "$who" = root ] || command=(runuser -u "$who" -- "${command[@]}")
     [ "$host" = - ] || command=(unshare --uts sh -c 'hostname "$0" && exec "$@"' "$host" "${command[@]}")
