@@ -1,7 +1,8 @@
 # ./dev release: every artifact of this version in build/release, built
 # from the last commit's time, so that any machine, folder, user, umask,
 # zone, locale and clock makes the same bytes. Sourced by ./dev, whose
-# install_missing, build, windows_package_build and web_site_build it uses.
+# install_missing, build, windows_package_build, web_site_build and
+# lintian_strict it uses.
 # It refuses a tree with uncommitted changes (unless --allow-dirty, which
 # the version and the notes then say), the placeholder hosts (unless
 # --allow-example-hosts, as a site published with them links to nowhere)
@@ -41,7 +42,7 @@ release() {
     mkdir -p "$out"
     # The Debian package.
     build default
-    cpack --config build/default/CPackConfig.cmake -B build/package >/dev/null
+    package_debian
     cp build/package/talvane_*.deb "$out/"
     # The Windows zip and setup, signed where a certificate is given.
     windows_package_build "${settings[@]}"
@@ -138,12 +139,14 @@ release_verify() {
             "$plain" "$work/$other/build/release" || status=1
     done
     for other in plain/talvane "有 空格/path/talvane" group/talvane; do
+        lintian_strict "$work/$other"/build/release/talvane_*.deb ||
+            { echo "release --verify: lintian tags $other's package" >&2; status=1; }
         [ -f "$work/$other/build/release/SHA256SUMS.asc" ] || continue
         gpg --batch --quiet --verify "$work/$other/build/release/SHA256SUMS.asc" "$work/$other/build/release/SHA256SUMS" \
             2>/dev/null || { echo "release --verify: the signature of $other's SHA256SUMS does not verify" >&2; status=1; }
     done
     if [ $status -eq 0 ]; then
-        echo "release --verify: the three releases are byte for byte the same (signatures checked), in $((SECONDS - started)) s"
+        echo "release --verify: the three releases are byte for byte the same, lintian has no tag on their packages and their signatures verify, in $((SECONDS - started)) s"
         cat "$plain/SHA256SUMS"
     else
         echo "release --verify: the releases differ (above), after $((SECONDS - started)) s" >&2
