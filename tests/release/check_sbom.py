@@ -23,6 +23,7 @@ import re
 import subprocess
 import sys
 import tarfile
+import tempfile
 import urllib.parse
 import zipfile
 
@@ -182,12 +183,13 @@ class Listing:
 
     def exe(self, name, artifact, data):
         missing = []
-        with open('/tmp/talvane-check-sbom.exe', 'wb') as file:
-            file.write(data)
-        for dll in re.findall(r'DLL Name: (\S+)', run('x86_64-w64-mingw32-objdump', '-p', '/tmp/talvane-check-sbom.exe')):
+        with tempfile.NamedTemporaryFile(suffix='.exe') as exe:
+            exe.write(data)
+            exe.flush()
+            imported = re.findall(r'DLL Name: (\S+)', run('x86_64-w64-mingw32-objdump', '-p', exe.name))
+        for dll in imported:
             if not any(p.endswith('/' + urllib.parse.quote(dll)) for p in self.purls_of(artifact)):
                 missing.append(f'{name}: Talvane.exe imports {dll}, not named')
-        os.remove('/tmp/talvane-check-sbom.exe')
         # Every library member and start-up object the link took that is not Talvane's own.
         with open(self.link_map, encoding='utf-8', errors='replace') as file:
             text = file.read()

@@ -146,7 +146,10 @@ release_verify() {
             2>/dev/null || { echo "release --verify: the signature of $other's SHA256SUMS does not verify" >&2; status=1; }
     done
     if [ $status -eq 0 ]; then
-        echo "release --verify: the three releases are byte for byte the same, lintian has no tag on their packages and their signatures verify, in $((SECONDS - started)) s"
+        local signed=", unsigned"
+        [ ! -f "$plain/SHA256SUMS.asc" ] || signed=", their signatures verify"
+        echo "release --verify: the three releases are byte for byte the same, lintian has no tag on their packages$signed;" \
+             "$((SECONDS - started)) s"
         cat "$plain/SHA256SUMS"
     else
         echo "release --verify: the releases differ (above), after $((SECONDS - started)) s" >&2
@@ -189,6 +192,8 @@ release_verify_one() {
 
 # What --verify made: its clones, their builds and its user.
 release_verify_clean() {
+    # The agent the other user's signing started, which would keep the user.
+    [ ! -d "$1/home/.gnupg" ] || runuser -u "$2" -- env GNUPGHOME="$1/home/.gnupg" gpgconf --kill all 2>/dev/null || true
     rm -rf "$1"
     if id "$2" >/dev/null 2>&1; then userdel "$2" 2>/dev/null || true; fi
 }
