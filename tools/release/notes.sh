@@ -24,7 +24,7 @@ cat <<EOF
 ## 哪个文件适合你
 
 - \`$deb\`：Debian 12 及其衍生版，用 \`sudo apt install ./$deb\` 安装。
-- \`Talvane-${version%~dirty}-win64.zip\`：Windows 10 或 11（64 位），解压到任意文件夹，运行 \`Talvane.exe\`，无需安装。
+- \`Talvane-${version%~dirty}-win64.zip\`：64 位 Windows 7 或更新版本，解压到任意文件夹，运行 \`Talvane.exe\`，无需安装。
 - \`Talvane-${version%~dirty}-setup.exe\`：同一程序的安装程序，带开始菜单项和卸载程序。
 - \`talvane-$version-site.tar.gz\`：给网站发布者：解压得到 \`site/\`，把它放到网站上，任何浏览器都能使用（包括手机，首次访问后可离线使用）。
 - \`talvane-$version.spdx.json\`：软件物料清单（SPDX 2.3），列出每个文件包含的第三方组件及其许可证。
@@ -57,7 +57,7 @@ cat <<EOF
 ## Which file is for whom
 
 - \`$deb\`: Debian 12 and its derivatives; install it with \`sudo apt install ./$deb\`.
-- \`Talvane-${version%~dirty}-win64.zip\`: Windows 10 or 11 (64-bit); unpack it into any folder and run \`Talvane.exe\`, nothing to install.
+- \`Talvane-${version%~dirty}-win64.zip\`: 64-bit Windows 7 or later; unpack it into any folder and run \`Talvane.exe\`, nothing to install.
 - \`Talvane-${version%~dirty}-setup.exe\`: the same program as an installer, with a Start-menu entry and an uninstaller.
 - \`talvane-$version-site.tar.gz\`: for whoever publishes the site: unpacked it gives \`site/\`, the folder to put on a web server; it works in any browser, phones included, and offline after one visit.
 - \`talvane-$version.spdx.json\`: the bill of materials (SPDX 2.3): what third-party parts each file carries, under which licences.
