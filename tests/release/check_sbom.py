@@ -277,9 +277,15 @@ def main():
         for field in ('licenseDeclared', 'licenseConcluded'):
             if field in element:
                 failures += licence_errors(element[field], defined)
+    file_ids = {f['SPDXID'] for f in document.get('files', [])}
+    holders = {r['spdxElementId'] for r in document.get('relationships', [])
+               if r['relationshipType'] == 'CONTAINS' and r['relatedSpdxElement'] in file_ids}
     for package in document.get('packages', []):
         if not any(r['referenceType'] == 'purl' for r in package.get('externalRefs', [])):
             failures.append(f'{package["name"]}: no purl')
+        # A package whose files are listed says so, with their verification code.
+        if (package['SPDXID'] in holders) != (package.get('filesAnalyzed', True) and 'packageVerificationCode' in package):
+            failures.append(f'{package["name"]}: filesAnalyzed and its files disagree')
     if commit not in document.get('comment', '') or not any(commit in p.get('sourceInfo', '')
                                                            for p in document['packages'] if p['SPDXID'] == 'SPDXRef-Source'):
         failures.append(f'the source commit {commit} is not named')

@@ -131,6 +131,7 @@ def upstream(version):
 class Document:
     def __init__(self):
         self.packages, self.files, self.relationships, self.ids = [], [], [], set()
+        self.file_sums = {}  # an artifact's SPDX id: the SHA-1 of each of its files
         self.distro = 'debian-' + run('sh', '-c', '. /etc/os-release && echo "$VERSION_ID"').strip()
 
     def relate(self, element, kind, other):
@@ -146,6 +147,7 @@ class Document:
                            'checksums': digests(data), 'licenseConcluded': 'NOASSERTION',
                            'copyrightText': 'NOASSERTION'})
         self.relate(owner, 'CONTAINS', file_id)
+        self.file_sums.setdefault(owner, []).append(hashlib.sha1(data).hexdigest())
         return file_id
 
     def debian(self, package, part=None):
@@ -337,6 +339,13 @@ def main():
             for pattern, package in SITE_SOURCES:
                 if re.search(pattern, file_name):
                     document.relate(file_id, 'GENERATED_FROM', document.debian(package))
+    # Each artifact's files are listed: its verification code is the SHA-1
+    # of their sorted SHA-1s, concatenated.
+    for package in document.packages:
+        if package['SPDXID'] in document.file_sums:
+            package['filesAnalyzed'] = True
+            package['packageVerificationCode'] = {'packageVerificationCodeValue': hashlib.sha1(
+                ''.join(sorted(document.file_sums[package['SPDXID']])).encode()).hexdigest()}
     artifact_sums = ''.join(p['checksums'][1]['checksumValue'] for p in document.packages if 'checksums' in p)
     spdx = {
         'spdxVersion': 'SPDX-2.3', 'dataLicense': 'CC0-1.0', 'SPDXID': 'SPDXRef-DOCUMENT',
