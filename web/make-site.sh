@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Assembles the site, the folder to publish, from the build's parts:
 #   make-site.sh SITE GENERATOR.js MODULE-DIR SOURCE-DIR
-# with TALVANE_VERSION (and TALVANE_SOURCE_COMMIT, where a release names it).
 # Every file the page loads (the module, the page's script, the styles, the
 # fonts, the pictures, the icons) goes to assets/, named by its content
 # (NAME.0123abcd.EXT): the page (GENERATOR under node, from the table),
@@ -72,7 +71,8 @@ cp /usr/share/doc/fonts-arphic-uming/copyright "$site/licenses/AR-PL-UMing.txt"
 cp /usr/share/doc/fonts-wqy-microhei/copyright "$site/licenses/WenQuanYi-Micro-Hei.txt"
 cp /usr/share/doc/emscripten/copyright "$site/licenses/emscripten.txt"
 {
-    echo "Talvane ${TALVANE_VERSION:?}${TALVANE_SOURCE_COMMIT:+, made from commit $TALVANE_SOURCE_COMMIT}"
+    # What the page's generator says the site is: its version and commit.
+    sed -n 's/^<meta name="generator" content="\([^"]*\)">$/\1/p' "$site/index.html"
     echo
     echo "Talvane.txt: Talvane itself (the MIT licence)."
     echo "AR-PL-UMing.txt, WenQuanYi-Micro-Hei.txt: the two fonts in assets/, subsets of them."
