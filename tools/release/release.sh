@@ -31,6 +31,7 @@ release() {
     local commit
     commit=$(release_commit "$allow_dirty") || return 1
     settings+=("-DTALVANE_SOURCE_COMMIT=$commit")
+    trap release_forget_commit EXIT
     export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
     cmake --preset default -DTALVANE_REPRODUCIBLE=ON "${settings[@]}" >/dev/null
     release_refuse_placeholders "$allow_hosts" build/default/CMakeCache.txt || return 1
@@ -63,6 +64,15 @@ release() {
     echo "release: $out, from commit $commit"
     cat "$out/SHA256SUMS"
     [ -z "$fingerprint" ] || echo "release: signed by the key $fingerprint (publish this fingerprint)"
+}
+
+# The build folders, which the release shares with ./dev's other commands,
+# name no commit once it ends: a later build is not a release's.
+release_forget_commit() {
+    local folder
+    for folder in build/default build/windows/talvane build/web/talvane; do
+        [ ! -f "$folder/CMakeCache.txt" ] || cmake -DTALVANE_SOURCE_COMMIT= "$folder" >/dev/null 2>&1 || true
+    done
 }
 
 # The commit the release is made from; with uncommitted changes, it is
