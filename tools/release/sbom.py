@@ -163,6 +163,9 @@ class Document:
                          package).split('\t')
             version, source, arch = fields[0], f'{fields[1]} {fields[2]}', fields[3]
             patches = None
+        if package not in DEBIAN:
+            sys.exit(f"sbom: no licence known for the Debian package {package}: read its copyright file "
+                     f"and add it to DEBIAN in {__file__}")
         licence, product = DEBIAN[package]
         name, subpath, inside = package, None, None
         if part:
