@@ -36,6 +36,12 @@ void TLongEntry::SetText(std::u16string text) {
     Show();
 }
 
+void TLongEntry::SetText(std::u16string text, TSelection selection) {
+    model_.Set(std::move(text));
+    model_.Select(selection.Anchor, selection.Caret);
+    Show();
+}
+
 // A short edit of a short text stays the control's own, with its undo; one
 // that makes the text long goes to the model, which undoes it too.
 void TLongEntry::Replace(std::size_t start, std::size_t end, std::u16string_view inserted) {
@@ -62,6 +68,34 @@ void TLongEntry::Paste(std::u16string_view clipboard) {
 bool TLongEntry::TakesDrop(std::u16string_view dropped) const {
     return modelled_ ||
            TLongText::MakesLong(control_.ControlText().size(), 0, PastedLength(dropped));
+}
+
+bool TLongEntry::Insert(std::u16string_view text) {
+    if (modelled_ && text.size() == 1) {
+        Type(text);
+        return true;
+    }
+    const TSelection selection = Selection();
+    if (!modelled_ &&
+        !TLongText::MakesLong(control_.ControlText().size(), selection.End() - selection.Start(),
+                              PastedLength(text)))
+        return false;
+    // More than a character at once is one step, whatever its length.
+    if (!control_.ReadOnly()) Replace(selection.Start(), selection.End(), text);
+    return true;
+}
+
+void TLongEntry::Edited() {
+    std::u16string shown = control_.ControlText();
+    const TSelection selection = control_.ControlSelection();
+    if (!modelled_) {
+        if (TLongText::IsLong(shown.size())) SetText(std::move(shown), selection);
+        return;
+    }
+    model_.Select(shownFrom_, shownFrom_ + shownLength_);
+    model_.Replace(shown);
+    model_.Select(shownFrom_ + selection.Anchor, shownFrom_ + selection.Caret);
+    Show();
 }
 
 void TLongEntry::Key(TEditKey key, bool shift, bool control) {
@@ -106,6 +140,7 @@ void TLongEntry::Show() {
     modelled_ = model_.Active();
     const TLongText::TPart part = model_.Part();
     shownFrom_ = part.From;
+    shownLength_ = part.Text.size();
     control_.ShowInControl(part.Text, {part.Anchor, part.Caret});
 }
 

@@ -1,10 +1,11 @@
-// What a desktop entry does around the long-text model (form/LongText.h),
-// whatever its toolkit: whether the model or the control holds the text,
-// the part the control shows, the paste or drop that makes a text long,
-// and the keys and clipboard commands while the model edits. A front end
-// keeps only its toolkit's calls: it implements TEntryControl (the
-// control's text and selection, its own edit, the clipboard) and maps its
-// key codes and commands to TLongEntry's.
+// What an entry does around the long-text model (form/LongText.h), whatever
+// its toolkit, on the desktop and in the browser: whether the model or the
+// control holds the text, the part the control shows, the paste, drop or
+// input method's commit that makes a text long, and the keys and clipboard
+// commands while the model edits. A front end keeps only its toolkit's
+// calls: it implements TEntryControl (the control's text and selection,
+// its own edit, the clipboard) and maps its key codes and commands to
+// TLongEntry's.
 #pragma once
 
 #include "form/LongText.h"
@@ -61,6 +62,8 @@ public:
     void SelectAll();
     // A text set from outside: the cursor after it, nothing to undo.
     void SetText(std::u16string text);
+    // The same with its selection: what a page held before its program came.
+    void SetText(std::u16string text, TSelection selection);
 
     // Replaces [start, end) as a paste there does: with what comes before
     // the first line break, by the control's own edit unless the text is or
@@ -71,6 +74,17 @@ public:
     // Whether a drop goes through Replace, rather than to the control's own
     // drop (which moves a text dragged within it).
     bool TakesDrop(std::u16string_view dropped) const;
+    // Text typed, or committed by an input method, over the selection,
+    // before the control takes it: the model's while it edits, and one
+    // that makes the text long is held as a paste is (an on-screen
+    // keyboard commits a clipboard's 10 MB so). False when the control's
+    // own edit takes it.
+    bool Insert(std::u16string_view text);
+    // The control edited its text itself, as it could not be kept from
+    // doing (an input method's composition): a text it made long goes to
+    // the model, and while the model holds the text the part's edit goes
+    // into it.
+    void Edited();
 
     // While Modelled(), the control leaves these to the model: the editing
     // keys, typed text and the clipboard's commands. A read-only entry
@@ -89,7 +103,7 @@ private:
     TEntryControl& control_;
     TLongText model_; // the text while modelled_
     bool modelled_ = false;
-    std::size_t shownFrom_ = 0;
+    std::size_t shownFrom_ = 0, shownLength_ = 0;
 };
 
 } // namespace talvane

@@ -190,5 +190,128 @@ TEST(LongEntry, AClickInThePartMovesTheCursor) {
     EXPECT_EQ(entry.Model().Text()[from + 5], u'1');
 }
 
+// What a page held before its program came: the text with its selection.
+TEST(LongEntry, ATextSetWithItsSelection) {
+    TFakeControl control;
+    TLongEntry entry(control);
+    entry.SetText(u"1705", {2, 2});
+    EXPECT_FALSE(entry.Modelled());
+    EXPECT_TRUE(control.Text == u"1705");
+    EXPECT_EQ(control.Selected, (TSelection{2, 2}));
+
+    entry.SetText(std::u16string(100'000, u'7'), {99'000, 10});
+    EXPECT_TRUE(entry.Modelled());
+    EXPECT_EQ(entry.Selection(), (TSelection{99'000, 10}));
+    EXPECT_EQ(control.Selected.Caret + entry.ShownFrom(), 10u);
+}
+
+// Typed or committed text: the control's own unless the model edits the
+// text or it makes the text long, which it then is as a paste.
+struct TInsertCase {
+    const char* Name;
+    std::u16string Before;
+    TSelection Selected;
+    std::u16string Inserted;
+    bool Taken, Modelled;
+    std::size_t Length; // of the whole text after, where taken
+};
+
+void PrintTo(const TInsertCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class LongEntryInserts : public testing::TestWithParam<TInsertCase> {};
+
+TEST_P(LongEntryInserts, AreTheControlsUnlessLong) {
+    const TInsertCase& c = GetParam();
+    TFakeControl control;
+    control.Text = c.Before;
+    control.Selected = c.Selected;
+    TLongEntry entry(control);
+    EXPECT_EQ(entry.Insert(c.Inserted), c.Taken);
+    EXPECT_EQ(entry.Modelled(), c.Modelled);
+    EXPECT_EQ(control.OwnEdits, 0);
+    if (!c.Taken) {
+        EXPECT_TRUE(control.Text == c.Before) << "the control inserts it itself";
+    }
+    if (c.Modelled) {
+        EXPECT_EQ(entry.Model().Text().size(), c.Length);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LongEntryInserts,
+    testing::Values(
+        TInsertCase{"a typed character", u"17", {2, 2}, u"5", false, false, 3},
+        TInsertCase{
+            "a commit up to the limit", kAtTheLimit, {0, 0}, u"1", false, false, kLongEntry},
+        TInsertCase{"a commit past it", kAtTheLimit, {0, 0}, u"12", true, true, kLongEntry + 1},
+        TInsertCase{"a clipboard's 10 MB committed",
+                    u"",
+                    {0, 0},
+                    std::u16string(10'000'000, u'7'),
+                    true,
+                    true,
+                    10'000'000},
+        TInsertCase{"over a selection",
+                    u"175",
+                    {0, 3},
+                    std::u16string(kLongEntry + 1, u'1'),
+                    true,
+                    true,
+                    kLongEntry + 1},
+        TInsertCase{"a long second line is not kept",
+                    u"",
+                    {0, 0},
+                    u"175\n" + std::u16string(kLongEntry + 1, u'1'),
+                    false,
+                    false,
+                    3}));
+
+// While the model edits, a character is typed and a longer commit is one
+// step, undone whole.
+TEST(LongEntry, InsertsWhileModelled) {
+    TFakeControl control;
+    TLongEntry entry(control);
+    const std::u16string text(kLongEntry + 10, u'7');
+    entry.SetText(text);
+    EXPECT_TRUE(entry.Insert(u"1"));
+    EXPECT_TRUE(entry.Insert(u"75"));
+    EXPECT_TRUE(entry.Model().Text() == text + u"175");
+    entry.Key(TEditKey::Undo, false, false);
+    EXPECT_TRUE(entry.Model().Text() == text + u"1");
+    EXPECT_TRUE(control.Text == entry.Model().Part().Text);
+}
+
+// The control's own edit (a composition it could not be kept from) that
+// leaves a long text gives it to the model; into a long text, the part's
+// edit goes into the whole.
+TEST(LongEntry, TheControlsOwnEditIsTakenIn) {
+    TFakeControl control;
+    TLongEntry entry(control);
+    control.Text = u"175";
+    entry.Edited();
+    EXPECT_FALSE(entry.Modelled());
+
+    const std::u16string committed(kLongEntry + 1, u'1');
+    control.Text = committed;
+    control.Selected = {5, 5};
+    entry.Edited();
+    ASSERT_TRUE(entry.Modelled());
+    EXPECT_TRUE(entry.Model().Text() == committed);
+    EXPECT_EQ(entry.Selection(), (TSelection{5, 5}));
+    EXPECT_TRUE(control.Text == entry.Model().Part().Text);
+
+    // A composition in the part: «x» typed at the caret.
+    const std::size_t from = entry.ShownFrom(), caret = control.Selected.Caret;
+    control.Text.insert(caret, u"x");
+    control.Selected = {caret + 1, caret + 1};
+    entry.Edited();
+    EXPECT_EQ(entry.Model().Text().size(), committed.size() + 1);
+    EXPECT_EQ(entry.Model().Text()[from + caret], u'x');
+    EXPECT_EQ(entry.Selection(), (TSelection{from + caret + 1, from + caret + 1}));
+    EXPECT_TRUE(control.Text == entry.Model().Part().Text);
+}
+
 } // namespace
 } // namespace talvane
