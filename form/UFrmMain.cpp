@@ -326,6 +326,17 @@ void TForm1::Picked(TComponentId list, int index) {
     Start(Guarded(Pick(list, index)));
 }
 
+// A rebuild of the days for the year picked replaces the day the list
+// showed: each list is shown once more as the picks leave it.
+void TForm1::TakePicks(std::span<const TPick> picks) {
+    constexpr TComponentId kInOrder[] = {cmbYear, cmbMonth, cmbDay, cmbMind, cmbSex, cmbSmoke};
+    for (const TComponentId list : kInOrder)
+        for (const TPick& pick : picks)
+            if (pick.List == list) Picked(list, pick.Index);
+    for (const TComponentId list : kInOrder)
+        view_.SetItems(list, FindList(list)->Items, FindList(list)->ItemIndex);
+}
+
 // A list always has a picked item. An index it has no item at (a pick the
 // page made before the program came, into a list rebuilt since, or a
 // script's) picks none: the day list falls back to the 1st, as a rebuild
@@ -358,6 +369,21 @@ const TPickList& TForm1::List(TComponentId list) const {
     const TPickList* model = const_cast<TForm1*>(this)->FindList(list);
     if (!model) throw std::out_of_range("not a list");
     return *model;
+}
+
+TForm1::TShownResults TForm1::Results() const {
+    const auto caption = [this](TComponentId label) {
+        return captions_[static_cast<std::size_t>(label)];
+    };
+    return {caption(lblBmiMsg), caption(lblDieDate), hints_[static_cast<std::size_t>(lblDieDate)],
+            caption(lblTimeLeft)};
+}
+
+void TForm1::ShowResults(const TShownResults& results) {
+    ShowCaption(lblBmiMsg, results.BmiMessage);
+    ShowCaption(lblDieDate, results.DieDate);
+    ShowHintText(lblDieDate, results.Explanation);
+    ShowCaption(lblTimeLeft, results.TimeLeft);
 }
 
 TPicture TForm1::PictureOf(TComponentId button) const {

@@ -30,6 +30,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,16 @@ public:
     // whether or not it was already selected. A list always keeps a picked
     // item: an index with no item falls back (the day list to the 1st).
     void Picked(TComponentId list, int index);
+    // The picks the lists already show when the form comes to them (a page
+    // whose program arrives after the user picked), each taken as the
+    // user's own pick: the year's and the month's before the day's, whatever
+    // their order, so that a day the month lacks falls back to the 1st as it
+    // does when the month is picked after it.
+    struct TPick {
+        TComponentId List;
+        int Index;
+    };
+    void TakePicks(std::span<const TPick> picks);
     // A key pressed (repeats included, said as such) or released while the
     // component has the keyboard focus, a list only while it is folded.
     // True when the form took it: the front end then does nothing more with
@@ -111,6 +122,16 @@ public:
     // The text an action copies: the results in reading order, each as an
     // announcement says it, a line each.
     std::string CopiedText() const;
+
+    // What the results show, to be shown again as they were, neither
+    // calculated nor announced anew: a page that goes and comes back
+    // without its back/forward cache keeps them over its reload.
+    struct TShownResults {
+        std::string BmiMessage, DieDate, Explanation, TimeLeft;
+        friend bool operator==(const TShownResults&, const TShownResults&) = default;
+    };
+    TShownResults Results() const;
+    void ShowResults(const TShownResults& results);
 
 private:
     // The handlers, in their declaration order, and their steps: only the

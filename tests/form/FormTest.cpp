@@ -280,6 +280,88 @@ TEST_F(FormTest, OtherPicksChangeNothingElseButReachTheRequest) {
               "性别(女):95岁\n体质(正常范围):+3岁\n心态(伤感):-5岁\n抽烟(吸烟):-5岁\n合计:88岁");
 }
 
+// The lists' picks as a page shows them when its program comes: taken in
+// the form's order whatever order the user made them in, with the same
+// outcome as the same picks made once the form was there.
+struct TEarlyPicksCase {
+    const char* Name;
+    year_month_day Today;
+    std::vector<TForm1::TPick> Picks; // in the order the page gives them
+    std::string Year, Month, Day;
+};
+
+void PrintTo(const TEarlyPicksCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class EarlyPicksTest : public FormTest, public ::testing::WithParamInterface<TEarlyPicksCase> {};
+
+TEST_P(EarlyPicksTest, AreTakenAsTheUsersOwn) {
+    const TEarlyPicksCase& c = GetParam();
+    desktop.Clock = {c.Today, hours{8}};
+    Open();
+    for (const TForm1::TPick& pick : c.Picks) // the lists show them already
+        view.ShowPick(pick.List, pick.Index);
+    form.TakePicks(c.Picks);
+    EXPECT_EQ(view.List(cmbYear).Text(), c.Year);
+    EXPECT_EQ(view.List(cmbMonth).Text(), c.Month);
+    EXPECT_EQ(view.List(cmbDay).Text(), c.Day);
+    ExpectListsShowTheModel();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, EarlyPicksTest,
+    ::testing::Values(TEarlyPicksCase{"a date the month has",
+                                      2026y / January / 4,
+                                      {{cmbDay, 27}, {cmbMonth, 1}, {cmbYear, 1990 - kFirstYear}},
+                                      "1990",
+                                      "02",
+                                      "28"},
+                      // Today's month lacks the day: it still counts for the month picked.
+                      TEarlyPicksCase{"a day today's month lacks",
+                                      2026y / February / 10,
+                                      {{cmbDay, 29}, {cmbMonth, 2}, {cmbYear, 1990 - kFirstYear}},
+                                      "1990",
+                                      "03",
+                                      "30"},
+                      // As when April is picked with the 31st shown: the 1st.
+                      TEarlyPicksCase{"a day the month lacks",
+                                      2026y / January / 4,
+                                      {{cmbDay, 30}, {cmbMonth, 3}, {cmbYear, 1990 - kFirstYear}},
+                                      "1990",
+                                      "04",
+                                      "01"},
+                      TEarlyPicksCase{"the 29th of a leap February",
+                                      2026y / July / 31,
+                                      {{cmbYear, 2016 - kFirstYear}, {cmbDay, 28}, {cmbMonth, 1}},
+                                      "2016",
+                                      "02",
+                                      "29"},
+                      TEarlyPicksCase{
+                          "none: the reset's", 2026y / July / 31, {}, "2015", "07", "31"}));
+
+TEST_F(FormTest, EarlyPicksCalculateAsLivePicks) {
+    const std::vector<TForm1::TPick> picks = {{cmbSmoke, 0}, {cmbDay, 27},
+                                              {cmbMind, 2},  {cmbMonth, 1},
+                                              {cmbSex, 1},   {cmbYear, 1990 - kFirstYear}};
+    Open();
+    for (const TForm1::TPick& pick : picks)
+        view.ShowPick(pick.List, pick.Index);
+    form.TakePicks(picks);
+    Calculate("175", "70");
+    EXPECT_EQ(view.Caption(lblDieDate), "2073年02月07日 享年83岁");
+
+    TWindow live;
+    live.Open();
+    live.PickBirthDate(1990, 2, 28);
+    live.Pick(cmbSex, 1);
+    live.Pick(cmbMind, 2);
+    live.Pick(cmbSmoke, 0);
+    live.Calculate("175", "70");
+    EXPECT_EQ(view.Caption(lblDieDate), live.view.Caption(lblDieDate));
+    EXPECT_EQ(view.Hint(lblDieDate), live.view.Hint(lblDieDate));
+}
+
 // Why a birth date that does not exist needs an index outside the list.
 TEST_F(FormTest, ValidPicksNeverLeaveADayTheMonthLacks) {
     Open();
@@ -500,6 +582,37 @@ TEST_F(FormTest, APickOfNoItemFallsBackAndTheDateStaysADate) {
     Calculate("175", "70"); // born 2015-02-01
     EXPECT_TRUE(desktop.Errors.empty());
     EXPECT_EQ(view.Caption(lblDieDate), "2113年01月08日 享年98岁");
+}
+
+// Results shown again as they were on another window (a page back
+// without its back/forward cache): the same texts, the BMI message a link
+// again, nothing announced; and emptied as a reset empties them.
+TEST_F(FormTest, ResultsShownAgainAsTheyWere) {
+    TWindow before;
+    before.Open();
+    before.PickBirthDate(1990, 5, 20);
+    before.Calculate("175", "70");
+    const TForm1::TShownResults results = before.form.Results();
+    ASSERT_EQ(results.DieDate, "2088年04月25日 享年98岁");
+
+    Open();
+    form.ShowResults(results);
+    for (const TComponentId label : {lblBmiMsg, lblDieDate, lblTimeLeft}) {
+        SCOPED_TRACE(Name(label));
+        EXPECT_EQ(view.Caption(label), before.view.Caption(label));
+        EXPECT_EQ(view.Offered(label), before.view.Offered(label));
+        EXPECT_EQ(form.Reading(label).Description, before.form.Reading(label).Description);
+        EXPECT_EQ(form.Reading(label).Shown, before.form.Reading(label).Shown);
+    }
+    EXPECT_EQ(view.Hint(lblDieDate), before.view.Hint(lblDieDate));
+    EXPECT_EQ(form.Results(), results);
+    EXPECT_TRUE(view.Announced().empty());
+    EXPECT_TRUE(desktop.Errors.empty());
+
+    form.ShowResults({});
+    EXPECT_EQ(form.Results(), TForm1::TShownResults{});
+    EXPECT_FALSE(view.Offered(lblBmiMsg));
+    EXPECT_EQ(view.Hint(lblDieDate), "");
 }
 
 TEST_F(FormTest, AnAbsurdlySmallHeightOverflowsBeforeAnyResult) {
