@@ -169,4 +169,30 @@ std::size_t EntryWordEdge(std::u16string_view text, std::size_t offset, bool for
     return at;
 }
 
+std::string Utf8Of(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); i += WidthAt(text, i)) {
+        std::uint32_t c = CodeAt(text, i);
+        if (InRange(c, 0xD800, 0xDFFF)) c = 0xFFFD;
+        const auto byte = [&out](std::uint32_t bits) { out += static_cast<char>(bits); };
+        if (c < 0x80) {
+            byte(c);
+        } else if (c < 0x800) {
+            byte(0xC0 | c >> 6);
+            byte(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            byte(0xE0 | c >> 12);
+            byte(0x80 | (c >> 6 & 0x3F));
+            byte(0x80 | (c & 0x3F));
+        } else {
+            byte(0xF0 | c >> 18);
+            byte(0x80 | (c >> 12 & 0x3F));
+            byte(0x80 | (c >> 6 & 0x3F));
+            byte(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 } // namespace talvane

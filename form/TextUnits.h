@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace talvane {
@@ -42,5 +43,8 @@ std::size_t CharacterStart(std::u16string_view text, std::size_t offset);
 // offset, as a Windows entry does: to the start of the next word, or back
 // to the start of this word or the one before.
 std::size_t EntryWordEdge(std::u16string_view text, std::size_t offset, bool forward);
+
+// An entry's text as the form reads it (UTF-8), a lone surrogate as U+FFFD.
+std::string Utf8Of(std::u16string_view text);
 
 } // namespace talvane

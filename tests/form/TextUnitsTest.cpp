@@ -141,5 +141,15 @@ TEST(TextUnits, WalkingByWordsEnds) {
     EXPECT_EQ(offset, 0);
 }
 
+// One to four bytes a character, a surrogate pair as one, a half alone as U+FFFD.
+TEST(TextUnits, Utf8OfAnEntrysText) {
+    EXPECT_EQ(Utf8Of(u"175.5"), "175.5");
+    EXPECT_EQ(Utf8Of(u"\u00e9\u8eab\U0001F600"), "\xc3\xa9\xe8\xba\xab\xf0\x9f\x98\x80");
+    EXPECT_EQ(Utf8Of(std::u16string{u'1', char16_t(0xD83D), u'2'}), "1\xef\xbf\xbd"
+                                                                    "2");
+    EXPECT_EQ(Utf8Of(std::u16string{char16_t(0xDE00)}), "\xef\xbf\xbd");
+    EXPECT_EQ(Utf8Of(std::u16string(1, u'\0')), std::string(1, '\0'));
+}
+
 } // namespace
 } // namespace talvane
