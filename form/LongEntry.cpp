@@ -92,6 +92,7 @@ void TLongEntry::Edited() {
         if (TLongText::IsLong(shown.size())) SetText(std::move(shown), selection);
         return;
     }
+    if (std::u16string_view(model_.Text()).substr(shownFrom_, shownLength_) == shown) return;
     model_.Select(shownFrom_, shownFrom_ + shownLength_);
     model_.Replace(shown);
     model_.Select(shownFrom_ + selection.Anchor, shownFrom_ + selection.Caret);

@@ -302,6 +302,11 @@ TEST(LongEntry, TheControlsOwnEditIsTakenIn) {
     EXPECT_EQ(entry.Selection(), (TSelection{5, 5}));
     EXPECT_TRUE(control.Text == entry.Model().Part().Text);
 
+    // An input event that changed nothing is no step to undo.
+    entry.Edited();
+    entry.Key(TEditKey::Undo, false, false);
+    EXPECT_EQ(entry.Selection(), (TSelection{5, 5}));
+
     // A composition in the part: «x» typed at the caret.
     const std::size_t from = entry.ShownFrom(), caret = control.Selected.Caret;
     control.Text.insert(caret, u"x");
