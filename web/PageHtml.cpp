@@ -7,6 +7,7 @@
 #include "form/Entries.h"
 #include "form/Links.h"
 #include "form/Loading.h"
+#include "form/LongText.h"
 #include "form/Readers.h"
 #include "form/UFrmMain.h"
 #include "web/Page.h"
@@ -134,20 +135,38 @@ std::string CharacterReferences(std::string_view text) {
     return out;
 }
 
+// Names in the order of their enum's values: the page hands the program
+// one by its place in the list.
+template <class Key, std::size_t N>
+std::string InOrder(const std::pair<Key, std::string_view> (&names)[N]) {
+    std::string out;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (static_cast<std::size_t>(names[i].first) != i)
+            throw std::logic_error("names out of order");
+        out += (i ? " " : "") + std::string(names[i].second);
+    }
+    return out;
+}
+
 // The keys the form answers, by the names the page gives the DOM's keys
-// (Shift+Tab is BackTab, " " is Space), in TKey's order: the page hands
-// the form a key by its place in this list.
+// (Shift+Tab is BackTab, " " is Space), in TKey's order.
 std::string KeyNames() {
     const std::pair<TKey, std::string_view> names[] = {
         {TKey::Tab, "Tab"},     {TKey::BackTab, "BackTab"}, {TKey::Enter, "Enter"},
         {TKey::Space, "Space"}, {TKey::Escape, "Escape"},
     };
-    std::string out;
-    for (std::size_t i = 0; i < std::size(names); ++i) {
-        if (static_cast<std::size_t>(names[i].first) != i) throw std::logic_error("TKey order");
-        out += (i ? " " : "") + std::string(names[i].second);
-    }
-    return out;
+    return InOrder(names);
+}
+
+// The editing keys a long text's model takes, in TEditKey's order.
+std::string EditKeyNames() {
+    using enum TEditKey;
+    const std::pair<TEditKey, std::string_view> names[] = {
+        {Left, "Left"},           {Right, "Right"},   {Home, "Home"},           {End, "End"},
+        {Backspace, "Backspace"}, {Delete, "Delete"}, {SelectAll, "SelectAll"}, {Undo, "Undo"},
+        {Redo, "Redo"},
+    };
+    return InOrder(names);
 }
 
 std::string Options(const TPickList& list) {
@@ -201,9 +220,12 @@ std::string Element(const TComponent& c) {
         return "<span class=\"list\" id=\"" + std::string(c.Name) + "-field\"><select" +
                attributes + ">" + Options(Start().Lists[i]) + "</select></span>";
     case TKind::Edit:
+        // Until the page's script runs, the browser itself keeps the input
+        // from holding a long text (a paste of 10 MB would take it seconds
+        // to lay out, at every key after): it takes what fits.
         return "<input type=\"text\" inputmode=\"decimal\" autocomplete=\"off\" "
-               "spellcheck=\"false\"" +
-               attributes + ">";
+               "spellcheck=\"false\" maxlength=\"" +
+               std::to_string(kLongEntry) + "\"" + attributes + ">";
     }
     return {};
 }
@@ -251,11 +273,11 @@ void Head(std::ostream& out) {
 void PageHtml(std::ostream& out) {
     Head(out);
     const TComponent& background = Component(imgMain);
-    // The keys the form answers, the long-entry rule, the module's file.
+    // The keys the form answers, the long-entry rule and its editing keys, the module's file.
     out << "<body>\n<main id=\"" << kForm.Name << "\" class=\"form\" data-keys=\"" << KeyNames()
-        << "\" data-long-entry=\"" << kLongEntry << "\" data-shown-around=\"" << kShownAroundCursor
-        << "\" data-line-breaks=\"" << CharacterReferences(kLineBreaks) << "\" data-module=\""
-        << Published("Talvane.wasm")
+        << "\" data-edit-keys=\"" << EditKeyNames() << "\" data-long-entry=\"" << kLongEntry
+        << "\" data-shown-around=\"" << kShownAroundCursor << "\" data-line-breaks=\""
+        << CharacterReferences(kLineBreaks) << "\" data-module=\"" << Published("Talvane.wasm")
         << "\" aria-busy=\"true\">\n"
         // The window's caption, for those who cannot see it drawn.
         << "<h1 class=\"unseen\">" << Escaped(kForm.Caption) << "</h1>\n"

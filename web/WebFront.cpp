@@ -2,21 +2,28 @@
 // the page's script (globalThis.talvanePage), and the functions the page
 // calls with what the user does, both declared in WebFront.d.ts. Every
 // component is the page's element whose id is its name in the table; what
-// the window does, and what a reader is told of it, is the form's. A box is
-// a modal dialog of the page: showing it returns at once, and the form's
-// request goes on when the page reports it closed.
+// the window does, and what a reader is told of it, is the form's, and what
+// an entry does the long-text adapter's (WebEntry.h). A box is a modal
+// dialog of the page: showing it returns at once, and the form's request
+// goes on when the page reports it closed. The program comes to a page the
+// user may have used already: it starts on it as the user left it.
 #include "form/ApplicationTexts.h"
 #include "form/Boxes.h"
 #include "form/Components.h"
 #include "form/Desktop.h"
+#include "form/TextUnits.h"
 #include "form/UFrmMain.h"
 #include "form/View.h"
+#include "web/WebEntry.h"
 
+#include <array>
 #include <cstdlib>
 #include <emscripten.h>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -33,18 +40,8 @@ EM_JS(void, PageSetItems, (const char* id, const char* items, int selected), {
     const lines = UTF8ToString(items);
     globalThis.talvanePage.setItems(UTF8ToString(id), lines ? lines.split('\n') : [], selected);
 });
-EM_JS(char*, PageEntryText, (const char* id), {
-    const text = globalThis.talvanePage.entryText(UTF8ToString(id));
-    const size = lengthBytesUTF8(text) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(text, copy, size);
-    return copy;
-});
-EM_JS(void, PageClearEntry, (const char* id), {
-    globalThis.talvanePage.clearEntry(UTF8ToString(id));
-});
-EM_JS(void, PageSelectAll, (const char* id), {
-    globalThis.talvanePage.selectAll(UTF8ToString(id));
+EM_JS(int, PageListPick, (const char* id), {
+    return globalThis.talvanePage.listPick(UTF8ToString(id));
 });
 EM_JS(void, PageFocus, (const char* id), {
     globalThis.talvanePage.focus(UTF8ToString(id));
@@ -78,6 +75,12 @@ EM_JS(void, PageNow, (double* parts), {
     const now = globalThis.talvanePage.now(); // [year, month, day, milliseconds of the day]
     for (let i = 0; i < 4; ++i) HEAPF64[(parts >> 3) + i] = now[i];
 });
+EM_JS(void, PageKeepEntry, (const char* id, const char* text), {
+    globalThis.talvanePage.keepEntry(UTF8ToString(id), UTF8ToString(text));
+});
+EM_JS(void, PageKeepResults, (const char* results), {
+    globalThis.talvanePage.keepResults(UTF8ToString(results));
+});
 EM_JS(char*, PageDecimalSeparator, (), {
     const text = globalThis.talvanePage.decimalSeparator();
     const size = lengthBytesUTF8(text) + 1;
@@ -101,8 +104,32 @@ std::string CopyAndFree(char* text) {
 
 class TWebView final : public TView {
 public:
+    TWebView() {
+        for (const TComponent& c : kComponents)
+            if (c.Kind == TKind::Edit)
+                entries_[Index(c.Id)] = std::make_unique<web::TWebEntry>(c.Id);
+    }
+
     // The form whose reading of the window readers are told.
     void Attach(const TForm1& form) { form_ = &form; }
+
+    // An entry by its component, or none.
+    web::TWebEntry* Entry(TComponentId entry) { return entries_[Index(entry)].get(); }
+
+    // While the form starts on a page the user has used: the lists are
+    // shown once, as the start leaves them, and the entries keep what they
+    // hold, which the page hands over after the reset that empties them.
+    void Hold(bool held) {
+        held_ = held;
+        if (held) return;
+        for (std::size_t i = 0; i < kComponentCount; ++i)
+            if (std::optional<TPickList> list = std::exchange(heldLists_[i], std::nullopt))
+                SetItems(static_cast<TComponentId>(i), list->Items, list->ItemIndex);
+    }
+    void TakeHeldEntries() {
+        for (const std::unique_ptr<web::TWebEntry>& entry : entries_)
+            if (entry) entry->TakeHeld();
+    }
 
     void SetCaption(TComponentId label, const std::string& caption) override {
         PageSetCaption(ElementId(label), caption.c_str());
@@ -113,16 +140,22 @@ public:
     }
     // In one call, one item a line: a list's items hold no line break.
     void SetItems(TComponentId list, const std::vector<std::string>& items, int selected) override {
+        if (held_) {
+            heldLists_[Index(list)] = TPickList{items, selected};
+            return;
+        }
         std::string lines;
         for (const std::string& item : items)
             lines += (lines.empty() ? "" : "\n") + item;
         PageSetItems(ElementId(list), lines.c_str(), selected);
     }
     std::string EntryText(TComponentId entry) const override {
-        return CopyAndFree(PageEntryText(ElementId(entry)));
+        return Utf8Of(entries_[Index(entry)]->Text());
     }
-    void ClearEntry(TComponentId entry) override { PageClearEntry(ElementId(entry)); }
-    void SelectAll(TComponentId entry) override { PageSelectAll(ElementId(entry)); }
+    void ClearEntry(TComponentId entry) override {
+        if (!held_) Entry(entry)->Long().SetText({});
+    }
+    void SelectAll(TComponentId entry) override { Entry(entry)->Long().SelectAll(); }
     void Focus(TComponentId component) override { PageFocus(ElementId(component)); }
     void SetOffered(TComponentId label, bool offered) override {
         PageSetOffered(ElementId(label), offered);
@@ -146,6 +179,8 @@ public:
     }
 
 private:
+    static std::size_t Index(TComponentId id) { return static_cast<std::size_t>(id); }
+
     // Whether a reader meets the label and what describes it change with
     // its offer and its hint; the form says what they are now.
     void TellReaders(TComponentId label) {
@@ -154,6 +189,9 @@ private:
     }
 
     const TForm1* form_ = nullptr;
+    std::array<std::unique_ptr<web::TWebEntry>, kComponentCount> entries_;
+    bool held_ = false;
+    std::array<std::optional<TPickList>, kComponentCount> heldLists_;
 };
 
 class TWebDesktop final : public TDesktop {
@@ -196,8 +234,36 @@ private:
     TClosed open_;
 };
 
+// A component by its number in the table, as the page's elements carry it.
+TComponentId ComponentAt(int component) {
+    return static_cast<TComponentId>(component);
+}
+
+bool InTable(int component) {
+    return component >= 0 && component < static_cast<int>(kComponentCount);
+}
+
 struct TWindow {
     TWindow() { View.Attach(Form); }
+
+    // The form's reset fills the lists and empties the entries; then the
+    // lists take the picks they show and the entries what the page held,
+    // and only what that leaves changed reaches the page. The window was
+    // shown long before: the focus stays where the user has put it.
+    void Start(int focused) {
+        View.Hold(true);
+        Form.Created();
+        std::vector<TForm1::TPick> picks;
+        for (const TComponent& c : kComponents)
+            if (c.Kind == TKind::ComboBox) picks.push_back({c.Id, PageListPick(ElementId(c.Id))});
+        Form.TakePicks(picks);
+        View.TakeHeldEntries();
+        View.Hold(false);
+        if (InTable(focused))
+            Form.Focused(ComponentAt(focused));
+        else
+            Form.Showing();
+    }
 
     TWebView View;
     TWebDesktop Desktop;
@@ -205,6 +271,26 @@ struct TWindow {
 };
 
 std::unique_ptr<TWindow> window;
+
+// The results over a reload, one text, their parts apart by a separator
+// that none of them holds.
+constexpr char kResultsSeparator = '\x1e';
+
+std::string KeptResults(const TForm1::TShownResults& results) {
+    return results.BmiMessage + kResultsSeparator + results.DieDate + kResultsSeparator +
+           results.Explanation + kResultsSeparator + results.TimeLeft;
+}
+
+std::optional<TForm1::TShownResults> ResultsKept(std::string_view kept) {
+    std::vector<std::string> parts(1);
+    for (const char c : kept)
+        if (c == kResultsSeparator)
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    if (parts.size() != 4) return std::nullopt;
+    return TForm1::TShownResults{parts[0], parts[1], parts[2], parts[3]};
+}
 
 TMouseButton ButtonOf(int button) {
     switch (button) { // the DOM's numbering
@@ -215,13 +301,19 @@ TMouseButton ButtonOf(int button) {
     }
 }
 
-// A component by its number in the table, as the page's elements carry it.
-TComponentId ComponentAt(int component) {
-    return static_cast<TComponentId>(component);
+bool Known(int component) {
+    return window && InTable(component);
 }
 
-bool Known(int component) {
-    return window && component >= 0 && component < static_cast<int>(kComponentCount);
+web::TWebEntry* EntryAt(int component) {
+    return Known(component) ? window->View.Entry(ComponentAt(component)) : nullptr;
+}
+
+// A key of TEditKey by its number, as the page's list of them (data-edit-keys) has it.
+std::optional<TEditKey> EditKeyOf(int key) {
+    if (key < static_cast<int>(TEditKey::Left) || key > static_cast<int>(TEditKey::Redo))
+        return std::nullopt;
+    return static_cast<TEditKey>(key);
 }
 
 std::optional<TKey> KeyOf(int key) {
@@ -236,11 +328,11 @@ std::optional<TKey> KeyOf(int key) {
 // element's data-id), a mouse button by the DOM's number.
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void TalvaneStart() {
+// focused: the component the user has put the focus in, or -1.
+EMSCRIPTEN_KEEPALIVE void TalvaneStart(int focused) {
     if (window) return;
     window = std::make_unique<TWindow>();
-    window->Form.Created();
-    window->Form.Showing();
+    window->Start(focused);
 }
 
 EMSCRIPTEN_KEEPALIVE void TalvaneMouseDown(int component, int button) {
@@ -290,6 +382,52 @@ EMSCRIPTEN_KEEPALIVE void TalvaneFocused(int component) {
 
 EMSCRIPTEN_KEEPALIVE void TalvaneBoxClosed() {
     if (window) window->Desktop.Closed();
+}
+
+// An entry's editing, with the text the page hands over where there is one
+// (talvanePage.handedText); 1 where the program took it and the page leaves
+// the event to it.
+EMSCRIPTEN_KEEPALIVE void TalvaneEntryPaste(int component) {
+    if (web::TWebEntry* entry = EntryAt(component)) entry->Paste();
+}
+
+EMSCRIPTEN_KEEPALIVE int TalvaneEntryInsert(int component) {
+    web::TWebEntry* entry = EntryAt(component);
+    return entry && entry->Insert() ? 1 : 0;
+}
+
+// key: its number in the page's list of editing keys; shift and control 0 or 1.
+EMSCRIPTEN_KEEPALIVE int TalvaneEntryKey(int component, int key, int shift, int control) {
+    web::TWebEntry* entry = EntryAt(component);
+    const auto taken = EditKeyOf(key);
+    return entry && taken && entry->Key(*taken, shift != 0, control != 0) ? 1 : 0;
+}
+
+// cut: 1 for a cut; the program gives the clipboard the text (talvanePage.setClipboard).
+EMSCRIPTEN_KEEPALIVE int TalvaneEntryCopy(int component, int cut) {
+    web::TWebEntry* entry = EntryAt(component);
+    return entry && entry->Copy(cut != 0) ? 1 : 0;
+}
+
+// The input changed its text itself.
+EMSCRIPTEN_KEEPALIVE void TalvaneEntryEdited(int component) {
+    if (web::TWebEntry* entry = EntryAt(component)) entry->Edited();
+}
+
+// What the page keeps over a reload, handed to it: each entry's text and the results.
+EMSCRIPTEN_KEEPALIVE void TalvaneKeep() {
+    if (!window) return;
+    for (const TComponent& c : kComponents)
+        if (c.Kind == TKind::Edit)
+            PageKeepEntry(ElementId(c.Id), window->View.EntryText(c.Id).c_str());
+    PageKeepResults(KeptResults(window->Form.Results()).c_str());
+}
+
+// The results it kept, handed back as they were.
+EMSCRIPTEN_KEEPALIVE void TalvaneShowResults() {
+    if (!window) return;
+    if (const auto results = ResultsKept(Utf8Of(web::HandedText())))
+        window->Form.ShowResults(*results);
 }
 
 } // extern "C"

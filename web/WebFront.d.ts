@@ -1,20 +1,37 @@
 // The one declaration of the boundary between the page's script (page.js
-// and page/) and the program (WebFront.cpp, built as Talvane.js and
-// Talvane.wasm), both ways. tsc checks the page against it; contract.mjs
-// (tests/web) checks WebFront.cpp's EM_JS calls and exports, and the built
-// module, against it. A component is its element's id (its name in the
+// and page/) and the program (WebFront.cpp and WebEntry.cpp, built as
+// Talvane.js and Talvane.wasm), both ways. tsc checks the page against it;
+// contract.mjs (tests/web) checks their EM_JS calls and exports, and the
+// built module, against it. A component is its element's id (its name in the
 // table) where the program calls the page, its number in the table (the
 // element's data-id) where the page calls the program.
 
-/** What the program calls of the page, as globalThis.talvanePage: WebFront.cpp's EM_JS. */
+/** What the program calls of the page, as globalThis.talvanePage: WebFront.cpp's and WebEntry.cpp's EM_JS. */
 interface TalvanePage {
     setCaption(id: string, text: string): void;
     setHint(id: string, text: string): void;
     /** A list's items, replacing its own, and the one picked. */
     setItems(id: string, items: string[], selected: number): void;
-    entryText(id: string): string;
-    clearEntry(id: string): void;
-    selectAll(id: string): void;
+    /** The index a list shows picked: the user's, made before the program came or since. */
+    listPick(id: string): number;
+    /** An entry's whole text, and its selection in it, as the page held them before the program came. */
+    heldText(id: string): string;
+    heldSelection(id: string): [anchor: number, caret: number];
+    /** An entry's input, for the long-text adapter: its own text and selection, in UTF-16 code units. */
+    inputText(id: string): string;
+    inputSelection(id: string): [anchor: number, caret: number];
+    selectInInput(id: string, anchor: number, caret: number): void;
+    /** The input's own edit of [start, end). */
+    replaceInInput(id: string, start: number, end: number, text: string): void;
+    /** A text in place of the input's, or of what it shows already. */
+    showInInput(id: string, text: string, anchor: number, caret: number): void;
+    /** The text the page hands over with its call: a paste's or a drop's, an input's, the results kept. */
+    handedText(): string;
+    /** What a copy or a cut the page forwarded gives the clipboard. */
+    setClipboard(text: string): void;
+    /** What the page keeps over a reload, for _TalvaneKeep: an entry's whole text, the results as one text. */
+    keepEntry(id: string, text: string): void;
+    keepResults(results: string): void;
     focus(id: string): void;
     /** Whether a label that acts (a link, the date of death) is one now. */
     setOffered(id: string, offered: boolean): void;
@@ -39,7 +56,8 @@ interface TalvanePage {
  * page's list of keys (the main element's data-keys); a flag is 0 or 1.
  */
 interface TalvaneProgram {
-    _TalvaneStart(): void;
+    /** focused: the component the user has put the focus in, -1 for none. */
+    _TalvaneStart(focused: number): void;
     _TalvaneMouseDown(component: number, button: number): void;
     _TalvaneMouseDoubleClick(component: number, button: number): void;
     _TalvaneMouseUp(component: number, button: number, inside: number, touch: number): void;
@@ -51,6 +69,18 @@ interface TalvaneProgram {
     /** -1: the focus left every component. */
     _TalvaneFocused(component: number): void;
     _TalvaneBoxClosed(): void;
+    /** An entry's editing; a key is its place in the page's list of editing keys (data-edit-keys). 1 when
+        the program took it: the page then leaves the event to it. The text is handedText's. */
+    _TalvaneEntryPaste(component: number): void;
+    _TalvaneEntryInsert(component: number): number;
+    _TalvaneEntryKey(component: number, key: number, shift: number, control: number): number;
+    _TalvaneEntryCopy(component: number, cut: number): number;
+    /** The input changed its text itself. */
+    _TalvaneEntryEdited(component: number): void;
+    /** What the page keeps over a reload, handed to keepEntry and keepResults. */
+    _TalvaneKeep(): void;
+    /** The results kept, as handedText gives them, shown again. */
+    _TalvaneShowResults(): void;
 }
 
 declare var talvanePage: TalvanePage;

@@ -1,6 +1,6 @@
 // The boundary's checks catch a name changed on one side only: in a copy of
-// web/'s boundary (WebFront.cpp, WebFront.d.ts, tsconfig.json, the page's
-// script), each case renames one name in one file, and the check of that
+// web/'s boundary (WebFront.cpp, WebEntry.cpp, WebFront.d.ts, tsconfig.json,
+// the page's script), each case renames one name in one file, and the check of that
 // side (contract.mjs for the program, tsc for the page) must fail, naming
 // it; the copy unchanged must pass both.
 //   node boundary-renames.mjs
@@ -13,7 +13,7 @@ import {fileURLToPath} from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const web = path.join(here, '..', '..', 'web');
-const kCopied = ['WebFront.cpp', 'WebFront.d.ts', 'tsconfig.json', 'page.js', 'page'];
+const kCopied = ['WebFront.cpp', 'WebEntry.cpp', 'WebFront.d.ts', 'tsconfig.json', 'page.js', 'page'];
 
 const checks = {
     program: (dir) => spawnSync(process.execPath, [path.join(here, 'contract.mjs'), '--source', dir], {encoding: 'utf8'}),
@@ -31,6 +31,13 @@ const kCases = [
      from: 'talvanePage.announce(', to: 'talvanePage.announced(', says: 'announced'},
     {what: 'an argument of the wrong type from the program', file: 'WebFront.cpp', side: 'program',
      from: 'setOffered(UTF8ToString(id), !!offered)', to: 'setOffered(UTF8ToString(id), offered)', says: 'boolean'},
+    {what: 'a page function renamed where the entries call it', file: 'WebEntry.cpp', side: 'program',
+     from: 'talvanePage.selectInInput(', to: 'talvanePage.selectInEntry(', says: 'selectInEntry'},
+    {what: 'an entry\'s export renamed in the program', file: 'WebFront.cpp', side: 'program',
+     from: 'EMSCRIPTEN_KEEPALIVE int TalvaneEntryKey(', to: 'EMSCRIPTEN_KEEPALIVE int TalvaneEntryKeys(',
+     says: '_TalvaneEntryKeys'},
+    {what: 'an entry\'s export renamed where the page calls it', file: 'page/entry.js', side: 'page',
+     from: 'to._TalvaneEntryInsert(', to: 'to._TalvaneEntryInserted(', says: '_TalvaneEntryInserted'},
     {what: 'an export renamed where the page calls it', file: 'page/input.js', side: 'page',
      from: 'program._TalvanePress(', to: 'program._TalvanePush(', says: '_TalvanePush'},
     {what: 'a page function renamed where the page offers it', file: 'page/bridge.js', side: 'page',

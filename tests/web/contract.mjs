@@ -3,9 +3,9 @@
 // web/tsconfig.json):
 //   node contract.mjs [--source SOURCE-DIR] [SITE-DIR]
 // From the sources (SOURCE-DIR, the repository by default): every EM_JS of
-// web/WebFront.cpp type-checked against the declaration, so that it calls
-// only the page functions declared, with their types; its
-// EMSCRIPTEN_KEEPALIVE functions exactly the exports declared, with their
+// web/WebFront.cpp and web/WebEntry.cpp type-checked against the
+// declaration, so that it calls only the page functions declared, with
+// their types; their EMSCRIPTEN_KEEPALIVE functions exactly the exports declared, with their
 // types; and nothing declared that nobody calls: each page function called
 // by an EM_JS, each export named by the page's script (which names no other).
 // With SITE-DIR, the built module and page too: what the module exports and
@@ -16,6 +16,9 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import ts from 'typescript';
+
+// The C++ side of the boundary: the view and desktop, and the entries.
+const kBridgeFiles = ['WebFront.cpp', 'WebEntry.cpp'];
 
 const failures = [];
 const fail = (text) => failures.push(text);
@@ -50,28 +53,31 @@ function bridgeIn(file) {
     const lineAt = (index) => text.slice(0, index).split('\n').length;
     const calls = [...text.matchAll(/^EM_JS\(([^,]+),\s*(\w+),\s*\(([^)]*)\),\s*\{\n([\s\S]*?)^\}\);/gm)].map((m) => ({
         name: m[2], returns: scriptType(m[1].replace(/\s+/g, '')), parameters: parameters(m[3]), body: m[4],
-        bodyLine: lineAt(m.index) + 1}));
+        file, bodyLine: lineAt(m.index) + 1}));
     const exports = [...text.matchAll(/^EMSCRIPTEN_KEEPALIVE\s+(\w+)\s+(\w+)\(([^)]*)\)/gm)].map((m) => ({
         name: `_${m[2]}`,
         signature: `(${parameters(m[3]).map((p) => `${p.name}: ${p.type}`).join(', ')}): ${scriptType(m[1])}`}));
-    if (!calls.length || !exports.length) fail(`${file}: no EM_JS or no EMSCRIPTEN_KEEPALIVE found: the patterns no longer match`);
+    if (!calls.length) fail(`${file}: no EM_JS found: the pattern no longer matches`);
     return {calls, exports};
 }
 
 // The EM_JS bodies as functions of a script, with the runtime's few helpers
 // they use declared, type-checked with the declaration; each error said at
-// its line of WebFront.cpp.
-function checkCalls(calls, cppFile, declaration) {
+// its line of its C++ file.
+function checkCalls(calls, declaration) {
     const lines = ['declare function UTF8ToString(pointer: number): string;',
                    'declare function lengthBytesUTF8(text: string): number;',
                    'declare function stringToUTF8(text: string, pointer: number, size: number): void;',
+                   'declare function stringToUTF16(text: string, pointer: number, size: number): number;',
                    'declare function _malloc(size: number): number;',
-                   'declare const HEAPF64: Float64Array;'];
-    const origins = []; // a generated line's line in WebFront.cpp
+                   'declare const HEAPF64: Float64Array;',
+                   'declare const HEAP32: Int32Array;',
+                   'declare const HEAPU16: Uint16Array;'];
+    const origins = []; // a generated line's file and line
     for (const call of calls) {
         lines.push(`function ${call.name}(${call.parameters.map((p) => `${p.name}: ${p.type}`).join(', ')}): ${call.returns} {`);
         call.body.split('\n').forEach((line, i) => {
-            origins[lines.length] = call.bodyLine + i;
+            origins[lines.length] = `${call.file}:${call.bodyLine + i}`;
             lines.push(line);
         });
         lines.push('}');
@@ -89,7 +95,7 @@ function checkCalls(calls, cppFile, declaration) {
                 continue;
             }
             const line = d.file.getLineAndCharacterOfPosition(d.start ?? 0).line;
-            fail(`${cppFile}:${origins[line] ?? '?'}: ${message}`);
+            fail(`${origins[line] ?? '?'}: ${message}`);
         }
     } finally {
         fs.rmSync(dir, {recursive: true, force: true});
@@ -109,19 +115,20 @@ const exportsNamedIn = (text) => names(text, /\b(_Talvane\w+)/g);
 
 function checkSources(sourceDir) {
     const web = path.join(sourceDir, 'web');
-    const cppFile = path.join(web, 'WebFront.cpp');
     const declarationFile = path.join(web, 'WebFront.d.ts');
     const declared = declaredIn(declarationFile);
-    const {calls, exports} = bridgeIn(cppFile);
-    checkCalls(calls, cppFile, declarationFile);
-    compare('the page functions WebFront.cpp calls', declared.page,
+    const sides = kBridgeFiles.map((name) => bridgeIn(path.join(web, name)));
+    const calls = sides.flatMap((side) => side.calls), exports = sides.flatMap((side) => side.exports);
+    if (!exports.length) fail('no EMSCRIPTEN_KEEPALIVE found: the pattern no longer matches');
+    checkCalls(calls, declarationFile);
+    compare('the page functions the C++ calls', declared.page,
             pageFunctionsIn(calls.map((c) => c.body).join('\n')), {unused: 'declared but never called'});
     const exported = new Map(exports.map((e) => [e.name, e.signature]));
-    compare('the exports of WebFront.cpp', declared.program, new Set(exported.keys()),
+    compare('the exports of the C++', declared.program, new Set(exported.keys()),
             {unused: 'declared but not exported'});
     for (const [name, signature] of exported) {
         const wanted = declared.program.get(name);
-        if (wanted && wanted !== signature) fail(`${name}: WebFront.cpp has ${signature}, the declaration ${wanted}`);
+        if (wanted && wanted !== signature) fail(`${name}: the C++ has ${signature}, the declaration ${wanted}`);
     }
     const script = ['page.js', ...fs.readdirSync(path.join(web, 'page')).map((f) => path.join('page', f))]
         .filter((f) => f.endsWith('.js')).map((f) => fs.readFileSync(path.join(web, f), 'utf8')).join('\n');

@@ -1,18 +1,51 @@
 // The bridge between the page and the program (the form as WebAssembly:
 // Talvane.js, Talvane.wasm), both ways, as web/WebFront.d.ts declares it:
-// talvanePage, what the program calls (WebFront.cpp's EM_JS), and program,
-// the module's exports the page calls once it has come. It shows what it
-// is told and decides nothing; the entries and the box are their modules'.
+// talvanePage, what the program calls (WebFront.cpp's and WebEntry.cpp's
+// EM_JS), and program, the module's exports the page calls once it has
+// come. It shows what it is told and decides nothing; the entries, the box
+// and what is kept over a reload are their modules'.
 import {showBox} from './boxes.js';
-import {byId} from './elements.js';
-import {entryOf} from './entry.js';
+import {byId, form, numberOf} from './elements.js';
+import {entryOf, handOverEntries, select, selectionOf} from './entry.js';
+import {keep} from './restore.js';
 
 /** The program's exports, once its module has come; null until then. @type {TalvaneProgram | null} */
 export let program = null;
 
+// The text the page hands the program with a call, and the clipboard a
+// copy or cut being answered fills.
+let handed = '';
+/** @type {DataTransfer | null} */
+let clipboard = null;
+/** @template T @param {string} text @param {() => T} call */
+export function handing(text, call) {
+    handed = text;
+    try {
+        return call();
+    } finally {
+        handed = '';
+    }
+}
+/** @template T @param {DataTransfer} data @param {() => T} call */
+export function withClipboard(data, call) {
+    clipboard = data;
+    try {
+        return call();
+    } finally {
+        clipboard = null;
+    }
+}
+
+// The program comes to a page the user may have used already: it starts
+// on it as the user left it (it reads the lists' picks and the entries'
+// texts below), the focus where the user put it, and holds the entries'
+// texts from then on.
 /** @param {TalvaneProgram} module */
 export function attachProgram(module) {
     program = module;
+    const focused = /** @type {HTMLElement | null} */ (document.activeElement?.closest('[data-id]') ?? null);
+    module._TalvaneStart(focused && form.contains(focused) ? numberOf(focused) : -1);
+    handOverEntries();
 }
 
 // A label's hint for the keyboard or a tap, shown below it. Made with the first.
@@ -87,9 +120,27 @@ export const talvanePage = {
         // A selection made again is still news to a reader in chromium.
         if (list.selectedIndex !== selected) list.selectedIndex = selected;
     },
-    entryText(id) { return entryOf(id).text(); },
-    clearEntry(id) { entryOf(id).set(''); },
-    selectAll(id) { entryOf(id).selectAll(); },
+    // The user's pick, made before the program came or after.
+    listPick(id) { return /** @type {HTMLSelectElement} */ (byId(id)).selectedIndex; },
+    // What the page held of an entry before the program came.
+    heldText(id) { return entryOf(id).text(); },
+    heldSelection(id) { return entryOf(id).selection(); },
+    // The entries' inputs, as the program's long-text adapter reads and writes them.
+    inputText(id) { return entryOf(id).input.value; },
+    inputSelection(id) { return selectionOf(entryOf(id).input); },
+    selectInInput(id, anchor, caret) { select(entryOf(id).input, anchor, caret); },
+    replaceInInput(id, start, end, text) { entryOf(id).input.setRangeText(text, start, end, 'end'); },
+    // What the input shows already stays as it is: a composition in it, its selection.
+    showInInput(id, text, anchor, caret) {
+        const input = entryOf(id).input;
+        if (input.value !== text) input.value = text;
+        const [shownAnchor, shownCaret] = selectionOf(input);
+        if (shownAnchor !== anchor || shownCaret !== caret) select(input, anchor, caret);
+    },
+    handedText() { return handed; },
+    setClipboard(text) { clipboard?.setData('text/plain', text); },
+    keepEntry(id, text) { keep.entries[id] = text; },
+    keepResults(results) { keep.results = results; },
     focus(id) { byId(id).focus(); },
     // Each picture a button has shown keeps its own element, so that a
     // quick press never asks for a picture it then gives up; a new one

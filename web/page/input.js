@@ -1,8 +1,10 @@
 // What the user does, handed to the program as it comes: presses and
 // releases by mouse, pen or touch, the keys the form answers, where the
-// focus goes, and the lists' picks (those made before the program came are
-// kept for it). The program decides what each means; the entries' own
-// editing is entry.js's, the box's keys boxes.js's.
+// focus goes, and the lists' picks (those made before the program came it
+// reads as it comes). A press on a button before then is taken once the
+// program is there, if the user did nothing after it. The program decides
+// what each means; the entries' own editing is entry.js's, the box's keys
+// boxes.js's.
 import {program} from './bridge.js';
 import {form, numberOf} from './elements.js';
 
@@ -48,12 +50,22 @@ function released(event) {
     program._TalvaneMouseUp(numberOf(element), event.button, inside ? 1 : 0,
                             event.pointerType === 'touch' ? 1 : 0);
 }
+// A press on a button before the program came, kept for it: by a pointer
+// (a finger's or not) or, with no pointer behind it, the keyboard's or an
+// assistive technology's.
+/** @type {{component: number, pointer: boolean, touch: number} | null} */
+let pressedEarly = null;
+
 // A click with no pointer behind it (detail 0) is an assistive
 // technology's press; the keyboard's are the form's own (below). A
 // link's own opening is the program's, but before it arrives.
 let keyTaken = false;
 /** @param {MouseEvent} event */
 function clicked(event) {
+    const element = elementOf(event);
+    if (!program && element.classList.contains('button'))
+        pressedEarly = {component: numberOf(element), pointer: event.detail !== 0,
+                        touch: /** @type {PointerEvent} */ (event).pointerType === 'touch' ? 1 : 0};
     if (!program || browsers(event)) return;
     event.preventDefault();
     if (event.detail === 0 && !keyTaken) program._TalvanePress(numberOf(elementOf(event)));
@@ -84,8 +96,26 @@ function handKey(event, call) {
     setTimeout(() => { keyTaken = false; });
 }
 
-/** The picks made before the program came, in the order they were made. @type {[HTMLSelectElement, number][]} */
-export const pickedEarly = [];
+/** @param {TalvaneProgram} to */
+export function takeEarlyPress(to) {
+    const press = pressedEarly;
+    pressedEarly = null;
+    if (!press) return;
+    if (!press.pointer) return to._TalvanePress(press.component);
+    to._TalvaneMouseDown(press.component, 0);
+    to._TalvaneMouseUp(press.component, 0, 1, press.touch);
+}
+
+/** The lists given back a pick kept over a reload (restore.js). @type {Set<HTMLSelectElement>} */
+export const keptPicks = new Set();
+// Whether the user picked in a list before the page's script ran (it
+// shows another item than the page was written with), or a kept pick was
+// given back.
+/** @param {HTMLSelectElement} list */
+export function pickedEarly(list) {
+    const written = Math.max(0, [...list.options].findIndex((option) => option.defaultSelected));
+    return keptPicks.has(list) || list.selectedIndex !== written;
+}
 
 export function listenToUser() {
     for (const element of /** @type {NodeListOf<HTMLElement>} */ (document.querySelectorAll('.button, .label'))) {
@@ -111,9 +141,9 @@ export function listenToUser() {
     // A pick by the user; the program's own selections fire no change.
     for (const list of document.querySelectorAll('select[data-id]')) {
         const select = /** @type {HTMLSelectElement} */ (list);
-        select.addEventListener('change', () => {
-            if (program) program._TalvanePicked(numberOf(select), select.selectedIndex);
-            else pickedEarly.push([select, select.selectedIndex]);
-        });
+        select.addEventListener('change', () => program?._TalvanePicked(numberOf(select), select.selectedIndex));
     }
+    // What the user does after an early press is what the program takes: not the press.
+    for (const type of ['input', 'paste', 'drop', 'cut', 'change'])
+        form.addEventListener(type, () => { if (!program) pressedEarly = null; }, true);
 }

@@ -1,23 +1,27 @@
 // Loading: the page shows today's date lists at once, then loads the
-// program, which attaches to the page as the user left it (what was typed
-// and picked meanwhile stays); until then, and if it cannot come, the
-// status says so and the buttons are not offered. Once the page is whole
-// and the program there, the service worker (sw.js) caches the site.
+// program, which attaches to the page as the user left it (what was typed,
+// picked and pressed meanwhile is its); until then, and if it cannot come,
+// the status says so and the buttons are not offered. Once the page is
+// whole and the program there, the service worker (sw.js) caches the site.
 import {attachProgram, talvanePage} from './bridge.js';
-import {byId, form, numberOf} from './elements.js';
-import {entries, entryOf} from './entry.js';
-import {pickedEarly} from './input.js';
+import {byId, form} from './elements.js';
+import {pickedEarly, takeEarlyPress} from './input.js';
+import {showKeptResults} from './restore.js';
 
 // The date lists show today's month and day as soon as this runs, as
 // the program's reset will from the same clock, so that nothing moves
 // when it attaches (a reader, Orca in Firefox, follows a list whose
 // pick the program changes). The page holds January's 31 days; the days
 // this month lacks go, by the calendar of the clock the program reads.
+// A list the user picked in before this ran keeps the pick, which the
+// program takes as it comes, the day the days it may need.
 export function showToday() {
     const [year, month, day] = talvanePage.now();
     const days = new Date(year, month, 0).getDate();
+    const monthList = /** @type {HTMLSelectElement} */ (byId('cmbMonth'));
     const dayList = /** @type {HTMLSelectElement} */ (byId('cmbDay'));
-    /** @type {HTMLSelectElement} */ (byId('cmbMonth')).selectedIndex = month - 1;
+    if (pickedEarly(dayList) || pickedEarly(monthList)) return;
+    monthList.selectedIndex = month - 1;
     while (dayList.options.length > days) dayList.remove(days);
     dayList.selectedIndex = day - 1;
 }
@@ -36,19 +40,9 @@ const nextTask = () => new Promise((resolve) => setTimeout(resolve));
 /** @param {TalvaneProgram} program */
 async function attach(program) {
     await nextTask();
-    const typed = [...entries].map(([id, entry]) => [id, entry.text()]);
-    const focused = form.contains(document.activeElement) ? /** @type {HTMLElement} */ (document.activeElement) : null;
-    attachProgram(program);
-    program._TalvaneStart();
-    for (const [id, text] of typed) if (text) entryOf(id).set(text);
-    // Each list shows its pick, as a live one does, unless the program
-    // has since rebuilt it without that item (a day the month then
-    // lacks): the program's rule then picks for it.
-    for (const [list, index] of pickedEarly.splice(0)) {
-        if (index >= 0 && index < list.options.length) list.selectedIndex = index;
-        program._TalvanePicked(numberOf(list), index);
-    }
-    focused?.focus(); // the user's place, not the start's
+    attachProgram(program); // on the page as the user left it
+    showKeptResults(program);
+    takeEarlyPress(program);
     for (const button of document.querySelectorAll('.button')) button.removeAttribute('aria-disabled');
     form.removeAttribute('aria-busy');
     status.textContent = '';
