@@ -55,6 +55,23 @@ export function focusedSelection() {
     return {id: input.id, start: input.selectionStart, end: input.selectionEnd, length: input.value?.length};
 }
 
+// In the page: an entry's whole text, as the user gets it: all selected
+// (Ctrl+A) and copied, or, where the input holds the whole, its value; or
+// only its length, where ten million characters need not cross. It leaves
+// the text selected.
+export function wholeText(id, length = false) {
+    const input = document.getElementById(id);
+    input.focus();
+    input.dispatchEvent(new KeyboardEvent('keydown', {key: 'a', code: 'KeyA', ctrlKey: true, bubbles: true,
+                                                      cancelable: true}));
+    // Firefox gives the handlers a copy of the clipboard passed: the event's own is read.
+    const copy = new ClipboardEvent('copy', {clipboardData: new DataTransfer(), bubbles: true, cancelable: true});
+    input.dispatchEvent(copy);
+    const data = copy.clipboardData;
+    const text = data?.types.includes('text/plain') ? data.getData('text/plain') : input.value;
+    return length ? text.length : text;
+}
+
 // After a box refused an entry: it has the focus and its text is selected whole.
 export function expectEntrySelected(after, entry) {
     expectEqual(after.id, entry, 'focus after the box');

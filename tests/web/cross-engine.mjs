@@ -3,7 +3,8 @@
 // by nginx as it is published (nginx.mjs). Calculate, every box in order,
 // reset, the day list, the links, the whole flow by keyboard, the folded
 // page at 390 px; the update from one build to the next, online and
-// offline; a module that comes late, and one that does not come.
+// offline; a module that comes late (held by the test while the user picks,
+// types, taps and pastes or commits 10 MB), and one that does not come.
 //   node cross-engine.mjs ENGINE SITE-DIR OUT-DIR GENERATOR.js MODULE-DIR
 // GENERATOR and MODULE-DIR make the second build (web/make-site.sh).
 // Prints "ok …" per check and "FAIL: …" for each that fails (exit 1); a
@@ -15,7 +16,8 @@ import os from 'node:os';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {dateOfDeathBoxInView, expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection,
-        homePage, kBmi17570, kBoxCases, kDayCases, kLinks, kSmallPhones, quiet} from './common.mjs';
+        homePage, kBmi17570, kBoxCases, kDayCases, kLinks, kSmallPhones, quiet, wholeText} from './common.mjs';
+import {holding, kHeldPaths} from './held.mjs';
 import {serve} from './nginx.mjs';
 import {engineNames, launchEngine} from './engines.mjs';
 
@@ -238,12 +240,20 @@ async function checkPhone(engine, origin, outDir) {
     }
 }
 
-// Away to another page of the site and back: the entries hold what they
-// held, whether the browser kept the page in its back/forward cache or not.
+// Away to another page of the site and back: the entries, the picks and
+// the results as they were, whether the browser kept the page in its
+// back/forward cache or not.
+const kBackIds = ['txtHeight', 'txtWeight', 'cmbYear', 'cmbSex', 'lblDieDate'];
 async function checkBackAndForth(page, origin) {
     await reset(page);
     await fill(page, 'txtHeight', '175');
     await fill(page, 'txtWeight', '70');
+    await choose(page, 'cmbYear', '1990');
+    await choose(page, 'cmbSex', '女');
+    await click(page, '#imgBtnCalc');
+    await until(page, 'a result', () => document.getElementById('lblDieDate').textContent !== '');
+    const before = await page.evaluate((ids) => ids.map((id) => document.getElementById(id).value ??
+                                                                document.getElementById(id).textContent).join(' '), kBackIds);
     await page.evaluate(() => addEventListener('pageshow', (event) => { globalThis.cameBack = event.persisted; }));
     await page.goto(origin + '/licenses/Talvane.txt');
     await page.back();
@@ -257,10 +267,10 @@ async function checkBackAndForth(page, origin) {
     }
     expect(back, 'the page did not come back');
     await quiet(500); // WebKit empties them a moment after the page shows
-    const kept = await page.evaluate(() =>
-        ['txtHeight', 'txtWeight'].map((id) => document.getElementById(id).value).join(' '));
-    expectEqual(kept, '175 70', 'the entries after coming back');
-    return `back and forth: the entries kept (${back.cached ? 'from the back/forward cache' : 'the page loaded anew'})`;
+    const kept = await page.evaluate((ids) => ids.map((id) => document.getElementById(id).value ??
+                                                             document.getElementById(id).textContent).join(' '), kBackIds);
+    expectEqual(kept, before, 'the entries, picks and results after coming back');
+    return `back and forth: «${kept}» kept (${back.cached ? 'from the back/forward cache' : 'the page loaded anew'})`;
 }
 
 // --- Publishing: updates, a late module, a missing one ----------------------------------------
@@ -333,13 +343,30 @@ async function checkUpdate(engine, siteDir, outDir, generator, moduleDir) {
     }
 }
 
-// A module 5 s late: the page says it loads and offers no button; what the
-// user types and picks meanwhile is there when the program is.
-async function checkLateModule(engine, siteDir) {
-    const server = await serve(siteDir, {extra: 'location ~ \\.wasm$ { limit_rate 7k; }'});
+// A module held by the test until the user has typed, picked and tapped
+// 计算: the page says it loads and offers no button; what the user did
+// meanwhile is there when the program is, and the tap taken.
+async function withModuleHeld(engine, origin, use) {
+    const held = await holding(origin, {module: kHeldPaths.module});
     const page = await engine.newPage({width: 800, height: 600}, {fresh: true});
     try {
-        await page.goto(server.origin + '/');
+        await page.goto(held.origin + '/');
+        await held.asked('module');
+        await until(page, 'the page\'s script', () => document.querySelector('main.scripted') !== null);
+        return await use(page, async () => {
+            expect(!(await page.evaluate(() => document.documentElement.hasAttribute('data-ready'))),
+                   'the module came unreleased: the check proves nothing');
+            held.release('module');
+            await ready(page);
+        });
+    } finally {
+        await page.close();
+        await held.close();
+    }
+}
+
+async function checkLateModule(engine, origin) {
+    return withModuleHeld(engine, origin, async (page, release) => {
         const loading = await loadingState(page);
         expect(loading.status === '正在载入…' && loading.busy === 'true' && !loading.offered,
                `while loading: ${JSON.stringify(loading)}`);
@@ -349,30 +376,87 @@ async function checkLateModule(engine, siteDir) {
         await click(page, '#imgBtnCalc');
         expectEqual(await text(page, 'lblBmiMsg'), '', 'a result before the program came');
         expect(!(await page.evaluate(() => document.getElementById('box').open)), 'a box before the program came');
-        expect(!(await page.evaluate(() => document.documentElement.hasAttribute('data-ready'))),
-               'the module was not late: the check proves nothing');
-        await ready(page);
+        await release();
         const kept = await page.evaluate(() => ['txtHeight', 'txtWeight', 'cmbYear']
             .map((id) => document.getElementById(id).value).join(' '));
         expectEqual(kept, '175 70 1990', 'what was typed and picked before');
         const after = await loadingState(page);
         expect(after.status === '' && after.busy === null && after.offered, `once there: ${JSON.stringify(after)}`);
-        await click(page, '#imgBtnCalc');
-        await until(page, 'a BMI message', () => document.getElementById('lblBmiMsg').textContent !== '');
+        await until(page, 'the tap taken', () => document.getElementById('lblBmiMsg').textContent !== '');
         expectMatch(await text(page, 'lblDieDate'), /^\d{4}年\d{2}月\d{2}日 享年98岁$/, 'date of death');
-        return 'a late module: loading said, buttons not offered, what was typed and picked kept';
-    } finally {
-        await page.close();
-        await server.close();
-    }
+        return 'a late module: loading said, buttons not offered, what was typed and picked kept, the tap taken';
+    });
+}
+
+// The entry being typed in as the module arrives keeps its selection or caret.
+const kArrivalCases = [
+    {name: '«180» selected whole', typed: '180', anchor: 0, caret: 3, then: '175', after: '175'},
+    {name: 'the caret after «17» in «1705»', typed: '1705', anchor: 2, caret: 2, then: 'x', after: '17x05'},
+];
+const entryState = (page) => page.evaluate(() => {
+    const input = document.getElementById('txtHeight');
+    return `«${input.value}» ${input.selectionStart}–${input.selectionEnd}${document.activeElement === input ? '' : ' unfocused'}`;
+});
+
+async function checkEntryAtArrival(engine, origin, c) {
+    return withModuleHeld(engine, origin, async (page, release) => {
+        await fill(page, 'txtHeight', c.typed);
+        await page.evaluate((anchor, caret) => document.getElementById('txtHeight').setSelectionRange(anchor, caret),
+                            c.anchor, c.caret);
+        const before = await entryState(page);
+        await release();
+        expectEqual(await entryState(page), before, 'the entry as the module arrived');
+        await page.type(c.then);
+        expectEqual(await page.evaluate(() => document.getElementById('txtHeight').value), c.after, 'typed after');
+        return `the module's arrival: ${c.name}: ${before} stays, then «${c.after}»`;
+    });
+}
+
+// 10 MB committed as an on-screen keyboard's clipboard suggestion does it
+// (input events, no paste), before the module and once it is there: the
+// events as a browser gives them, the text inserted where the page leaves
+// it to the input. The input never holds it whole; the entry does.
+async function commit(page) {
+    return page.evaluate(() => {
+        const input = document.getElementById('txtHeight'), data = '7'.repeat(1e7);
+        input.focus();
+        const event = new InputEvent('beforeinput', {inputType: 'insertText', data, bubbles: true, cancelable: true});
+        if (input.dispatchEvent(event)) {
+            input.setRangeText(data, input.selectionStart, input.selectionEnd, 'end');
+            input.dispatchEvent(new InputEvent('input', {inputType: 'insertText', data, bubbles: true}));
+        }
+        return input.value.length;
+    });
+}
+
+async function checkCommitted(engine, origin) {
+    const whole = (page) => page.evaluate(wholeText, 'txtHeight', true);
+    const shown = [];
+    await withModuleHeld(engine, origin, async (page, release) => {
+        shown.push(await commit(page));
+        await release();
+        expectEqual(await whole(page), 1e7, 'committed before the module, once it came');
+        await fill(page, 'txtHeight', '');
+        shown.push(await commit(page));
+        expectEqual(await whole(page), 1e7, 'committed once it was there');
+    });
+    expect(shown.every((length) => length <= 2 * 256 + 2), `the input held ${shown.join(' and ')} characters`);
+    return `10 MB committed before the module and after: the input held ${shown.join(' and ')} characters`;
 }
 
 // --- Early picks, and the result on a phone ----------------------------------------------------
 
-// A pick in every list, the day one the month then lacks: picked before the
-// program comes, the form takes them as the user's, in order.
-const kEarlyPicks = [['cmbYear', '1990'], ['cmbMonth', '04'], ['cmbDay', '31'], ['cmbMind', '悲观'],
-                     ['cmbSex', '女'], ['cmbSmoke', '吸烟']];
+// Picks in every list before the module comes, taken as the user's own,
+// in order: the same lists and results, for each request, as when picked
+// after it came; the 31st picked before April ends as 01, as then.
+const kEarlyPicks = [
+    {picks: [['cmbYear', '1990'], ['cmbMonth', '02'], ['cmbDay', '28'], ['cmbMind', '悲观'], ['cmbSex', '女'],
+             ['cmbSmoke', '吸烟']],
+     lists: '1990 02 28 悲观 女 吸烟', dieDate: '2073年02月07日 享年83岁'},
+    {picks: [['cmbYear', '1990'], ['cmbMonth', '03'], ['cmbDay', '31'], ['cmbMonth', '04'], ['cmbMind', '悲观'],
+             ['cmbSex', '女'], ['cmbSmoke', '吸烟']],
+     lists: '1990 04 01 悲观 女 吸烟', dieDate: '2073年03月11日 享年83岁'},
+];
 
 // What the lists show, then what the requests give: the calculation, every
 // box in order, and a day its month lacks (2015-02-29).
@@ -409,35 +493,25 @@ async function outcomes(page) {
     return seen;
 }
 
-async function checkEarlyPicks(engine, siteDir) {
-    const slow = await serve(siteDir, {extra: 'location ~ \\.wasm$ { limit_rate 7k; }'});
-    const late = await engine.newPage({width: 800, height: 600}, {fresh: true});
-    let early;
-    try {
-        await late.goto(slow.origin + '/');
-        for (const [id, item] of kEarlyPicks) await choose(late, id, item);
-        expect(!(await late.evaluate(() => document.documentElement.hasAttribute('data-ready'))),
-               'the module was not late: the check proves nothing');
-        await ready(late);
-        early = await outcomes(late);
-    } finally {
-        await late.close();
-        await slow.close();
-    }
-    const server = await serve(siteDir);
+async function checkEarlyPicks(engine, origin, c) {
+    const early = await withModuleHeld(engine, origin, async (page, release) => {
+        for (const [id, item] of c.picks) await choose(page, id, item);
+        await release();
+        return outcomes(page);
+    });
     const page = await engine.newPage({width: 800, height: 600}, {fresh: true});
     try {
-        await page.goto(server.origin + '/');
+        await page.goto(origin + '/');
         await ready(page);
-        for (const [id, item] of kEarlyPicks) await choose(page, id, item);
+        for (const [id, item] of c.picks) await choose(page, id, item);
         const after = await outcomes(page);
         expectEqual(JSON.stringify(early), JSON.stringify(after), 'picked before the program came, and after');
-        expectEqual(early[0], '1990 04 01 悲观 女 吸烟', 'the lists after the early picks');
-        return `early picks: ${early[0]}; the calculation, ${kBoxCases.length} boxes and 2015-02-29 ` +
-               'as when picked after the program came';
+        expectEqual(early[0], c.lists, 'the lists after the early picks');
+        expect(early[1].endsWith(c.dieDate), `the date of death: ${early[1]}`);
+        return `early picks: ${early[0]}, «${c.dieDate}»; the calculation, ${kBoxCases.length} boxes and ` +
+               '2015-02-29 as when picked after the program came';
     } finally {
         await page.close();
-        await server.close();
     }
 }
 
@@ -571,10 +645,14 @@ async function main([engineName, siteDir, outDir, generator, moduleDir]) {
         await run('back and forth', () => checkBackAndForth(page, server.origin));
         await run('phone', () => checkPhone(engine, server.origin, outDir));
         await run('update', () => checkUpdate(engine, siteDir, outDir, generator, moduleDir));
-        await run('late module', () => checkLateModule(engine, siteDir));
+        await run('late module', () => checkLateModule(engine, server.origin));
+        for (const c of kArrivalCases)
+            await run(`the module's arrival: ${c.name}`, () => checkEntryAtArrival(engine, server.origin, c));
+        await run('10 MB committed', () => checkCommitted(engine, server.origin));
         await run('missing module', () => checkMissingModule(engine, siteDir, outDir));
         await run('missing script', () => checkMissingScript(engine, siteDir, outDir));
-        await run('early picks', () => checkEarlyPicks(engine, siteDir));
+        for (const c of kEarlyPicks)
+            await run(`early picks ${c.lists}`, () => checkEarlyPicks(engine, server.origin, c));
         // Only chromium's driver has a finger: Firefox ESR's cannot make a
         // touch headless, WebKitGTK's touch pointer arrives as a mouse.
         if (engineName === 'chromium')

@@ -11,8 +11,11 @@ import {pathToFileURL} from 'node:url';
 import lighthouse from 'lighthouse';
 import {dateOfDeathBoxInView, expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection,
         kBmi17570, kBoxCases, kSmallPhones,
-        kDayCases, kBmiInfoPage, kHomePageHost, kLinks, homePage, quiet} from './common.mjs';
+        kDayCases, kBmiInfoPage, kHomePageHost, kLinks, homePage, quiet, wholeText} from './common.mjs';
+import {checkBackWithoutCache, checkEntryAtArrival, checkHeldUse, checkLongText, kArrivalCases, kHeldUseCases,
+        kLongTextCases} from './arrival.mjs';
 import {launchChromium} from './engines.mjs';
+import {holding, kHeldPaths} from './held.mjs';
 import {readLongTextCases} from './long-text-cases.mjs';
 import {serve} from './nginx.mjs';
 
@@ -398,8 +401,7 @@ async function checkLongSelectAll(page) {
     await page.keyboard.press('KeyA');
     await page.keyboard.up('Control');
     await page.keyboard.type('175');
-    expectEqual(await page.evaluate(() => globalThis.talvanePage.entryText('txtHeight').length), 3,
-                'length of the height typed over the whole');
+    expectEqual((await page.evaluate(wholeText, 'txtHeight')).length, 3, 'length of the height typed over the whole');
     await fill(page, '#txtWeight', '70');
     await press(page, '#imgBtnCalc');
     await expectResults(page);
@@ -439,19 +441,20 @@ async function checkLongTextTable(page, c) {
         if (control) await page.keyboard.up('Control');
         if (shift) await page.keyboard.up('Shift');
     }
+    const shown = await value(page, '#txtHeight');
+    await page.evaluate(`globalThis.talvaneTestWholeText = ${wholeText}`); // ten million characters need not cross
     const result = await page.evaluate((pasted, after, clipboard) => {
         const build = (pieces, paste) => pieces.map((piece) => (piece === null ? paste : piece[0].repeat(piece[1])))
             .join('');
         const paste = build(pasted, '');
-        const text = globalThis.talvanePage.entryText('txtHeight');
         const expected = build(after, paste);
+        const text = globalThis.talvaneTestWholeText('txtHeight');
         return {length: text.length, same: text === expected,
                 long: expected.length > Number(document.getElementById('Form1').dataset.longEntry),
-                shown: document.getElementById('txtHeight').value.length,
                 copied: clipboard === null || globalThis.talvaneTestCopied === build(clipboard, paste)};
     }, c.pasted, c.after, c.clipboard);
     expect(result.same, `${c.name}: the text (${result.length} characters)`);
-    if (result.long) expect(result.shown <= 2 * 256 + 2, `${c.name}: the input holds ${result.shown} characters`);
+    if (result.long) expect(shown.length <= 2 * 256 + 2, `${c.name}: the input holds ${shown.length} characters`);
     expect(result.copied, `${c.name}: what the clipboard got`);
     return `long text: ${c.name}`;
 }
@@ -820,51 +823,51 @@ async function checkPrivacy(page, origin) {
     return `privacy: ${seen.requests.length} requests, all to the test server; no violation, error or storage`;
 }
 
-// While the program loads (the module slowed): the date lists already show
-// today's month and day, as the program's reset will; a 10 MB paste is held
-// apart as it is after the program came (the input shows only the part
-// around the cursor, so the browser lays out no 10 MB), and the program then
-// takes the whole. How long the paste's own script ran is reported.
-async function checkWhileLoading(browser, siteDir) {
-    const server = await serve(siteDir, {extra: 'location ~ \\.wasm$ { limit_rate 7k; }'});
+// While the program loads (its module held): the date lists already show
+// today's month and day, as the program's reset will; a 10 MB paste of two
+// lines keeps its first line and is held apart as it is after the program
+// came (the input shows only the part around the cursor, so the browser lays
+// out no 10 MB), and the program then takes the whole. How long the paste's
+// own script ran is reported.
+async function checkWhileLoading(browser, origin) {
+    const held = await holding(origin, {module: kHeldPaths.module});
     const context = await browser.createBrowserContext();
     try {
         const page = await context.newPage();
-        await page.goto(server.origin + '/', {waitUntil: 'domcontentloaded'});
-        {
-            const before = await page.evaluate(() => {
-                const now = new Date();
-                const two = (n) => String(n).padStart(2, '0');
-                return {today: `${two(now.getMonth() + 1)} ${two(now.getDate())}`,
-                        lists: `${document.getElementById('cmbMonth').value} ${document.getElementById('cmbDay').value}`,
-                        ready: document.documentElement.hasAttribute('data-ready')};
-            });
-            expect(!before.ready, 'the module was not late: the check proves nothing');
-            expectEqual(before.lists, before.today, 'the month and day before the program came');
-            const pasted = await page.$eval('#txtHeight', (input) => {
-                const data = new DataTransfer();
-                data.setData('text/plain', ' '.repeat(5e6) + '175' + ' '.repeat(5e6));
-                input.focus();
-                const start = performance.now();
-                input.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
-                return {ms: Math.round(performance.now() - start), shown: input.value.length,
-                        around: 2 * Number(document.getElementById('Form1').dataset.shownAround) + 2,
-                        ready: document.documentElement.hasAttribute('data-ready')};
-            });
-            expect(!pasted.ready, 'the program came before the paste: the check proves nothing');
-            expect(pasted.shown <= pasted.around, `the input holds ${pasted.shown} characters of the paste`);
-            await until(page, 'the program', () => document.documentElement.hasAttribute('data-ready'), 60000);
-            expectEqual(await page.evaluate(() => globalThis.talvanePage.entryText('txtHeight').length),
-                        10000003, 'the paste the program took');
-            await fill(page, '#txtWeight', '70');
-            await press(page, '#imgBtnCalc');
-            await expectResults(page);
-            return `while loading: today's ${before.today} shown, a 10 MB paste held apart (its script ` +
-                   `${pasted.ms} ms, ${pasted.shown} characters in the input) and calculated once the program came`;
-        }
+        const loaded = page.goto(held.origin + '/');
+        await held.asked('module');
+        await until(page, 'the page\'s script', () => document.querySelector('main.scripted') !== null);
+        const before = await page.evaluate(() => {
+            const now = new Date();
+            const two = (n) => String(n).padStart(2, '0');
+            return {today: `${two(now.getMonth() + 1)} ${two(now.getDate())}`,
+                    lists: `${document.getElementById('cmbMonth').value} ${document.getElementById('cmbDay').value}`};
+        });
+        expectEqual(before.lists, before.today, 'the month and day before the program came');
+        const pasted = await page.$eval('#txtHeight', (input) => {
+            const data = new DataTransfer();
+            data.setData('text/plain', ' '.repeat(5e6) + '175' + ' '.repeat(5e6) + '\n80');
+            input.focus();
+            const start = performance.now();
+            input.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true}));
+            return {ms: Math.round(performance.now() - start), shown: input.value.length,
+                    around: 2 * Number(document.getElementById('Form1').dataset.shownAround) + 2,
+                    held: globalThis.talvanePage.heldText('txtHeight').length};
+        });
+        expect(pasted.shown <= pasted.around, `the input holds ${pasted.shown} characters of the paste`);
+        expectEqual(pasted.held, 10000003, 'the paste\'s first line, held');
+        held.release('module');
+        await ready(page);
+        expectEqual(await page.evaluate(wholeText, 'txtHeight', true), 10000003, 'the paste the program took');
+        await fill(page, '#txtWeight', '70');
+        await press(page, '#imgBtnCalc');
+        await expectResults(page);
+        await loaded;
+        return `while loading: today's ${before.today} shown, a 10 MB paste's first line held apart (its script ` +
+               `${pasted.ms} ms, ${pasted.shown} characters in the input) and calculated once the program came`;
     } finally {
         await context.close();
-        await server.close();
+        await held.close();
     }
 }
 
@@ -965,7 +968,13 @@ async function main([siteDir, outDir]) {
         await run('Ctrl+A on a long entry', () => checkLongSelectAll(page));
         for (const c of kLongTextTable) await run(`long text: ${c.name}`, () => checkLongTextTable(page, c));
         await run('offline', () => checkOffline(page, server));
-        await run('while loading', () => checkWhileLoading(browser, siteDir));
+        await run('while loading', () => checkWhileLoading(browser, server.origin));
+        for (const c of kHeldUseCases) await run(`used before it loaded: ${c.name}`, () => checkHeldUse(browser, server.origin, c));
+        for (const c of kArrivalCases)
+            await run(`the module's arrival: ${c.name}`, () => checkEntryAtArrival(browser, server.origin, c));
+        for (const c of kLongTextCases) await run(`10 MB ${c.name}`, () => checkLongText(browser, server.origin, c));
+        await run('back without the back/forward cache',
+                  () => checkBackWithoutCache(path.join(path.resolve(outDir), 'profile-no-cache'), server.origin));
         await run('without JavaScript', () => checkNoScript(browser, server.origin, outDir));
         for (const c of kPhones) await run(c.name, () => checkPhone(browser, server.origin, outDir, c));
         for (const c of kWide) await run(c.name, () => checkWide(browser, server.origin, outDir, c));

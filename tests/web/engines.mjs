@@ -30,7 +30,8 @@ export async function launchEngine(name, {profileDir, lang = 'zh-CN'} = {}) {
 
 // --- chromium and firefox: puppeteer-core ------------------------------------------------------
 
-export function launchChromium(userDataDir, lang) {
+// more: further flags, such as one that turns a feature off.
+export function launchChromium(userDataDir, lang, more = []) {
     return puppeteer.launch({
         executablePath: '/usr/bin/chromium',
         headless: false, // '--headless' is among the flags below: exactly those, not puppeteer's variant
@@ -38,7 +39,8 @@ export function launchChromium(userDataDir, lang) {
         protocolTimeout: 60000, // a hung page fails its check, not the whole run
         args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
                '--disable-component-update', '--no-first-run', `--lang=${lang}`,
-               `--accept-lang=${lang}`], // --lang alone leaves headless navigator.language at en-US
+               `--accept-lang=${lang}`, // --lang alone leaves headless navigator.language at en-US
+               ...more],
     });
 }
 
