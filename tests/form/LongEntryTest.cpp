@@ -81,57 +81,80 @@ INSTANTIATE_TEST_SUITE_P(File, LongEntryCases, testing::ValuesIn(test::LongTextC
                          [](const auto& named) { return test::TestName(named.param); });
 
 // A paste is the control's own edit, with its undo, unless it makes the
-// text long; what it keeps (its first line) is what counts.
-struct TPasteCase {
+// text long; what it keeps (its first line) is what counts. Typed or
+// committed text is the control's to insert unless it makes the text long:
+// it is then the model's, as a paste is (an on-screen keyboard commits a
+// clipboard's 10 MB so).
+enum class TEdit { Paste, Insert };
+
+struct TEditCase {
     const char* Name;
     std::u16string Before;
     TSelection Selected;
-    std::u16string Pasted;
+    std::u16string Edited;
     bool Modelled;
     std::size_t Length; // of the whole text after
+    TEdit How = TEdit::Paste;
 };
 
-void PrintTo(const TPasteCase& c, std::ostream* out) {
-    *out << c.Name;
+void PrintTo(const TEditCase& c, std::ostream* out) {
+    *out << (c.How == TEdit::Paste ? "pasted: " : "inserted: ") << c.Name;
 }
 
-class LongEntryPastes : public testing::TestWithParam<TPasteCase> {};
+class LongEntryEdits : public testing::TestWithParam<TEditCase> {};
 
-TEST_P(LongEntryPastes, GoToTheModelWhenTheyMakeTheTextLong) {
-    const TPasteCase& c = GetParam();
+TEST_P(LongEntryEdits, GoToTheModelWhenTheyMakeTheTextLong) {
+    const TEditCase& c = GetParam();
     TFakeControl control;
     control.Text = c.Before;
     control.Selected = c.Selected;
     TLongEntry entry(control);
-    entry.Paste(c.Pasted);
+    if (c.How == TEdit::Paste) {
+        entry.Paste(c.Edited);
+        EXPECT_EQ(control.OwnEdits, c.Modelled ? 0 : 1);
+    } else {
+        EXPECT_EQ(entry.Insert(c.Edited), c.Modelled) << "taken from the control";
+        EXPECT_EQ(control.OwnEdits, 0);
+    }
     EXPECT_EQ(entry.Modelled(), c.Modelled);
-    EXPECT_EQ(control.OwnEdits, c.Modelled ? 0 : 1);
     const std::size_t whole = c.Modelled ? entry.Model().Text().size() : control.Text.size();
     EXPECT_EQ(whole, c.Length);
     EXPECT_EQ(entry.ShowsPart(), c.Modelled);
 }
 
 const std::u16string kAtTheLimit(kLongEntry - 1, u'7');
+const std::u16string kPastTheLimit(kLongEntry + 1, u'1');
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, LongEntryPastes,
+    Table, LongEntryEdits,
     testing::Values(
-        TPasteCase{"short into short", u"17", {2, 2}, u"5", false, 3},
-        TPasteCase{"to the limit", kAtTheLimit, {0, 0}, u"1", false, kLongEntry},
-        TPasteCase{"one past it", kAtTheLimit, {0, 0}, u"12", true, kLongEntry + 1},
-        TPasteCase{"over a selection, short", kAtTheLimit, {0, 10}, u"12", false, kLongEntry - 9},
-        TPasteCase{"long over all",
-                   u"175",
-                   {3, 0},
-                   std::u16string(kLongEntry + 1, u'1'),
-                   true,
-                   kLongEntry + 1},
-        TPasteCase{"a long second line is not kept",
-                   u"",
-                   {0, 0},
-                   u"175\r\n" + std::u16string(kLongEntry + 1, u'1'),
-                   false,
-                   3}));
+        TEditCase{"short into short", u"17", {2, 2}, u"5", false, 3},
+        TEditCase{"to the limit", kAtTheLimit, {0, 0}, u"1", false, kLongEntry},
+        TEditCase{"one past it", kAtTheLimit, {0, 0}, u"12", true, kLongEntry + 1},
+        TEditCase{"over a selection, short", kAtTheLimit, {0, 10}, u"12", false, kLongEntry - 9},
+        TEditCase{"long over all", u"175", {3, 0}, kPastTheLimit, true, kLongEntry + 1},
+        TEditCase{
+            "a long second line is not kept", u"", {0, 0}, u"175\r\n" + kPastTheLimit, false, 3},
+        // Not taken: the control inserts it itself (this one does not).
+        TEditCase{"a typed character", u"17", {2, 2}, u"5", false, 2, TEdit::Insert},
+        TEditCase{"to the limit", kAtTheLimit, {0, 0}, u"1", false, kLongEntry - 1, TEdit::Insert},
+        TEditCase{"one past it", kAtTheLimit, {0, 0}, u"12", true, kLongEntry + 1, TEdit::Insert},
+        TEditCase{"a clipboard's 10 MB",
+                  u"",
+                  {0, 0},
+                  std::u16string(10'000'000, u'7'),
+                  true,
+                  10'000'000,
+                  TEdit::Insert},
+        TEditCase{
+            "long over all", u"175", {0, 3}, kPastTheLimit, true, kLongEntry + 1, TEdit::Insert},
+        TEditCase{"a long second line is not kept",
+                  u"",
+                  {0, 0},
+                  u"175\n" + kPastTheLimit,
+                  false,
+                  0,
+                  TEdit::Insert}));
 
 // A text set from outside gives the entry back to the control; a drop
 // goes to the model where it makes the text long, or the model holds it.
@@ -204,69 +227,6 @@ TEST(LongEntry, ATextSetWithItsSelection) {
     EXPECT_EQ(entry.Selection(), (TSelection{99'000, 10}));
     EXPECT_EQ(control.Selected.Caret + entry.ShownFrom(), 10u);
 }
-
-// Typed or committed text: the control's own unless the model edits the
-// text or it makes the text long, which it then is as a paste.
-struct TInsertCase {
-    const char* Name;
-    std::u16string Before;
-    TSelection Selected;
-    std::u16string Inserted;
-    bool Taken, Modelled;
-    std::size_t Length; // of the whole text after, where taken
-};
-
-void PrintTo(const TInsertCase& c, std::ostream* out) {
-    *out << c.Name;
-}
-
-class LongEntryInserts : public testing::TestWithParam<TInsertCase> {};
-
-TEST_P(LongEntryInserts, AreTheControlsUnlessLong) {
-    const TInsertCase& c = GetParam();
-    TFakeControl control;
-    control.Text = c.Before;
-    control.Selected = c.Selected;
-    TLongEntry entry(control);
-    EXPECT_EQ(entry.Insert(c.Inserted), c.Taken);
-    EXPECT_EQ(entry.Modelled(), c.Modelled);
-    EXPECT_EQ(control.OwnEdits, 0);
-    if (!c.Taken) {
-        EXPECT_TRUE(control.Text == c.Before) << "the control inserts it itself";
-    }
-    if (c.Modelled) {
-        EXPECT_EQ(entry.Model().Text().size(), c.Length);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, LongEntryInserts,
-    testing::Values(
-        TInsertCase{"a typed character", u"17", {2, 2}, u"5", false, false, 3},
-        TInsertCase{
-            "a commit up to the limit", kAtTheLimit, {0, 0}, u"1", false, false, kLongEntry},
-        TInsertCase{"a commit past it", kAtTheLimit, {0, 0}, u"12", true, true, kLongEntry + 1},
-        TInsertCase{"a clipboard's 10 MB committed",
-                    u"",
-                    {0, 0},
-                    std::u16string(10'000'000, u'7'),
-                    true,
-                    true,
-                    10'000'000},
-        TInsertCase{"over a selection",
-                    u"175",
-                    {0, 3},
-                    std::u16string(kLongEntry + 1, u'1'),
-                    true,
-                    true,
-                    kLongEntry + 1},
-        TInsertCase{"a long second line is not kept",
-                    u"",
-                    {0, 0},
-                    u"175\n" + std::u16string(kLongEntry + 1, u'1'),
-                    false,
-                    false,
-                    3}));
 
 // While the model edits, a character is typed and a longer commit is one
 // step, undone whole.

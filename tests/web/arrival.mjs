@@ -7,23 +7,16 @@
 // input whole. And back from another page with no back/forward cache, the
 // form is as it was. Each check returns what it saw; e2e.mjs runs them.
 import {performance} from 'node:perf_hooks';
-import {expect, expectEqual, expectMatch, wholeText} from './common.mjs';
+import {expect, expectEqual, expectMatch, until, wholeText} from './common.mjs';
 import {launchChromium} from './engines.mjs';
 import {holding} from './held.mjs';
 
 const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const kLong = 32 * 1024; // the program's long-entry rule (form/Entries.h), which the page's data-long-entry says
 
-async function until(page, what, condition, timeout = 20000) {
-    try {
-        await page.waitForFunction(condition, {timeout});
-    } catch (error) {
-        if (error.name !== 'TimeoutError') throw error;
-        throw new Error(`${what}: not within ${timeout / 1000} s`);
-    }
-}
-const scripted = (page) => until(page, 'the page\'s script', () => document.querySelector('main.scripted') !== null);
-const ready = (page) => until(page, 'the program', () => document.documentElement.hasAttribute('data-ready'));
+const scripted = (page) => until(page, 'the page\'s script', () => document.querySelector('main.scripted') !== null,
+                                 20000);
+const ready = (page) => until(page, 'the program', () => document.documentElement.hasAttribute('data-ready'), 20000);
 const results = (page) => until(page, 'the results', () => document.getElementById('lblDieDate').textContent !== '');
 
 // A page of its own whose script and module the test holds; the user's

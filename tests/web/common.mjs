@@ -36,6 +36,16 @@ export const kLinks = [
     {id: 'lblAd2', address: homePage('/15/281.html')},
 ];
 
+// Waits for what a page (puppeteer's) should come to, and says what did not.
+export async function until(page, what, condition, timeout = 5000) {
+    try {
+        await page.waitForFunction(condition, {timeout});
+    } catch (error) {
+        if (error.name !== 'TimeoutError') throw error;
+        throw new Error(`${what}: not within ${timeout / 1000} s`);
+    }
+}
+
 export function expectEqual(actual, expected, what) {
     if (actual !== expected)
         throw new Error(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);

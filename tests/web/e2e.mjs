@@ -11,7 +11,7 @@ import {pathToFileURL} from 'node:url';
 import lighthouse from 'lighthouse';
 import {dateOfDeathBoxInView, expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection,
         kBmi17570, kBoxCases, kSmallPhones,
-        kDayCases, kBmiInfoPage, kHomePageHost, kLinks, homePage, quiet, wholeText} from './common.mjs';
+        kDayCases, kBmiInfoPage, kHomePageHost, kLinks, homePage, quiet, until, wholeText} from './common.mjs';
 import {checkBackWithoutCache, checkEntryAtArrival, checkHeldUse, checkLongText, kArrivalCases, kHeldUseCases,
         kLongTextCases} from './arrival.mjs';
 import {launchChromium} from './engines.mjs';
@@ -63,15 +63,6 @@ async function inFreshPage(browser, viewport, address, check) {
     }
 }
 
-// Waits for what the page should come to, and says what did not.
-async function until(page, what, condition, timeout = 5000) {
-    try {
-        await page.waitForFunction(condition, {timeout});
-    } catch (error) {
-        if (error.name !== 'TimeoutError') throw error;
-        throw new Error(`${what}: not within ${timeout / 1000} s`);
-    }
-}
 
 const ready = (page) => until(page, 'the page usable (html[data-ready])',
                               () => document.documentElement.hasAttribute('data-ready'), 20000);
