@@ -12,7 +12,6 @@ import {launchChromium} from './engines.mjs';
 import {holding} from './held.mjs';
 
 const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
-const kLong = 32 * 1024; // the program's long-entry rule (form/Entries.h), which the page's data-long-entry says
 
 const scripted = (page) => until(page, 'the page\'s script', () => document.querySelector('main.scripted') !== null,
                                  20000);
@@ -186,13 +185,15 @@ const shownLength = (page) => page.$eval('#txtHeight', (input) => input.value.le
 // An input method's commit of 10 MB (an on-screen keyboard's clipboard
 // suggestion: input events, no paste), or a real paste of it from the
 // clipboard (Ctrl+V), made in a phase: what the input holds then, and once
-// the program is there what the entry holds whole. How long the commit and
-// the key after it took is reported, not checked.
+// the program is there what the entry holds whole: before the script, as
+// much as the program's long-entry rule lets an input hold (the page's
+// data-long-entry). How long the commit and the key after it took is
+// reported, not checked.
 export const kLongTextCases = [
-    {name: 'committed before the script', phase: 'beforeScript', how: 'commit', whole: kLong},
-    {name: 'pasted before the script', phase: 'beforeScript', how: 'paste', whole: kLong},
-    {name: 'committed before the module', phase: 'beforeModule', how: 'commit', whole: kTenMillion},
-    {name: 'committed once loaded', phase: 'loaded', how: 'commit', whole: kTenMillion},
+    {name: 'committed before the script', phase: 'beforeScript', how: 'commit'},
+    {name: 'pasted before the script', phase: 'beforeScript', how: 'paste'},
+    {name: 'committed before the module', phase: 'beforeModule', how: 'commit'},
+    {name: 'committed once loaded', phase: 'loaded', how: 'commit'},
 ];
 
 export async function checkLongText(browser, origin, c) {
@@ -213,11 +214,13 @@ export async function checkLongText(browser, origin, c) {
         await page.keyboard.press('ArrowLeft');
         const keyTook = Math.round(performance.now() - keyStart);
         const inInput = await shownLength(page);
-        expect(inInput <= (c.phase === 'beforeScript' ? kLong : 2 * 256 + 2), `the input holds ${inInput} characters`);
+        const [long, around] = await page.$eval('main', (form) => [form.dataset.longEntry, form.dataset.shownAround]);
+        const early = c.phase === 'beforeScript', kept = early ? Number(long) : kTenMillion;
+        expect(inInput <= (early ? kept : 2 * Number(around) + 2), `the input holds ${inInput} characters`);
         if (c.phase === 'beforeScript') await phases.script();
         if (c.phase !== 'loaded') await phases.module();
         const whole = await page.evaluate(wholeText, 'txtHeight', true);
-        expectEqual(whole, c.whole, 'the entry\'s whole text once loaded');
+        expectEqual(whole, kept, 'the entry\'s whole text once loaded');
         return `10 MB ${c.name}: the input held ${inInput} characters (${took} ms, the key after ${keyTook} ms), ` +
                `the entry ${whole} once loaded`;
     });
