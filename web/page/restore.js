@@ -27,7 +27,11 @@ export function keepOverBackForward() {
         if (program) program._TalvaneKeep();
         else for (const [id, entry] of entries) keep.entries[id] = entry.text();
         const picks = Object.fromEntries(lists().map((list) => [list.id, list.selectedIndex]));
-        history.replaceState({talvane: {...keep, picks}}, '');
+        try {
+            history.replaceState({talvane: {...keep, picks}}, '');
+        } catch {
+            history.replaceState({talvane: {results: keep.results, picks}}, ''); // texts over the browser's limit (Firefox's 16 MiB)
+        }
     });
     addEventListener('pageshow', (event) => {
         if (!event.persisted) return;
