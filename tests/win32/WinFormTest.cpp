@@ -21,6 +21,12 @@ using enum TComponentId;
 using win32::TWinForm;
 using win32::Widen;
 
+// Whether the face is one of the names the table gives that kind of face.
+bool OfItsKind(const std::wstring& face, TFace kind) {
+    return std::ranges::any_of(FaceNames(kind),
+                               [&](std::string_view name) { return Widen(name) == face; });
+}
+
 RECT ClientRectOf(HWND child) {
     RECT rect;
     GetWindowRect(child, &rect);
@@ -140,24 +146,41 @@ TEST_F(WinFormTest, ListsAndEntriesSitOnTheirBoundsInTheirFont) {
         EXPECT_EQ(font.lfHeight, spec.Height);
         EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
         EXPECT_EQ(font.lfWeight, spec.Bold ? FW_BOLD : FW_NORMAL);
-        EXPECT_EQ(font.lfFaceName, Widen(DesignFaceName(spec.Face)));
+        EXPECT_TRUE(OfItsKind(font.lfFaceName, spec.Face));
     }
     EXPECT_GE(SendMessageW(Control(txtHeight), EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);
     EXPECT_TRUE(GetWindowLongPtrW(Control(txtWeight), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
 }
 
-// What GDI is asked for each font of the table: the design's face name,
-// its height, its weight, the Simplified Chinese character set.
-TEST(WinFonts, EachFontOfTheTable) {
+// Each font of the table as GDI makes it: its height, bold where the table
+// says (the links' too, in every locale), the Simplified Chinese character
+// set, and a face of its own kind, not whatever the locale maps the
+// design's name to (a Song face without a bold of its own, in en_US).
+TEST(WinFonts, EachFontOfTheTableAsGdiMakesIt) {
+    win32::TFonts fonts;
+    HDC dc = GetDC(nullptr);
     for (const TComponent& c : kComponents) {
         if (c.Kind == TKind::Image) continue;
         SCOPED_TRACE(std::string(c.Name));
-        const LOGFONTW font = win32::LogFontOf(c.Font);
-        EXPECT_EQ(font.lfHeight, c.Font.Height);
-        EXPECT_EQ(font.lfWeight, c.Font.Bold ? FW_BOLD : FW_NORMAL);
-        EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
-        EXPECT_EQ(font.lfFaceName, Widen(DesignFaceName(c.Font.Face)));
+        const LOGFONTW asked = win32::LogFontOf(c.Font);
+        EXPECT_EQ(asked.lfHeight, c.Font.Height);
+        EXPECT_EQ(asked.lfWeight, c.Font.Bold ? FW_BOLD : FW_NORMAL);
+        EXPECT_EQ(asked.lfCharSet, GB2312_CHARSET);
+        const HGDIOBJ previous = SelectObject(dc, fonts.Of(c.Font, {}));
+        wchar_t face[LF_FACESIZE] = L"";
+        GetTextFaceW(dc, LF_FACESIZE, face);
+        TEXTMETRICW made{};
+        GetTextMetricsW(dc, &made);
+        SelectObject(dc, previous);
+        EXPECT_TRUE(OfItsKind(face, c.Font.Face)) << "made of " << win32::Narrow(face);
+        EXPECT_EQ(made.tmCharSet, GB2312_CHARSET);
+        if (c.Font.Bold) {
+            EXPECT_GE(made.tmWeight, FW_BOLD);
+        } else {
+            EXPECT_LT(made.tmWeight, FW_BOLD);
+        }
     }
+    ReleaseDC(nullptr, dc);
 }
 
 // Tab is the form's; the system's own walk of the lists and entries agrees.
