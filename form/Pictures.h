@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace talvane {
 
@@ -63,5 +64,10 @@ inline constexpr int kSimpleIconUpTo = 32;
 // or clear, so that none blends into pink.
 inline constexpr TColor kIconRed{0xED1C24};
 inline constexpr TColor kIconShadow{0x820000};
+
+// The Windows installer's picture, beside its last page: the size its
+// wizard gives it at 96 pixels per inch, and its file in assets/.
+inline constexpr TSize kInstallerPictureSize{164, 314};
+inline constexpr std::string_view kInstallerPictureFile = "installer.bmp";
 
 } // namespace talvane

@@ -504,3 +504,27 @@ QImage DrawIcon(int size) {
     if (size <= talvane::kSimpleIconUpTo) return Crisp(DrawSmallIcon(size), true);
     return Crisp(DrawDesignIcon(size), false);
 }
+
+QImage DrawInstallerPicture() {
+    const talvane::TSize size = talvane::kInstallerPictureSize;
+    QImage image = Canvas(size.Width, size.Height, 1, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(image.rect(), Vertical(0, size.Height,
+                                      {{0, QColor(QRgb(talvane::kPanelRed.Rgb))},
+                                       {0.5, QColor("#A41101")},
+                                       {1, QColor("#7D0F02")}}));
+    constexpr int icon = 96;
+    const int left = (size.Width - icon) / 2;
+    p.drawImage(left, 56, DrawIcon(icon));
+    const QFont sans = RequireFont("DejaVu Sans", true);
+    const QRectF nameBox(22, 172, size.Width - 44, 26);
+    DrawText(p, QStringLiteral("Talvane"), sans, nameBox.translated(1, 1), QColor("#5A0A03"),
+             false);
+    DrawText(p, QStringLiteral("Talvane"), sans, nameBox, Qt::white, false);
+    p.fillRect(QRectF(16, 214, size.Width - 32, 2),
+               FadingAtEnds(16, size.Width - 16, QColor("#5B1400")));
+    p.fillRect(QRectF(16, 216, size.Width - 32, 1),
+               FadingAtEnds(16, size.Width - 16, QColor("#F2A2A3")));
+    return image;
+}

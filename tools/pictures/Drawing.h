@@ -16,3 +16,6 @@ QImage DrawPicture(talvane::TPicture picture, int scale);
 // 16, pixel by pixel). Below talvane::kIconSize it is crisp: each pixel is
 // one of the icon's colours or clear, its lines whole pixels wide.
 QImage DrawIcon(int size);
+// The Windows installer's picture: the red panel with the icon and the
+// product's name, at the table's size.
+QImage DrawInstallerPicture();
