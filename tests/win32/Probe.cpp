@@ -6,6 +6,13 @@
 //                             (an installer's page): each visible button's
 //                             text and each other text shown, one per line
 //                             (exit 1 when there is none)
+//   probe.exe edits CLASS     the text of each entry (EDIT) of the window of
+//                             class CLASS, one per line (exit 1 when there is
+//                             no such window)
+//   probe.exe active          the active window's class and title, and the
+//                             class of the window with the keyboard focus
+//                             and of its top-level window, as "active: …"
+//                             and "focus: …" lines
 //   probe.exe version FILE    the version record of the program FILE: its
 //                             language and code page, then each string of
 //                             it Explorer shows, as "Name: value" lines
@@ -45,9 +52,13 @@ void Print(const wchar_t* label, const std::wstring& text) {
     std::printf("%ls%s\n", label, utf8.c_str());
 }
 
+// Asked of the window itself: GetWindowText reads no control of another process.
 std::wstring TextOf(HWND window) {
-    wchar_t text[256] = L"";
-    GetWindowTextW(window, text, 256);
+    std::wstring text(static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)) + 1,
+                      L'\0');
+    const auto length = SendMessageW(window, WM_GETTEXT, static_cast<WPARAM>(text.size()),
+                                     reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
     return text;
 }
 
@@ -104,6 +115,30 @@ int Page(const wchar_t* title) {
     HWND page = WindowTitled(title);
     if (!page) return 1;
     PrintTexts(page);
+    return 0;
+}
+
+int Edits(const wchar_t* className) {
+    HWND window = FindWindowW(className, nullptr);
+    if (!window) return 1;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM) -> BOOL {
+            if (ClassOf(child) == L"Edit") Print(L"edit: ", TextOf(child));
+            return TRUE;
+        },
+        0);
+    return 0;
+}
+
+int Active() {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(0, &info) || !info.hwndActive) return 1;
+    Print(L"active: ", ClassOf(info.hwndActive) + L" " + TextOf(info.hwndActive));
+    if (info.hwndFocus)
+        Print(L"focus: ",
+              ClassOf(info.hwndFocus) + L" " + ClassOf(GetAncestor(info.hwndFocus, GA_ROOT)));
     return 0;
 }
 
@@ -195,6 +230,8 @@ int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wstring(argv[1]) == L"box") return Box(argv[2]);
     if (argc == 3 && std::wstring(argv[1]) == L"page") return Page(argv[2]);
     if (argc == 3 && std::wstring(argv[1]) == L"version") return Version(argv[2]);
+    if (argc == 3 && std::wstring(argv[1]) == L"edits") return Edits(argv[2]);
+    if (argc == 2 && std::wstring(argv[1]) == L"active") return Active();
     if (argc == 3 && std::wstring(argv[1]) == L"paste")
         return Paste(static_cast<std::size_t>(std::wcstoul(argv[2], nullptr, 10)));
     if ((argc == 3 || argc == 4) && std::wstring(argv[1]) == L"uninstall")
@@ -206,8 +243,10 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (argc == 3 && std::wstring(argv[1]) == L"open") return Open(argv[2]);
     if (argc == 4 && std::wstring(argv[1]) == L"window") return Window(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: probe.exe box TITLE | page TITLE | version FILE | paste COUNT | "
-                         "uninstall NAME [VALUE] | run COMMAND | open FILE | client | "
-                         "window CLASS TITLE\n");
+    std::fprintf(stderr,
+                 "usage: probe.exe box TITLE | page TITLE | edits CLASS | active | version FILE | "
+                 "paste COUNT | "
+                 "uninstall NAME [VALUE] | run COMMAND | open FILE | client | "
+                 "window CLASS TITLE\n");
     return 2;
 }
