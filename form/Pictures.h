@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace talvane {
 
@@ -58,5 +59,15 @@ std::string IconFile(int size);
 // size: a skull whose eyes and bones stay legible on the red.
 inline constexpr std::array kWindowsIconSizes = {16, 20, 24, 32, 40, 48, 64, kIconSize, 256};
 inline constexpr int kSimpleIconUpTo = 32;
+// The icon's colours besides white: the square's red and its shadow along
+// the bottom edge. Below kIconSize every pixel of the icon is one of them
+// or clear, so that none blends into pink.
+inline constexpr TColor kIconRed{0xED1C24};
+inline constexpr TColor kIconShadow{0x820000};
+
+// The Windows installer's picture, beside its last page: the size its
+// wizard gives it at 96 pixels per inch, and its file in assets/.
+inline constexpr TSize kInstallerPictureSize{164, 314};
+inline constexpr std::string_view kInstallerPictureFile = "installer.bmp";
 
 } // namespace talvane

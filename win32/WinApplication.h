@@ -1,15 +1,18 @@
 // The application's window, which the taskbar and Alt+Tab show for the
 // program: titled by the application title, with the program's icon, and
-// of no size, so never seen itself. It owns the main window, which then has
-// no taskbar entry of its own. Minimizing the main window minimizes this
-// one, and the system hides what it owns; restoring or activating it (the
-// taskbar, Alt+Tab) gives the main window back, or the box open over it.
-// Closing it (the taskbar's menu) closes the main window.
+// a pixel in size behind the main window, so never seen itself. It owns the
+// main window, which then has no taskbar entry of its own. The main window
+// and the boxes over it minimize, restore and activate as one, with it:
+// minimizing any of them minimizes this one and hides them all; restoring
+// or activating it (the taskbar, Alt+Tab, a second start) shows them again
+// and gives the activation to the box open over the main window, or the
+// main window. Closing it (the taskbar's menu) closes the main window.
 #pragma once
 
 #include "win32/WinWindow.h"
 
 #include <array>
+#include <vector>
 #include <windows.h>
 
 namespace talvane::win32 {
@@ -25,18 +28,34 @@ public:
     // Shown with the main window, with the show command the program was
     // started with where that is a minimize, else without activation.
     void Show(int command);
+    // Restored where minimized, and active: the main window, or the box
+    // over it, in front of the user.
+    void BringForward();
 
 private:
+    static LRESULT CALLBACK MinimizingHook(int code, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnActivate(WPARAM state);
+    void OnSize(WPARAM kind);
     void OnClose();
+    bool OneOfOurs(HWND window) const;
+    void HideBoxes();
+    void ShowBoxes();
+    void ActivateFront();
+    void Centre();
 
     HWND main_ = nullptr;
     std::array<HICON, 2> icons_{};
+    HHOOK minimizing_ = nullptr;
+    std::vector<HWND> hiddenBoxes_; // hidden with the taskbar entry, to show with it
 };
 
 // Whether the show command minimizes: the main window then shows normal,
 // and the application window takes the command.
 bool Minimizes(int command);
+
+// Where a copy runs in this session (the mutex the program holds says one
+// runs somewhere): asks its application window to come forward, and true.
+bool BringRunningCopyForward();
 
 } // namespace talvane::win32

@@ -8,6 +8,45 @@
 
 namespace talvane::win32 {
 
+namespace {
+
+// Whether GDI has a face of that name in the Simplified Chinese character set.
+bool HasChineseFace(const std::wstring& name) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = GB2312_CHARSET;
+    std::wcsncpy(wanted.lfFaceName, name.c_str(), LF_FACESIZE - 1);
+    HDC dc = GetDC(nullptr);
+    bool found = false;
+    EnumFontFamiliesExW(
+        dc, &wanted,
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
+            *reinterpret_cast<bool*>(found) = true;
+            return 0; // one is enough
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, dc);
+    return found;
+}
+
+// The first of the face's names the system has with the Chinese characters:
+// the design's own where it does ("宋体" on a Chinese Windows), else a
+// stand-in of the same kind, whatever the user's locale would map the
+// design's name to ("MS Sans Serif" has no Chinese characters anywhere, and
+// what takes its place differs by locale: a Song face without a bold of its
+// own in one, a sans-serif face in another). None: the design's, mapped by
+// the system.
+const std::wstring& FaceName(TFace face) {
+    static const auto choose = [](TFace kind) {
+        for (const std::string_view name : FaceNames(kind))
+            if (HasChineseFace(Widen(name))) return Widen(name);
+        return Widen(DesignFaceName(kind));
+    };
+    static const std::wstring song = choose(TFace::Song), sansSerif = choose(TFace::SansSerif);
+    return face == TFace::SansSerif ? sansSerif : song;
+}
+
+} // namespace
+
 LOGFONTW LogFontOf(const TFontSpec& spec, TScale scale) {
     LOGFONTW font{};
     font.lfHeight = scale(spec.Height); // negative: the character height, as Font.Height means it
@@ -17,9 +56,7 @@ LOGFONTW LogFontOf(const TFontSpec& spec, TScale scale) {
     font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     font.lfQuality = DEFAULT_QUALITY;
     font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    // The design's own names; a Chinese system maps both to its 宋体.
-    const std::wstring face = Widen(DesignFaceName(spec.Face));
-    std::wcsncpy(font.lfFaceName, face.c_str(), LF_FACESIZE - 1);
+    std::wcsncpy(font.lfFaceName, FaceName(spec.Face).c_str(), LF_FACESIZE - 1);
     return font;
 }
 

@@ -12,7 +12,9 @@
 
 namespace talvane::win32 {
 
-// The logical font asked of GDI for a spec (the system maps the face).
+// The logical font asked of GDI for a spec: of the face's names, the first
+// the system has in the Chinese character set, so that a face looks the
+// same, bold included, in every locale.
 LOGFONTW LogFontOf(const TFontSpec& spec, TScale scale = {});
 
 class TFonts {

@@ -12,9 +12,12 @@ namespace talvane::win32 {
 namespace {
 
 // The frame the form asks for: a single fixed border, the caption with the
-// system menu and close button, and the other buttons it names.
+// system menu and close button, and the other buttons it names. A pop-up,
+// as the application's window owns it: under X an owned pop-up is a dialog
+// to the window manager, which then hands the focus back to it when a box
+// over it closes, not to another program's window.
 DWORD FrameStyle() {
-    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     if (kForm.Sizeable) style |= WS_THICKFRAME;
     if (kForm.MinimizeButton) style |= WS_MINIMIZEBOX;
     if (kForm.MaximizeButton) style |= WS_MAXIMIZEBOX;

@@ -1,7 +1,21 @@
 // probe.exe: what the end-to-end check asks of wine from inside it.
 //   probe.exe box TITLE       the open message box titled TITLE: its text,
-//                             its button's text and its owner's class, one
+//                             each button's text and its owner's class, one
 //                             per line (exit 1 when there is none)
+//   probe.exe page TITLE      the open window whose title begins with TITLE
+//                             (an installer's page): each visible button's
+//                             text and each other text shown, one per line
+//                             (exit 1 when there is none)
+//   probe.exe edits CLASS     the text of each entry (EDIT) of the window of
+//                             class CLASS, one per line (exit 1 when there is
+//                             no such window)
+//   probe.exe active          the active window's class and title, and the
+//                             class of the window with the keyboard focus
+//                             and of its top-level window, as "active: …"
+//                             and "focus: …" lines
+//   probe.exe version FILE    the version record of the program FILE: its
+//                             language and code page, then each string of
+//                             it Explorer shows, as "Name: value" lines
 //   probe.exe paste COUNT     puts «175» amid COUNT spaces on the clipboard,
 //                             as a paste from a spreadsheet might bring
 //   probe.exe uninstall NAME [VALUE]
@@ -23,6 +37,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <shellapi.h>
 #include <string>
 #include <windows.h>
@@ -37,20 +52,119 @@ void Print(const wchar_t* label, const std::wstring& text) {
     std::printf("%ls%s\n", label, utf8.c_str());
 }
 
+// Asked of the window itself: GetWindowText reads no control of another process.
 std::wstring TextOf(HWND window) {
-    wchar_t text[256] = L"";
-    GetWindowTextW(window, text, 256);
+    std::wstring text(static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)) + 1,
+                      L'\0');
+    const auto length = SendMessageW(window, WM_GETTEXT, static_cast<WPARAM>(text.size()),
+                                     reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
     return text;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = L"";
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+// The window's visible buttons and other texts, in z-order, nested ones too.
+void PrintTexts(HWND window) {
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM) -> BOOL {
+            const std::wstring text = TextOf(child);
+            if (!IsWindowVisible(child) || text.empty()) return TRUE;
+            const bool button = ClassOf(child) == L"Button" &&
+                                (GetWindowLongW(child, GWL_STYLE) & 0x0F) <= BS_DEFPUSHBUTTON;
+            Print(button ? L"button: " : L"text: ", text);
+            return TRUE;
+        },
+        0);
 }
 
 int Box(const wchar_t* title) {
     HWND box = FindWindowW(L"#32770", title);
     if (!box) return 1;
-    Print(L"text: ", TextOf(GetDlgItem(box, 0xFFFF)));
-    Print(L"button: ", TextOf(GetDlgItem(box, IDOK)));
+    PrintTexts(box);
     wchar_t owner[64] = L"";
     if (HWND ownerWindow = GetWindow(box, GW_OWNER)) GetClassNameW(ownerWindow, owner, 64);
     Print(L"owner: ", owner);
+    return 0;
+}
+
+// The first visible top-level window whose title begins with TITLE (an
+// installer's caption may end in a space).
+HWND WindowTitled(const wchar_t* title) {
+    struct TSearch {
+        std::wstring Title;
+        HWND Found = nullptr;
+    } search{title};
+    EnumWindows(
+        [](HWND window, LPARAM lParam) -> BOOL {
+            auto& search = *reinterpret_cast<TSearch*>(lParam);
+            if (!IsWindowVisible(window) || TextOf(window).rfind(search.Title, 0) != 0) return TRUE;
+            search.Found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
+int Page(const wchar_t* title) {
+    HWND page = WindowTitled(title);
+    if (!page) return 1;
+    PrintTexts(page);
+    return 0;
+}
+
+int Edits(const wchar_t* className) {
+    HWND window = FindWindowW(className, nullptr);
+    if (!window) return 1;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM) -> BOOL {
+            if (ClassOf(child) == L"Edit") Print(L"edit: ", TextOf(child));
+            return TRUE;
+        },
+        0);
+    return 0;
+}
+
+int Active() {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(0, &info) || !info.hwndActive) return 1;
+    Print(L"active: ", ClassOf(info.hwndActive) + L" " + TextOf(info.hwndActive));
+    if (info.hwndFocus)
+        Print(L"focus: ",
+              ClassOf(info.hwndFocus) + L" " + ClassOf(GetAncestor(info.hwndFocus, GA_ROOT)));
+    return 0;
+}
+
+int Version(const wchar_t* file) {
+    DWORD handle = 0;
+    std::string record(GetFileVersionInfoSizeW(file, &handle), '\0');
+    if (record.empty() ||
+        !GetFileVersionInfoW(file, 0, static_cast<DWORD>(record.size()), record.data()))
+        return 1;
+    void* value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation", &value, &length) ||
+        length < 4)
+        return 1;
+    const auto* translation = static_cast<const WORD*>(value);
+    wchar_t block[16];
+    std::swprintf(block, 16, L"%04x%04x", translation[0], translation[1]);
+    Print(L"Translation: ", block);
+    for (const wchar_t* name :
+         {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName", L"LegalCopyright",
+          L"OriginalFilename", L"ProductName", L"ProductVersion"}) {
+        const std::wstring query = std::wstring(L"\\StringFileInfo\\") + block + L"\\" + name;
+        const bool found = VerQueryValueW(record.data(), query.c_str(), &value, &length) && length;
+        Print((std::wstring(name) + L": ").c_str(),
+              found ? static_cast<const wchar_t*>(value) : L"(none)");
+    }
     return 0;
 }
 
@@ -114,6 +228,10 @@ int Window(const wchar_t* className, const wchar_t* title) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wstring(argv[1]) == L"box") return Box(argv[2]);
+    if (argc == 3 && std::wstring(argv[1]) == L"page") return Page(argv[2]);
+    if (argc == 3 && std::wstring(argv[1]) == L"version") return Version(argv[2]);
+    if (argc == 3 && std::wstring(argv[1]) == L"edits") return Edits(argv[2]);
+    if (argc == 2 && std::wstring(argv[1]) == L"active") return Active();
     if (argc == 3 && std::wstring(argv[1]) == L"paste")
         return Paste(static_cast<std::size_t>(std::wcstoul(argv[2], nullptr, 10)));
     if ((argc == 3 || argc == 4) && std::wstring(argv[1]) == L"uninstall")
@@ -125,7 +243,10 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (argc == 3 && std::wstring(argv[1]) == L"open") return Open(argv[2]);
     if (argc == 4 && std::wstring(argv[1]) == L"window") return Window(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: probe.exe box TITLE | paste COUNT | uninstall NAME [VALUE] | "
-                         "run COMMAND | open FILE | client | window CLASS TITLE\n");
+    std::fprintf(stderr,
+                 "usage: probe.exe box TITLE | page TITLE | edits CLASS | active | version FILE | "
+                 "paste COUNT | "
+                 "uninstall NAME [VALUE] | run COMMAND | open FILE | client | "
+                 "window CLASS TITLE\n");
     return 2;
 }

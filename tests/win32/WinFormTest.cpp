@@ -6,7 +6,10 @@
 #include "win32/WinControls.h"
 #include "win32/WinText.h"
 
+#include <algorithm>
 #include <commctrl.h>
+#include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -17,6 +20,12 @@ using namespace talvane;
 using enum TComponentId;
 using win32::TWinForm;
 using win32::Widen;
+
+// Whether the face is one of the names the table gives that kind of face.
+bool OfItsKind(const std::wstring& face, TFace kind) {
+    return std::ranges::any_of(FaceNames(kind),
+                               [&](std::string_view name) { return Widen(name) == face; });
+}
 
 RECT ClientRectOf(HWND child) {
     RECT rect;
@@ -137,24 +146,41 @@ TEST_F(WinFormTest, ListsAndEntriesSitOnTheirBoundsInTheirFont) {
         EXPECT_EQ(font.lfHeight, spec.Height);
         EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
         EXPECT_EQ(font.lfWeight, spec.Bold ? FW_BOLD : FW_NORMAL);
-        EXPECT_EQ(font.lfFaceName, Widen(DesignFaceName(spec.Face)));
+        EXPECT_TRUE(OfItsKind(font.lfFaceName, spec.Face));
     }
     EXPECT_GE(SendMessageW(Control(txtHeight), EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);
     EXPECT_TRUE(GetWindowLongPtrW(Control(txtWeight), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
 }
 
-// What GDI is asked for each font of the table: the design's face name,
-// its height, its weight, the Simplified Chinese character set.
-TEST(WinFonts, EachFontOfTheTable) {
+// Each font of the table as GDI makes it: its height, bold where the table
+// says (the links' too, in every locale), the Simplified Chinese character
+// set, and a face of its own kind, not whatever the locale maps the
+// design's name to (a Song face without a bold of its own, in en_US).
+TEST(WinFonts, EachFontOfTheTableAsGdiMakesIt) {
+    win32::TFonts fonts;
+    HDC dc = GetDC(nullptr);
     for (const TComponent& c : kComponents) {
         if (c.Kind == TKind::Image) continue;
         SCOPED_TRACE(std::string(c.Name));
-        const LOGFONTW font = win32::LogFontOf(c.Font);
-        EXPECT_EQ(font.lfHeight, c.Font.Height);
-        EXPECT_EQ(font.lfWeight, c.Font.Bold ? FW_BOLD : FW_NORMAL);
-        EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
-        EXPECT_EQ(font.lfFaceName, Widen(DesignFaceName(c.Font.Face)));
+        const LOGFONTW asked = win32::LogFontOf(c.Font);
+        EXPECT_EQ(asked.lfHeight, c.Font.Height);
+        EXPECT_EQ(asked.lfWeight, c.Font.Bold ? FW_BOLD : FW_NORMAL);
+        EXPECT_EQ(asked.lfCharSet, GB2312_CHARSET);
+        const HGDIOBJ previous = SelectObject(dc, fonts.Of(c.Font, {}));
+        wchar_t face[LF_FACESIZE] = L"";
+        GetTextFaceW(dc, LF_FACESIZE, face);
+        TEXTMETRICW made{};
+        GetTextMetricsW(dc, &made);
+        SelectObject(dc, previous);
+        EXPECT_TRUE(OfItsKind(face, c.Font.Face)) << "made of " << win32::Narrow(face);
+        EXPECT_EQ(made.tmCharSet, GB2312_CHARSET);
+        if (c.Font.Bold) {
+            EXPECT_GE(made.tmWeight, FW_BOLD);
+        } else {
+            EXPECT_LT(made.tmWeight, FW_BOLD);
+        }
     }
+    ReleaseDC(nullptr, dc);
 }
 
 // Tab is the form's; the system's own walk of the lists and entries agrees.
@@ -286,15 +312,21 @@ TEST_F(WinFormTest, PicturesAndLabelsWhereTheTablePutsThem) {
 // At each density the window is the table scaled: the client area, each
 // list and entry, each picture and label, the fonts; and the year list
 // shows «2015» whole.
-class WinFormDpiTest : public WinFormTest, public testing::WithParamInterface<int> {};
+class WinFormDpiTest : public WinFormTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        WinFormTest::SetUp();
+        if (IsSkipped()) return;
+        const int dpi = GetParam();
+        RECT frame;
+        GetWindowRect(Window(), &frame);
+        Send(WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
+        ASSERT_EQ(Win().Scale().Dpi, dpi);
+    }
+};
 
 TEST_P(WinFormDpiTest, TheWindowIsTheTableScaled) {
-    const int dpi = GetParam();
-    const win32::TScale scale{dpi};
-    RECT frame;
-    GetWindowRect(Window(), &frame);
-    Send(WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
-    ASSERT_EQ(Win().Scale().Dpi, dpi);
+    const win32::TScale scale{GetParam()};
 
     RECT client;
     GetClientRect(Window(), &client);
@@ -336,6 +368,50 @@ TEST_P(WinFormDpiTest, TheWindowIsTheTableScaled) {
     GetTextExtentPoint32W(dc, L"2015", 4, &text);
     ReleaseDC(Control(cmbYear), dc);
     EXPECT_LE(text.cx, info.rcItem.right - info.rcItem.left);
+}
+
+// The picture buttons' margins and corners are the panel they stand on:
+// no band of another colour frames them at any density. Each edge's
+// middle, its outermost row inside against the row outside.
+TEST_P(WinFormDpiTest, TheButtonsStandOnThePanelsOwnColour) {
+    RECT client;
+    GetClientRect(Window(), &client);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom; // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(bitmap, nullptr);
+    const HGDIOBJ previous = SelectObject(dc, bitmap);
+    Win().Canvas().Paint(dc, client);
+    GdiFlush();
+    const auto pixel = [&](LONG x, LONG y) {
+        return static_cast<const std::uint32_t*>(bits)[y * client.right + x];
+    };
+    const auto apart = [](std::uint32_t a, std::uint32_t b) {
+        int most = 0;
+        for (int shift : {0, 8, 16})
+            most = std::max(most, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                           static_cast<int>((b >> shift) & 0xFF)));
+        return most;
+    };
+    for (const TComponentId button : {imgBtnCalc, imgBtnReset}) {
+        SCOPED_TRACE(std::string(Component(button).Name));
+        const RECT r = RectOf(button);
+        const LONG x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        // A JPEG's noise apart, the same colour.
+        EXPECT_LE(apart(pixel(x, r.top), pixel(x, r.top - 1)), 6) << "top";
+        EXPECT_LE(apart(pixel(x, r.bottom - 1), pixel(x, r.bottom)), 6) << "bottom";
+        EXPECT_LE(apart(pixel(r.left, y), pixel(r.left - 1, y)), 6) << "left";
+        EXPECT_LE(apart(pixel(r.right - 1, y), pixel(r.right, y)), 6) << "right";
+    }
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, WinFormDpiTest, testing::Values(96, 144, 192));

@@ -3,6 +3,8 @@
 #include "form/Components.h"
 #include "jpeg/JpegDecoder.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -139,31 +141,66 @@ TEST(WinPictures, AMissingPictureIsNamed) {
     }
 }
 
+#pragma pack(push, 2)
+struct TIconEntry {
+    BYTE Width, Height, Colours, Reserved;
+    WORD Planes, BitCount;
+    DWORD Bytes;
+    WORD Id;
+};
+#pragma pack(pop)
+
+std::span<const TIconEntry> IconEntries() {
+    HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC found = FindResourceW(module, L"IDI_ICON1", RT_GROUP_ICON);
+    if (!found) return {};
+    const auto* group = static_cast<const WORD*>(LockResource(LoadResource(module, found)));
+    if (group[1] != 1) return {}; // an icon, not a cursor
+    return {reinterpret_cast<const TIconEntry*>(group + 3), group[2]};
+}
+
 // The executable's icon holds an image drawn for every size Windows asks
 // for, so none is scaled from another (256 is stored as 0).
 TEST(WinPictures, TheIconHoldsEverySizeOfTheTable) {
-#pragma pack(push, 2)
-    struct TEntry {
-        BYTE Width, Height, Colours, Reserved;
-        WORD Planes, BitCount;
-        DWORD Bytes;
-        WORD Id;
-    };
-#pragma pack(pop)
-    HMODULE module = GetModuleHandleW(nullptr);
-    HRSRC found = FindResourceW(module, L"IDI_ICON1", RT_GROUP_ICON);
-    ASSERT_NE(found, nullptr);
-    const auto* group = static_cast<const WORD*>(LockResource(LoadResource(module, found)));
-    ASSERT_EQ(group[1], 1); // an icon, not a cursor
-    const auto* entries = reinterpret_cast<const TEntry*>(group + 3);
     std::vector<int> sizes;
-    for (WORD i = 0; i < group[2]; ++i) {
-        EXPECT_EQ(entries[i].Width, entries[i].Height);
-        EXPECT_EQ(entries[i].BitCount, 32);
-        sizes.push_back(entries[i].Width ? entries[i].Width : 256);
+    for (const TIconEntry& entry : IconEntries()) {
+        EXPECT_EQ(entry.Width, entry.Height);
+        EXPECT_EQ(entry.BitCount, 32);
+        sizes.push_back(entry.Width ? entry.Width : 256);
     }
     EXPECT_EQ(sizes, std::vector<int>(talvane::kWindowsIconSizes.begin(),
                                       talvane::kWindowsIconSizes.end()));
+}
+
+// Below the design's size the icon is crisp: each pixel is one of its
+// colours or clear, never a blend of white and red that reads as pink;
+// up to the small drawing's sizes none is half clear either.
+TEST(WinPictures, TheSmallIconsAreCrisp) {
+    const std::uint32_t colours[] = {talvane::kIconRed.Rgb, talvane::kIconShadow.Rgb,
+                                     talvane::kWhite.Rgb};
+    HMODULE module = GetModuleHandleW(nullptr);
+    for (const TIconEntry& entry : IconEntries()) {
+        const int size = entry.Width ? entry.Width : 256;
+        if (size >= talvane::kIconSize) continue;
+        SCOPED_TRACE(size);
+        HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(entry.Id), RT_ICON);
+        ASSERT_NE(found, nullptr);
+        const auto* header =
+            static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(module, found)));
+        ASSERT_EQ(header->biBitCount, 32);
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(header + 1); // BGRA
+        int blended = 0, halfClear = 0;
+        for (int i = 0; i < size * size; ++i) {
+            const std::uint32_t alpha = pixels[i] >> 24, rgb = pixels[i] & 0xFFFFFF;
+            if (alpha == 0) continue;
+            if (std::ranges::find(colours, rgb) == std::end(colours)) ++blended;
+            if (alpha != 255) ++halfClear;
+        }
+        EXPECT_EQ(blended, 0) << "pixels of none of the icon's colours";
+        if (size <= talvane::kSimpleIconUpTo) {
+            EXPECT_EQ(halfClear, 0) << "half-clear pixels";
+        }
+    }
 }
 
 } // namespace

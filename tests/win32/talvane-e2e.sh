@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Talvane.exe as a Chinese Windows user meets it: under wine's X11 driver in
 # the zh_CN locale (wine's own texts in Chinese) on a private Xvfb with
-# openbox, driven with xdotool, judged from screenshots of the screen and
-# from what probe.exe reads of the boxes inside wine.
+# openbox, beside another program's window (wine's notepad, active before
+# Talvane starts), driven with xdotool, judged from screenshots of the
+# screen and from what probe.exe reads of the boxes and entries inside wine.
 #   talvane-e2e.sh TALVANE.EXE PROBE.EXE OUTDIR HOME-PAGE-ADDRESS
 # The screenshots stay in OUTDIR. Exit 77 (skipped) without the X tools.
 set -euo pipefail
@@ -92,6 +93,15 @@ type_text() {
 }
 
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+# The other program, active first and clear of Talvane's window: what the
+# window manager hands the focus to when it looks for another window.
+wine notepad </dev/null >"$out/notepad.log" 2>&1 8>&- &
+notepad=$(timeout 60 xdotool search --sync --onlyvisible --name '记事本$' | head -n 1) ||
+    fail "no notepad window within 60 s"
+xdotool windowsize "$notepad" 420 200 windowmove "$notepad" 0 800
+notepad_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$notepad" ]; }
+timeout 20 xdotool windowactivate --sync "$notepad" || true
+
 wine "$exe" </dev/null >"$out/talvane.log" 2>&1 8>&- &
 talvane=$!
 
@@ -115,6 +125,7 @@ until_true 30 painted || fail "the window's red panel is not painted"
 # application title; the main window is its own and not listed.
 listed=()
 for id in $(xprop -root _NET_CLIENT_LIST | sed 's/^[^#]*#//; s/,/ /g'); do
+    [ $((id)) -ne "$notepad" ] || continue
     xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || listed+=("$id")
 done
 [ ${#listed[@]} -eq 1 ] || fail "the taskbar lists ${#listed[@]} windows"
@@ -126,21 +137,36 @@ xprop -id "$window" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$application")
 xprop -id "$application" _NET_WM_ICON | grep -q 'Icon (' ||
     fail "the taskbar entry has no icon"
 
-# Minimized, the window goes with the taskbar entry; restored from the
-# taskbar (activating its window) it is back and active.
 mapped() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+# The boxes: the windows titled "Talvane" other than the application's.
+boxes() { xdotool search --onlyvisible --name '^Talvane$' 2>/dev/null | grep -vx "$application"; }
+box_open() { boxes >/dev/null; }
+# The entries' texts as the programs hold them: Talvane's 身高, notepad's page.
+edits() { wine "$probe" edits "$1" </dev/null 2>/dev/null 8>&- | tr -d '\r' | sed -n 's/^edit: //p'; }
+height() { edits TForm1 | head -n 1; }
+notepad_text() { edits Notepad | tr -d '\n'; }
+# Inside wine: the active window, and where the keys go.
+active_inside() { wine "$probe" active </dev/null 2>/dev/null 8>&- | tr -d '\r'; }
+box_takes_keys() { active_inside | grep -qx 'active: #32770 Talvane'; }
+height_takes_keys() { [ "$(active_inside | sed -n 's/^focus: //p')" = 'Edit TForm1' ]; }
+# The window manager's focus is on one of Talvane's windows: the keys go there.
+ours_active() {
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null) || return 1
+    [ "$active" = "$window" ] || [ "$active" = "$application" ] || boxes | grep -qx "$active"
+}
+
+# Minimized, the window goes with the taskbar entry; restored from the
+# taskbar (activating its window) it is back and the keys are its.
 xdotool windowminimize "$window"
 hidden() { ! mapped "$window" && ! mapped "$application"; }
 until_true 20 hidden || fail "minimizing the window leaves the window or its taskbar entry shown"
 xdotool windowactivate "$application" 2>/dev/null || true
-restored() { mapped "$window" && [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+restored() { mapped "$window" && ours_active; }
 until_true 20 restored || fail "the taskbar entry does not bring the window back active"
 shoot 1-restored
 [ "$(die_dark)" -eq 0 ] || fail "the window is not as it was after a restore"
 
-# The boxes: the windows titled "Talvane" other than the application's.
-boxes() { xdotool search --onlyvisible --name '^Talvane$' 2>/dev/null | grep -vx "$application"; }
-box_open() { boxes >/dev/null; }
 [ "$(bmi_blue)" -eq 0 ] || fail "blue text in lblBmiMsg's area before any calculation"
 [ "$(die_dark)" -eq 0 ] || fail "dark text in lblDieDate's box before any calculation"
 
@@ -178,6 +204,13 @@ box_closed() { ! box_open; }
 until_true 20 box_closed || fail "the box titled \"Talvane\" is still open after Return"
 shoot 5-after-warning
 [ "$(bmi_blue)" -eq 0 ] || fail "a BMI message although the height was empty"
+# The keys are the window's again, in 身高, not the other program's.
+until_true 20 height_takes_keys || fail "after the box, the keys go to $(active_inside)"
+type_text 175
+typed_into_height() { [ "$(height)" = 175 ]; }
+until_true 10 typed_into_height ||
+    fail "after the box, 身高 reads «$(height)» and the other program «$(notepad_text)»"
+[ -z "$(notepad_text)" ] || fail "after the box, the other program got «$(notepad_text)»"
 
 # lblHomePage opens the home page in the browser, here the recording script.
 log=$WINEPREFIX/talvane-browser.log
@@ -230,6 +263,31 @@ click 226 403
 emptied_height() { shoot 10-reset-after-the-box && [ "$(entry_dark)" -eq 0 ]; }
 until_true 20 emptied_height || fail "the window does not answer once the box is closed"
 
+# Minimized with a box open, the box goes with the window and its taskbar
+# entry; restored from the entry, both are back, the box takes Return, and
+# then the keys are 身高's again.
+click 131 403
+until_true 30 box_open || fail "no box within 30 s of 计算 without a height"
+box=$(boxes | head -n 1)
+xdotool windowminimize "$window"
+all_hidden() { ! mapped "$window" && ! mapped "$application" && ! mapped "$box"; }
+until_true 20 all_hidden || fail "minimizing with the box open leaves the window, the entry or the box shown"
+xdotool windowactivate "$application" 2>/dev/null || true
+box_back() { mapped "$window" && mapped "$box" && ours_active; }
+until_true 20 box_back || fail "restored from the taskbar, the box is not back over the window, the keys ours"
+shoot 10a-box-restored-with-the-window
+stacked_above "$box" "$window" || fail "the box came back behind the window"
+until_true 20 box_takes_keys || fail "restored from the taskbar, the box is not active: $(active_inside)"
+xdotool key Return
+until_true 20 box_closed || fail "Return after the restore does not close the box"
+until_true 20 height_takes_keys || fail "after the restored box, the keys go to $(active_inside)"
+type_text 175
+until_true 10 typed_into_height ||
+    fail "after the restored box, 身高 reads «$(height)» and the other program «$(notepad_text)»"
+[ -z "$(notepad_text)" ] || fail "after the restored box, the other program got «$(notepad_text)»"
+click 226 403
+until_true 20 emptied_height || fail "重置 after the restored box"
+
 # Ten million characters pasted into the height, «175» amid spaces: the
 # window answers and 计算 shows the BMI of 175 cm and 70 kg.
 wine "$probe" paste 10000000 </dev/null >/dev/null 2>&1 8>&- || fail "probe.exe could not fill the clipboard"
@@ -276,5 +334,28 @@ keys shift+Tab shift+Tab shift+Tab shift+Tab space
 until_true 20 emptied || fail "Space on 重置 does not reset"
 shoot 14-keyboard-reset
 
+# A second start brings this one forward, from behind the other program
+# and from minimized, and ends: still one window, one taskbar entry.
+second_start() {
+    local status=0
+    wine "$exe" </dev/null >>"$out/second-start.log" 2>&1 8>&- || status=$?
+    [ $status -eq 0 ] || fail "the second start ended with $status"
+    [ "$(xdotool search --onlyvisible --name '^Talvane - ' | wc -l)" -eq 1 ] ||
+        fail "the second start opened a second window"
+}
+forward() { mapped "$window" && ours_active && stacked_above "$window" "$notepad"; }
+timeout 20 xdotool windowactivate --sync "$notepad" || true
+until_true 20 notepad_active || fail "the other program does not come to the front"
+second_start
+until_true 20 forward || fail "a second start leaves the window behind the other program"
+shoot 15-second-start-from-behind
+xdotool windowminimize "$window"
+until_true 20 hidden || fail "minimizing before the second start"
+second_start
+until_true 20 forward || fail "a second start leaves the window minimized"
+shoot 16-second-start-from-minimized
+
 kill -0 "$talvane" 2>/dev/null || fail "Talvane.exe ended by itself"
-echo "Talvane.exe end to end: calculate, reset, the boxes owned and on top, a link, a 10 MB paste, the keyboard alone; screenshots in $out"
+echo "Talvane.exe end to end, beside notepad: calculate, reset, the boxes owned and on top, the keys back in" \
+    "the window after a box, minimized and restored with a box open, a link, a 10 MB paste, the keyboard" \
+    "alone, a second start bringing it forward; screenshots in $out"

@@ -1,11 +1,10 @@
-// draw_pictures DIR [MASTERS]: draws the window's pictures and the icon into
-// DIR, and, where MASTERS is given, each picture without loss into it as
-// PNG, for encoders of other formats (./dev pictures makes the AVIF copies
-// from them). The results are committed under assets/, so the program
-// builds without these fonts; run `./dev pictures` after changing a drawing.
-// draw_pictures --fixtures DIR: the decoder's test pictures, made from the
-// red 计算: at 4:2:0; with stray bytes before its end (a warning, which must
-// not end the decoding); with a second start of image after its scan.
+// draw_pictures DIR [MASTERS]: draws the window's pictures, the icon and the
+// installer's picture into DIR, and, where MASTERS is given, each window
+// picture without loss into it as PNG, for encoders of other formats (./dev pictures makes the AVIF
+// copies from them). The results are committed under assets/, so the program builds without these
+// fonts; run `./dev pictures` after changing a drawing. draw_pictures --fixtures DIR: the decoder's
+// test pictures, made from the red 计算: at 4:2:0; with stray bytes before its end (a warning,
+// which must not end the decoding); with a second start of image after its scan.
 #include "Drawing.h"
 #include "IcoWriter.h"
 #include "JpegWriter.h"
@@ -68,6 +67,13 @@ bool SaveWindowsIcon(const QDir& dir, const QString& name) {
     return ok;
 }
 
+// A 24-bit bitmap, as the installer takes its pictures.
+bool SaveBmp(const QDir& dir, const QString& name, const QImage& image) {
+    const bool ok = image.convertToFormat(QImage::Format_RGB888).save(dir.filePath(name), "bmp");
+    if (!ok) std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(name));
+    return ok;
+}
+
 // Each of the table's pictures.
 bool SavePictures(const QDir& dir) {
     for (std::size_t i = 1; i <= talvane::kPictureCount; ++i)
@@ -112,5 +118,9 @@ int main(int argc, char* argv[]) {
     for (const int size : talvane::kIconSizes)
         ok = ok && SaveIcon(dir, size, "png", QString::fromStdString(talvane::IconFile(size)));
     ok = ok && SaveWindowsIcon(dir, "talvane.ico");
+    ok = ok && SaveBmp(dir,
+                       QString::fromUtf8(talvane::kInstallerPictureFile.data(),
+                                         std::ssize(talvane::kInstallerPictureFile)),
+                       DrawInstallerPicture());
     return ok ? 0 : 1;
 }

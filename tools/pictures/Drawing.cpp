@@ -8,6 +8,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -255,11 +257,16 @@ QImage DrawButton(talvane::TPicture picture, const talvane::TButtonState& state,
     const QString text = FromUtf8(talvane::Component(state.Button).AccessibleName);
     const talvane::TSize size = talvane::PictureSize(picture);
     const int w = size.Width, h = size.Height;
-    QImage image = Canvas(w, h, scale, QImage::Format_RGB32);
+    // Its margin and corners are the panel beneath the button, at every
+    // scale: the background where the button stands.
+    const talvane::TRect place = talvane::Component(state.Button).Bounds;
+    const talvane::TRect background = talvane::Component(talvane::TComponentId::imgMain).Bounds;
+    QImage image =
+        DrawBackground(scale).copy((place.Left - background.Left) * scale,
+                                   (place.Top - background.Top) * scale, w * scale, h * scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(scale, scale);
-    p.fillRect(QRectF(0, 0, w, h), Vertical(0, h, {{0, Qt::white}, {1, QColor("#DCDCDC")}}));
 
     QPainterPath border;
     border.addRoundedRect(QRectF(1, 1, w - 2, h - 2), 4, 4);
@@ -292,27 +299,85 @@ QImage DrawPicture(talvane::TPicture picture, int scale) {
 
 namespace {
 
-// The icon for 16 to 32 pixels, on a grid of 16 units: the red square, the
+const QColor kIconRed(QRgb(talvane::kIconRed.Rgb));
+const QColor kIconShadow(QRgb(talvane::kIconShadow.Rgb));
+
+// A clear square of SIZE pixels for an icon.
+QImage IconCanvas(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// A pen width of WIDTH units as whole pixels, at least one, at SCALE pixels a unit.
+qreal WholePixels(qreal width, qreal scale) {
+    return std::max<qreal>(1, std::round(width * scale)) / scale;
+}
+
+// The icon at 16 pixels, pixel by pixel: at that size no drawing rounds
+// well. r red, d its shadow, w white, . clear.
+constexpr const char* kIcon16[] = {
+    ".rrrrrrrrrrrrrr.", //
+    "rrrrrwwwwwwrrrrr", // the cranium
+    "rrrrwwwwwwwwrrrr", //
+    "rrrwwrrwwrrwwrrr", // the eyes
+    "rrrwwrrwwrrwwrrr", //
+    "rrrrwwwrrwwwrrrr", // the nose
+    "rrrrrwwwwwwrrrrr", // the jaw
+    "rrrrrwrwwrwrrrrr", // its teeth
+    "rrwrrrrrrrrrrwrr", // the bones' knobs
+    "rwwwrrrrrrrrwwwr", //
+    "rrrrwwwrrwwwrrrr", //
+    "rrrrrrrwwrrrrrrr", // where they cross
+    "rrrrwwwrrwwwrrrr", //
+    "rwwwrrrrrrrrwwwr", //
+    "drwrrrrrrrrrrwrd", //
+    ".dddddddddddddd.", //
+};
+
+QImage PixelIcon(const char* const* rows, int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            QColor colour = Qt::transparent;
+            switch (rows[y][x]) {
+            case 'r': colour = kIconRed; break;
+            case 'd': colour = kIconShadow; break;
+            case 'w': colour = Qt::white; break;
+            default: break;
+            }
+            image.setPixelColor(x, y, colour);
+        }
+    return image;
+}
+
+// A rectangle of units whose edges fall on whole pixels, at SCALE pixels a unit.
+QRectF OnPixels(const QRectF& r, qreal scale) {
+    const auto snap = [scale](qreal v) { return std::round(v * scale) / scale; };
+    return QRectF(QPointF(snap(r.left()), snap(r.top())),
+                  QPointF(snap(r.right()), snap(r.bottom())));
+}
+
+// The icon for 20 to 32 pixels, on a grid of 16 units: the red square, the
 // skull a white filled shape with its eyes and nose cut out in red, over
 // two bones as thick white bars with round knobs. No outline and no teeth:
 // at that size they blur into the red.
 QImage DrawSmallIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = IconCanvas(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 16.0, size / 16.0);
-    const QColor red("#ED1C24");
+    const qreal scale = size / 16.0;
+    p.scale(scale, scale);
 
     QPainterPath shadow;
     shadow.addRoundedRect(QRectF(0, 0.5, 16, 15.5), 3, 3);
-    p.fillPath(shadow, QColor("#820000"));
+    p.fillPath(shadow, kIconShadow);
     QPainterPath square;
     square.addRoundedRect(QRectF(0, 0, 16, 15), 3, 3);
-    p.fillPath(square, red);
+    p.fillPath(square, kIconRed);
 
     // The bones: crossed bars under the jaw, their ends knobbed.
-    p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Qt::white, WholePixels(1.6, scale), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(3.4, 10.8), QPointF(12.6, 14.0));
     p.drawLine(QPointF(12.6, 10.8), QPointF(3.4, 14.0));
     p.setPen(Qt::NoPen);
@@ -326,35 +391,34 @@ QImage DrawSmallIcon(int size) {
     skull.addEllipse(QPointF(8, 6.0), 4.7, 4.3);
     skull.addRoundedRect(QRectF(5.4, 7.6, 5.2, 3.9), 1.3, 1.3);
     skull.setFillRule(Qt::WindingFill);
-    p.setPen(QPen(red, 0.9));
+    p.setPen(QPen(kIconRed, WholePixels(0.9, scale)));
     p.drawPath(skull.simplified());
     p.setPen(Qt::NoPen);
-    p.setBrush(red);
+    p.setBrush(kIconRed);
     p.drawEllipse(QPointF(6.2, 6.4), 1.45, 1.6);
     p.drawEllipse(QPointF(9.8, 6.4), 1.45, 1.6);
     p.drawPath(Polygon({{8, 8.2}, {7.25, 9.6}, {8.75, 9.6}}));
     return image;
 }
 
-} // namespace
-
-QImage DrawIcon(int size) {
-    if (size <= talvane::kSimpleIconUpTo) return DrawSmallIcon(size);
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+// The design's icon, drawn on its grid of 72 units; its lines are whole
+// pixels wide at any size.
+QImage DrawDesignIcon(int size) {
+    QImage image = IconCanvas(size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 72.0, size / 72.0);
+    const qreal scale = size / 72.0;
+    p.scale(scale, scale);
 
+    // Its straight edges on whole pixels, so that no half-clear row runs along them.
     QPainterPath shadow;
-    shadow.addRoundedRect(QRectF(1, 3, 70, 68), 13, 13);
-    p.fillPath(shadow, QColor("#820000"));
+    shadow.addRoundedRect(OnPixels(QRectF(1, 3, 70, 68), scale), 13, 13);
+    p.fillPath(shadow, kIconShadow);
     QPainterPath square;
-    square.addRoundedRect(QRectF(1, 1, 70, 67), 13, 13);
-    p.fillPath(square, QColor("#ED1C24"));
+    square.addRoundedRect(OnPixels(QRectF(1, 1, 70, 67), scale), 13, 13);
+    p.fillPath(square, kIconRed);
 
-    const QColor red("#ED1C24");
-    QPen line(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen line(Qt::white, WholePixels(3, scale), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
     // Two crossed bones under the skull, each with a double knob at both ends.
     p.setPen(line);
@@ -381,7 +445,7 @@ QImage DrawIcon(int size) {
     skull.quadTo(27, 51, 27, 48);
     skull.closeSubpath();
     p.setPen(line);
-    p.setBrush(red);
+    p.setBrush(kIconRed);
     p.drawPath(skull);
 
     p.setPen(Qt::NoPen);
@@ -389,8 +453,78 @@ QImage DrawIcon(int size) {
     p.drawEllipse(QPointF(29.5, 29), 5, 5.5);
     p.drawEllipse(QPointF(42.5, 29), 5, 5.5);
     p.drawPath(Polygon({{36, 34}, {33.5, 39.5}, {38.5, 39.5}}));
-    p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
-    for (const qreal x : {32.0, 36.0, 40.0})
-        p.drawLine(QPointF(x, 44), QPointF(x, 50));
+    // The teeth on whole pixel columns: the middle one on the icon's axis,
+    // between two columns, so two wide.
+    const qreal tooth = WholePixels(1.6, scale);
+    for (const qreal x : {32.0, 36.0, 40.0}) {
+        const bool middle = x == 36;
+        const qreal width = middle ? std::max(tooth, 2 / scale) : tooth;
+        const qreal column = middle ? 36 : (std::floor(x * scale) + 0.5) / scale;
+        p.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(column, 44), QPointF(column, 50));
+    }
+    return image;
+}
+
+// Every pixel of a small icon is one of its drawing's colours, or clear
+// (SOLID: no pixel half clear): a blend of white and red reads as pink and
+// blurs the drawing. The drawing is symmetric: its right half is its left
+// half mirrored, so that rounding leaves it so.
+QImage Crisp(const QImage& drawn, bool solid) {
+    QImage image = drawn.convertToFormat(QImage::Format_ARGB32);
+    const QColor palette[] = {kIconRed, kIconShadow, Qt::white};
+    const int size = image.width();
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int alpha = solid ? (qAlpha(pixel) >= 128 ? 255 : 0) : qAlpha(pixel);
+            if (alpha == 0) {
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+                continue;
+            }
+            const auto distance = [pixel](const QColor& c) {
+                const int r = qRed(pixel) - c.red(), g = qGreen(pixel) - c.green(),
+                          b = qBlue(pixel) - c.blue();
+                return r * r + g * g + b * b;
+            };
+            const QColor nearest = *std::ranges::min_element(palette, {}, distance);
+            image.setPixel(x, y, qRgba(nearest.red(), nearest.green(), nearest.blue(), alpha));
+        }
+    for (int y = 0; y < size; ++y)
+        for (int x = size / 2; x < size; ++x)
+            image.setPixel(x, y, image.pixel(size - 1 - x, y));
+    return image;
+}
+
+} // namespace
+
+QImage DrawIcon(int size) {
+    if (size >= talvane::kIconSize) return DrawDesignIcon(size);
+    if (size == std::ssize(kIcon16)) return PixelIcon(kIcon16, size);
+    if (size <= talvane::kSimpleIconUpTo) return Crisp(DrawSmallIcon(size), true);
+    return Crisp(DrawDesignIcon(size), false);
+}
+
+QImage DrawInstallerPicture() {
+    const talvane::TSize size = talvane::kInstallerPictureSize;
+    QImage image = Canvas(size.Width, size.Height, 1, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(image.rect(), Vertical(0, size.Height,
+                                      {{0, QColor(QRgb(talvane::kPanelRed.Rgb))},
+                                       {0.5, QColor("#A41101")},
+                                       {1, QColor("#7D0F02")}}));
+    constexpr int icon = 96;
+    const int left = (size.Width - icon) / 2;
+    p.drawImage(left, 56, DrawIcon(icon));
+    const QFont sans = RequireFont("DejaVu Sans", true);
+    const QRectF nameBox(22, 172, size.Width - 44, 26);
+    DrawText(p, QStringLiteral("Talvane"), sans, nameBox.translated(1, 1), QColor("#5A0A03"),
+             false);
+    DrawText(p, QStringLiteral("Talvane"), sans, nameBox, Qt::white, false);
+    p.fillRect(QRectF(16, 214, size.Width - 32, 2),
+               FadingAtEnds(16, size.Width - 16, QColor("#5B1400")));
+    p.fillRect(QRectF(16, 216, size.Width - 32, 1),
+               FadingAtEnds(16, size.Width - 16, QColor("#F2A2A3")));
     return image;
 }
