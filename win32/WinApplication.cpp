@@ -1,6 +1,5 @@
 #include "win32/WinApplication.h"
 
-#include "form/Settings.h"
 #include "win32/WinDesktop.h"
 #include "win32/WinPictures.h"
 #include "win32/WinText.h"
@@ -15,27 +14,11 @@ constexpr UINT kHandOn = WM_APP + 1;
 // The one application window of the process, for its hook.
 TWinApplication* current = nullptr;
 
-// What a second start asks of the running copy: to come forward. Named by
-// the running copy's mutex, so that no other program's window answers it.
-UINT ComeForwardMessage() {
-    static const UINT message = RegisterWindowMessageW(Widen(kRunningMutex).c_str());
-    return message;
-}
-
 } // namespace
 
 bool Minimizes(int command) {
     return command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE ||
            command == SW_FORCEMINIMIZE;
-}
-
-bool BringRunningCopyForward() {
-    HWND running = FindWindowW(kApplicationClass.Name, nullptr);
-    if (!running) return false;
-    DWORD process = 0;
-    GetWindowThreadProcessId(running, &process);
-    AllowSetForegroundWindow(process); // this start is the user's, in the foreground
-    return PostMessageW(running, ComeForwardMessage(), 0, 0) != FALSE;
 }
 
 TWinApplication::TWinApplication(HINSTANCE instance) {
@@ -129,23 +112,7 @@ void TWinApplication::ActivateFront() {
     if (!GetForegroundWindow()) SetForegroundWindow(target);
 }
 
-// Restored from the taskbar, a window comes to the front by the system's
-// own rule and any window manager's, where a request to come forward may be
-// refused (the foreground lock; wine under X asks the manager nothing):
-// minimized first where it is not. The activation then goes on as for the
-// taskbar.
-void TWinApplication::BringForward() {
-    if (!IsIconic(Window())) ShowWindow(Window(), SW_MINIMIZE);
-    SendMessageW(Window(), WM_SYSCOMMAND, SC_RESTORE, 0);
-    Centre(); // a window manager may place it anew, out from behind
-    SetForegroundWindow(Window());
-}
-
 LRESULT TWinApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == ComeForwardMessage()) {
-        BringForward();
-        return 0;
-    }
     switch (message) {
     case WM_ACTIVATE:
         if (OnActivate(wParam)) return 0;

@@ -4,7 +4,7 @@
 // main window, which then has no taskbar entry of its own. The main window
 // and the boxes over it minimize, restore and activate as one, with it:
 // minimizing any of them minimizes this one and hides them all; restoring
-// or activating it (the taskbar, Alt+Tab, a second start) shows them again
+// or activating it (the taskbar, Alt+Tab) shows them again
 // and gives the activation to the box open over the main window, or the
 // main window. Closing it (the taskbar's menu) closes the main window.
 #pragma once
@@ -28,9 +28,6 @@ public:
     // Shown with the main window, with the show command the program was
     // started with where that is a minimize, else without activation.
     void Show(int command);
-    // Restored where minimized, and active: the main window, or the box
-    // over it, in front of the user.
-    void BringForward();
 
 private:
     static LRESULT CALLBACK MinimizingHook(int code, WPARAM wParam, LPARAM lParam);
@@ -53,9 +50,5 @@ private:
 // Whether the show command minimizes: the main window then shows normal,
 // and the application window takes the command.
 bool Minimizes(int command);
-
-// Where a copy runs in this session (the mutex the program holds says one
-// runs somewhere): asks its application window to come forward, and true.
-bool BringRunningCopyForward();
 
 } // namespace talvane::win32

@@ -1,5 +1,4 @@
-// Start-up of the Windows build: the sign that Talvane runs (or, where it
-// runs already, the running copy brought forward instead), the pictures
+// Start-up of the Windows build: the sign that Talvane runs, the pictures
 // from the resources, the desktop's services, the application's window and
 // the main window it owns, then the message loop: the window's own keys
 // first, then the dialog keys.
@@ -33,15 +32,11 @@ int RunMessageLoop(talvane::win32::TWinForm& form) {
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-    // Held until the process ends: the sign, to the installer and to a second
-    // start, that Talvane runs. A second start in the same session brings
-    // the running copy forward and ends; one in another session (whose
-    // mutex it may not open) runs. Without it the program runs all the same.
-    HANDLE running =
+    // Held until the process ends: the sign, to the installer, that Talvane
+    // runs. Several copies may run at once, each holding it; without it the
+    // program runs all the same.
+    [[maybe_unused]] HANDLE running =
         CreateMutexW(nullptr, FALSE, talvane::win32::Widen(talvane::kRunningMutex).c_str());
-    const DWORD created = GetLastError();
-    if ((!running || created == ERROR_ALREADY_EXISTS) && talvane::win32::BringRunningCopyForward())
-        return 0;
     try {
         talvane::win32::TPictures pictures(instance);
         talvane::win32::TWinDesktop desktop;

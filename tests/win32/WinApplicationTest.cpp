@@ -1,6 +1,5 @@
 // The application's window with the main window it owns and a box over
-// that, in process: they minimize, restore and activate as one, and a
-// second start brings them forward.
+// that, in process: they minimize, restore and activate as one.
 #include "win32/WinApplication.h"
 
 #include "tests/support/RecordingDesktop.h"
@@ -103,19 +102,6 @@ TEST_F(WinApplicationTest, RestoredTheBoxIsBackAndActive) {
     SendMessageW(App(), WM_SYSCOMMAND, SC_RESTORE, 0);
     Pump();
     EXPECT_EQ(GetActiveWindow(), Main());
-}
-
-// A second start finds the running copy's window and asks it forward: it
-// comes back from the taskbar, its box with it, and has the activation.
-TEST_F(WinApplicationTest, ASecondStartBringsTheRunningCopyForward) {
-    HWND box = OpenBox();
-    Minimize();
-    ASSERT_TRUE(talvane::win32::BringRunningCopyForward());
-    Pump();
-    EXPECT_FALSE(IsIconic(App()));
-    EXPECT_TRUE(IsWindowVisible(Main()));
-    EXPECT_TRUE(IsWindowVisible(box));
-    EXPECT_EQ(GetActiveWindow(), box);
 }
 
 } // namespace

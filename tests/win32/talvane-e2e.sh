@@ -334,28 +334,23 @@ keys shift+Tab shift+Tab shift+Tab shift+Tab space
 until_true 20 emptied || fail "Space on 重置 does not reset"
 shoot 14-keyboard-reset
 
-# A second start brings this one forward, from behind the other program
-# and from minimized, and ends: still one window, one taskbar entry.
-second_start() {
-    local status=0
-    wine "$exe" </dev/null >>"$out/second-start.log" 2>&1 8>&- || status=$?
-    [ $status -eq 0 ] || fail "the second start ended with $status"
-    [ "$(xdotool search --onlyvisible --name '^Talvane - ' | wc -l)" -eq 1 ] ||
-        fail "the second start opened a second window"
-}
-forward() { mapped "$window" && ours_active && stacked_above "$window" "$notepad"; }
-timeout 20 xdotool windowactivate --sync "$notepad" || true
-until_true 20 notepad_active || fail "the other program does not come to the front"
-second_start
-until_true 20 forward || fail "a second start leaves the window behind the other program"
-shoot 15-second-start-from-behind
-xdotool windowminimize "$window"
-until_true 20 hidden || fail "minimizing before the second start"
-second_start
-until_true 20 forward || fail "a second start leaves the window minimized"
-shoot 16-second-start-from-minimized
+# A second start is a second copy beside this one (several may run at
+# once), with a window of its own; closed, it leaves this one as it was.
+windows_titled() { xdotool search --onlyvisible --name '^Talvane - ' 2>/dev/null; }
+two_windows() { [ "$(windows_titled | wc -l)" -eq 2 ]; }
+wine "$exe" </dev/null >>"$out/second-start.log" 2>&1 8>&- &
+second=$!
+until_true 30 two_windows || fail "a second start shows no window of its own"
+second_window=$(windows_titled | grep -vx "$window" | head -n 1)
+shoot 15-second-copy
+timeout 20 xdotool windowactivate --sync "$second_window" || true
+keys alt+F4
+status=0
+wait "$second" || status=$?
+[ $status -eq 0 ] || fail "the second copy ended with $status"
+mapped "$window" || fail "closing the second copy hid this one"
 
 kill -0 "$talvane" 2>/dev/null || fail "Talvane.exe ended by itself"
 echo "Talvane.exe end to end, beside notepad: calculate, reset, the boxes owned and on top, the keys back in" \
     "the window after a box, minimized and restored with a box open, a link, a 10 MB paste, the keyboard" \
-    "alone, a second start bringing it forward; screenshots in $out"
+    "alone, a second copy beside it; screenshots in $out"
