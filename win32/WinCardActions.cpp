@@ -34,7 +34,8 @@ HWND DialogOwner(HWND main) {
 
 void TWinDesktop::CopyCard(const std::string& text, const TCard& card, TEnded ended) {
     const std::optional<TDib> picture = PictureOf(card);
-    const std::vector<std::uint8_t> png = picture ? EncodePng(*picture) : std::vector<std::uint8_t>();
+    const std::vector<std::uint8_t> png =
+        picture ? EncodePng(*picture) : std::vector<std::uint8_t>();
     switch (FillClipboard(owner_, text, picture ? &*picture : nullptr, png)) {
     case TClipboardFill::All: ended({TActionEnd::Done}); return;
     case TClipboardFill::TextOnly: ended({TActionEnd::TextOnly}); return;
@@ -53,7 +54,8 @@ void TWinDesktop::SaveCard(const TCard& card, const std::string& fileName, TEnde
         return;
     }
     const std::optional<TDib> picture = PictureOf(card);
-    const std::vector<std::uint8_t> png = picture ? EncodePng(*picture) : std::vector<std::uint8_t>();
+    const std::vector<std::uint8_t> png =
+        picture ? EncodePng(*picture) : std::vector<std::uint8_t>();
     if (!png.empty() && WriteWholeFile(choice.Path, png))
         ended({TActionEnd::Done});
     else

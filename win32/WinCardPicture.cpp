@@ -15,8 +15,8 @@ class TPaintedDib {
 public:
     TPaintedDib(int width, int height) : dib_(BlankDib(width, height)) {
         dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = dc_ ? CreateDIBSection(dc_, &dib_.Info, DIB_RGB_COLORS, &bits_, nullptr, 0)
-                      : nullptr;
+        bitmap_ =
+            dc_ ? CreateDIBSection(dc_, &dib_.Info, DIB_RGB_COLORS, &bits_, nullptr, 0) : nullptr;
         if (!bitmap_) {
             if (dc_) DeleteDC(dc_);
             throw std::runtime_error("no memory to paint the card");

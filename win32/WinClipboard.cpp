@@ -63,7 +63,8 @@ std::vector<std::uint8_t> PackedDib(const TDib& picture) {
     std::vector<std::uint8_t> packed(sizeof header + header.biSizeImage);
     std::memcpy(packed.data(), &header, sizeof header);
     for (int y = 0; y < height; ++y) {
-        std::uint8_t* row = &packed[sizeof header + static_cast<std::size_t>(height - 1 - y) * stride];
+        std::uint8_t* row =
+            &packed[sizeof header + static_cast<std::size_t>(height - 1 - y) * stride];
         const std::uint8_t* source = &picture.Bits[static_cast<std::size_t>(y) * width * 4];
         for (int x = 0; x < width; ++x)
             std::memcpy(row + x * 3, source + x * 4, 3);
@@ -75,7 +76,8 @@ TClipboardFill FillClipboard(HWND owner, std::string_view utf8, const TDib* pict
                              std::span<const std::uint8_t> png) {
     // Made before the clipboard is opened: another program waits for it no longer than it must.
     const std::wstring text = WithCrLf(Widen(utf8));
-    const std::vector<std::uint8_t> dib = picture ? PackedDib(*picture) : std::vector<std::uint8_t>();
+    const std::vector<std::uint8_t> dib =
+        picture ? PackedDib(*picture) : std::vector<std::uint8_t>();
     if (!OpenFor(owner)) return TClipboardFill::Nothing;
     EmptyClipboard();
     const bool wrote = Put(CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(wchar_t));

@@ -71,7 +71,8 @@ std::vector<std::uint8_t> EncodePng(const TDib& picture) {
 
 // Each chunk: its length (4 bytes, big-endian), its type (4), its data, its CRC (4).
 std::vector<std::uint8_t> WithoutTimeOrText(std::span<const std::uint8_t> png) {
-    if (png.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), png.begin()))
+    if (png.size() < kSignature.size() ||
+        !std::equal(kSignature.begin(), kSignature.end(), png.begin()))
         return {png.begin(), png.end()};
     std::vector<std::uint8_t> kept(png.begin(), png.begin() + kSignature.size());
     std::size_t at = kSignature.size();

@@ -57,11 +57,13 @@ TEST_P(WinCardPictureTest, EveryCellAsTheFormSaysAtScale) {
     int wrong = 0;
     for (const TCardCell& cell : card.Cells) {
         const TRect& b = cell.Bounds;
-        const std::uint32_t centre = CardRgb(dib, scale, b.Left + b.Width / 2, b.Top + b.Height / 2);
+        const std::uint32_t centre =
+            CardRgb(dib, scale, b.Left + b.Width / 2, b.Top + b.Height / 2);
         if (centre != Expected(cell.Week) && ++wrong <= 5)
-            ADD_FAILURE() << "cell " << cell.Row << "," << cell.Column << ": " << std::hex << centre;
-        if (cell.Week == TWeek::Left && CardRgb(dib, scale, b.Left, b.Top + b.Height / 2) !=
-                                            kCardWeekLeft.Rgb && ++wrong <= 5)
+            ADD_FAILURE() << "cell " << cell.Row << "," << cell.Column << ": " << std::hex
+                          << centre;
+        if (cell.Week == TWeek::Left &&
+            CardRgb(dib, scale, b.Left, b.Top + b.Height / 2) != kCardWeekLeft.Rgb && ++wrong <= 5)
             ADD_FAILURE() << "no outline at cell " << cell.Row << "," << cell.Column;
     }
     EXPECT_EQ(wrong, 0);
@@ -82,8 +84,8 @@ TEST_P(WinCardPictureTest, KnownRowsThisWeeksMarkAndTheRed) {
         int Row, Column;
         std::uint32_t Rgb;
     } cases[] = {
-        {0, 0, kCardRed.Rgb},    {10, 51, kCardRed.Rgb},   {34, 32, kCardRed.Rgb},
-        {34, 33, kCardInk.Rgb},  {34, 34, kCardPaper.Rgb}, {35, 0, kCardPaper.Rgb},
+        {0, 0, kCardRed.Rgb},     {10, 51, kCardRed.Rgb},   {34, 32, kCardRed.Rgb},
+        {34, 33, kCardInk.Rgb},   {34, 34, kCardPaper.Rgb}, {35, 0, kCardPaper.Rgb},
         {97, 51, kCardPaper.Rgb},
     };
     for (const auto& c : cases)
@@ -122,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, WinCardPictureTest, testing::Values(1, 2));
 // Fitted to a window's picture: its size, the shape of the card kept.
 TEST_F(WinFormTest, TheCardFittedToASize) {
     CalculateTheExample();
-    for (const auto& [width, height] : {std::pair{540, 675}, std::pair{1350, 1688}, std::pair{1080, 1350}}) {
+    for (const auto& [width, height] :
+         {std::pair{540, 675}, std::pair{1350, 1688}, std::pair{1080, 1350}}) {
         const TDib dib = win32::FitCard(*Form().Card(), width, height);
         EXPECT_EQ(dib.Width(), width);
         EXPECT_EQ(dib.Height(), height);
@@ -163,10 +166,14 @@ std::vector<std::string> ChunkTypes(const std::vector<std::uint8_t>& png) {
 
 TEST(WinPng, TheChunksOfATimeOrATextAreLeftOut) {
     const std::vector<TChunk> chunks = {
-        {"IHDR", std::vector<std::uint8_t>(13, 1)}, {"tIME", std::vector<std::uint8_t>(7, 2)},
-        {"tEXt", {'S', 'o', 'f', 't', 0, 'w'}},     {"IDAT", std::vector<std::uint8_t>(300, 3)},
-        {"zTXt", {}},                                {"iTXt", {1}},
-        {"pHYs", std::vector<std::uint8_t>(9, 4)},  {"IEND", {}},
+        {"IHDR", std::vector<std::uint8_t>(13, 1)},
+        {"tIME", std::vector<std::uint8_t>(7, 2)},
+        {"tEXt", {'S', 'o', 'f', 't', 0, 'w'}},
+        {"IDAT", std::vector<std::uint8_t>(300, 3)},
+        {"zTXt", {}},
+        {"iTXt", {1}},
+        {"pHYs", std::vector<std::uint8_t>(9, 4)},
+        {"IEND", {}},
     };
     const std::vector<std::uint8_t> kept = win32::WithoutTimeOrText(PngOf(chunks));
     EXPECT_EQ(kept, PngOf({chunks[0], chunks[3], chunks[6], chunks[7]}));
@@ -185,12 +192,12 @@ TDib Decoded(const std::vector<std::uint8_t>& png) {
     UINT width = 0, height = 0;
     if (!win32::Ole().Initialised() ||
         FAILED(win32::Ole().CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_IWICImagingFactory, factory.OutVoid())) ||
+                                             IID_IWICImagingFactory, factory.OutVoid())) ||
         FAILED(factory->CreateStream(stream.Out())) ||
         FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(png.data()),
                                             static_cast<DWORD>(png.size()))) ||
-        FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
-                                                decoder.Out())) ||
+        FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr,
+                                                WICDecodeMetadataCacheOnDemand, decoder.Out())) ||
         FAILED(decoder->GetFrame(0, frame.Out())) || FAILED(frame->GetSize(&width, &height)) ||
         FAILED(factory->CreateFormatConverter(converter.Out())) ||
         FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGR,

@@ -227,7 +227,8 @@ TEST_F(WinCardWindowTest, AReaderMeetsTheCardByItsTextAlternative) {
             log_.Calls.clear();
             EXPECT_EQ(button->accDoDefaultAction(self), S_OK);
             Pump();
-            EXPECT_EQ(log_.Calls, std::vector<std::string>{"CopyCard(" + Form().CopiedText() + ")"});
+            EXPECT_EQ(log_.Calls,
+                      std::vector<std::string>{"CopyCard(" + Form().CopiedText() + ")"});
         }
         button->Release();
     }
@@ -241,7 +242,8 @@ TEST_F(WinCardWindowTest, AnotherDensityLaysItOutAgain) {
     TCardWindow& card = Opened();
     RECT frame;
     GetWindowRect(card.Window(), &frame);
-    SendMessageW(card.Window(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&frame));
+    SendMessageW(card.Window(), WM_DPICHANGED, MAKEWPARAM(192, 192),
+                 reinterpret_cast<LPARAM>(&frame));
     EXPECT_EQ(card.Scale().Dpi, 192);
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(card.Control(btnCopy), WM_GETFONT, 0, 0)),

@@ -30,7 +30,9 @@ inline LPARAM At(TComponentId id) {
 
 class WinFormTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { pictures_ = std::make_unique<TPictures>(GetModuleHandleW(nullptr)); }
+    static void SetUpTestSuite() {
+        pictures_ = std::make_unique<TPictures>(GetModuleHandleW(nullptr));
+    }
     static void TearDownTestSuite() { pictures_.reset(); }
 
     TWinForm& Win() const { return *window_; }
