@@ -49,10 +49,7 @@ private:
 
 class TCardPainter {
 public:
-    TCardPainter(HDC dc, int scale) : dc_(dc), scale_(scale) {
-        SetBkMode(dc_, TRANSPARENT);
-        SelectObject(dc_, GetStockObject(DC_BRUSH));
-    }
+    TCardPainter(HDC dc, int scale) : dc_(dc), scale_(scale) { SetBkMode(dc_, TRANSPARENT); }
     TCardPainter(const TCardPainter&) = delete;
     TCardPainter& operator=(const TCardPainter&) = delete;
     // The fonts go after this: none may still be selected.

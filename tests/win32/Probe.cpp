@@ -258,7 +258,8 @@ int Clipboard(const std::wstring& folder) {
     const std::vector<unsigned char> png = ClipboardBytes(RegisterClipboardFormatW(L"PNG"));
     CloseClipboard();
     if (text.empty()) return 1;
-    std::wstring lines(reinterpret_cast<const wchar_t*>(text.data()), text.size() / sizeof(wchar_t));
+    std::wstring lines(reinterpret_cast<const wchar_t*>(text.data()),
+                       text.size() / sizeof(wchar_t));
     lines.resize(lines.find(L'\0') == std::wstring::npos ? lines.size() : lines.find(L'\0'));
     for (std::size_t start = 0; start <= lines.size();) {
         const std::size_t end = std::min(lines.find(L"\r\n", start), lines.size());
@@ -286,8 +287,8 @@ constexpr wchar_t kReleaseEvent[] = L"Talvane.Probe.ReleaseClipboard";
 
 int HoldClipboard() {
     HANDLE release = CreateEventW(nullptr, TRUE, FALSE, kReleaseEvent);
-    HWND window = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
-                                nullptr);
+    HWND window =
+        CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     if (!release || !OpenClipboard(window)) return 1;
     std::printf("holding\n");
     std::fflush(stdout);
