@@ -24,6 +24,10 @@ std::optional<TDib> PictureOf(const TCard& card) {
     }
 }
 
+std::vector<std::uint8_t> PngOf(const std::optional<TDib>& picture) {
+    return picture ? EncodePng(*picture) : std::vector<std::uint8_t>();
+}
+
 // The window the user acted in: the card window where it is the active one.
 HWND DialogOwner(HWND main) {
     HWND active = GetActiveWindow();
@@ -34,8 +38,7 @@ HWND DialogOwner(HWND main) {
 
 void TWinDesktop::CopyCard(const std::string& text, const TCard& card, TEnded ended) {
     const std::optional<TDib> picture = PictureOf(card);
-    const std::vector<std::uint8_t> png =
-        picture ? EncodePng(*picture) : std::vector<std::uint8_t>();
+    const std::vector<std::uint8_t> png = PngOf(picture);
     switch (FillClipboard(owner_, text, picture ? &*picture : nullptr, png)) {
     case TClipboardFill::All: ended({TActionEnd::Done}); return;
     case TClipboardFill::TextOnly: ended({TActionEnd::TextOnly}); return;
@@ -53,9 +56,7 @@ void TWinDesktop::SaveCard(const TCard& card, const std::string& fileName, TEnde
         ended({TActionEnd::Failed, Narrow(PicturesFolder())});
         return;
     }
-    const std::optional<TDib> picture = PictureOf(card);
-    const std::vector<std::uint8_t> png =
-        picture ? EncodePng(*picture) : std::vector<std::uint8_t>();
+    const std::vector<std::uint8_t> png = PngOf(PictureOf(card));
     if (!png.empty() && WriteWholeFile(choice.Path, png))
         ended({TActionEnd::Done});
     else
