@@ -76,10 +76,37 @@ std::uint32_t DibRgb(const std::vector<std::uint8_t>& dib, int x, int y) {
     return static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[0];
 }
 
+// A program of the prefix that just ended may hold the clipboard a moment
+// longer than the copy's one retry waits: wait for it to let go first.
+void ClipboardFree() {
+    ASSERT_TRUE(win32::test::OpenTheClipboard());
+    CloseClipboard();
+}
+
+// The desktop with a window to own what it puts on the clipboard, as the
+// main window does: opened for no window, the clipboard takes no data.
+class TOwnedDesktop {
+public:
+    TOwnedDesktop()
+        : owner_(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr,
+                                 nullptr)) {
+        desktop_.SetOwner(owner_);
+    }
+    TOwnedDesktop(const TOwnedDesktop&) = delete;
+    TOwnedDesktop& operator=(const TOwnedDesktop&) = delete;
+    ~TOwnedDesktop() { DestroyWindow(owner_); }
+    TWinDesktop* operator->() { return &desktop_; }
+
+private:
+    HWND owner_;
+    TWinDesktop desktop_;
+};
+
 TEST(WinCardCopy, TheTextAndThePictureTwiceOverOnTheClipboard) {
-    TWinDesktop desktop;
+    ClipboardFree();
+    TOwnedDesktop desktop;
     TEnd end;
-    desktop.CopyCard("您的BMI值:22.86\n2088年04月25日", ExampleCard(), end.Ended());
+    desktop->CopyCard("您的BMI值:22.86\n2088年04月25日", ExampleCard(), end.Ended());
     ASSERT_TRUE(end.Result);
     EXPECT_EQ(end.Result->End, TActionEnd::Done);
     EXPECT_EQ(ClipboardText(), L"您的BMI值:22.86\r\n2088年04月25日");
@@ -121,9 +148,9 @@ TEST(WinCardCopy, AClipboardAnotherHoldsFailsAndTouchesNothing) {
         DestroyWindow(window);
     });
     WaitForSingleObject(opened, INFINITE);
-    TWinDesktop desktop;
+    TOwnedDesktop desktop;
     TEnd end;
-    desktop.CopyCard("text", ExampleCard(), end.Ended());
+    desktop->CopyCard("text", ExampleCard(), end.Ended());
     SetEvent(release);
     holder.join();
     CloseHandle(opened);
@@ -132,7 +159,7 @@ TEST(WinCardCopy, AClipboardAnotherHoldsFailsAndTouchesNothing) {
     EXPECT_EQ(end.Result->End, TActionEnd::Failed);
     EXPECT_EQ(ClipboardText(), L"before");
 
-    desktop.CopyCard("text", ExampleCard(), end.Ended());
+    desktop->CopyCard("text", ExampleCard(), end.Ended());
     EXPECT_EQ(end.Result->End, TActionEnd::Done);
     EXPECT_EQ(ClipboardText(), L"text");
 }

@@ -51,6 +51,10 @@ void HoldKeys(bool control, bool shift) {
 
 class WinCardWindowTest : public win32::test::WinFormTest {
 protected:
+    static void SetUpTestSuite() {
+        win32::test::OnADesktopOfItsOwn();
+        WinFormTest::SetUpTestSuite();
+    }
     void SetUp() override {
         WinFormTest::SetUp();
         if (IsSkipped()) return;
@@ -283,6 +287,10 @@ void CALLBACK ChooseFromMenu(HWND, UINT, UINT_PTR timer, DWORD) {
 
 class WinContextMenuTest : public win32::test::WinFormTest {
 protected:
+    static void SetUpTestSuite() {
+        win32::test::OnADesktopOfItsOwn();
+        WinFormTest::SetUpTestSuite();
+    }
     void SetUp() override {
         WinFormTest::SetUp();
         if (!IsSkipped()) Win().Show(SW_SHOWNORMAL);

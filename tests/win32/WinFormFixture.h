@@ -28,6 +28,23 @@ inline LPARAM At(TComponentId id) {
     return MAKELPARAM(centre.x, centre.y);
 }
 
+// The tests of one program run beside those of others, which activate
+// windows of their own: where a test needs the keyboard focus and the
+// foreground to stay its own, its thread moves to a desktop of its own
+// first. Where the thread has windows already (the whole program in one
+// run) it stays, and alone it keeps the focus anyway.
+// A desktop wine cannot make windows on (its desktop process did not
+// start) is left for the one the thread had.
+inline void OnADesktopOfItsOwn() {
+    const std::wstring name = L"talvane-test-" + std::to_wstring(GetCurrentProcessId());
+    HDESK original = GetThreadDesktop(GetCurrentThreadId());
+    HDESK desktop = CreateDesktopW(name.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    if (!desktop) return;
+    if (SetThreadDesktop(desktop) && WindowsCanBeMade()) return;
+    SetThreadDesktop(original);
+    CloseDesktop(desktop);
+}
+
 class WinFormTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {

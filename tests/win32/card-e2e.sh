@@ -250,18 +250,10 @@ echo "ok   after 重置: no menu, no copy, no save"
 kill "$talvane" 2>/dev/null || true
 wait "$talvane" 2>/dev/null || true
 wine reg add "$dpi_key" /v LogPixels /t REG_DWORD /d 192 /f </dev/null >/dev/null 2>&1 8>&-
-export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
-wine "$exe" </dev/null >>"$out/talvane.log" 2>&1 8>&- &
-talvane=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Talvane - ' | head -n 1) ||
-    fail "no window at 200 % within 60 s"
-sleep 2.5
-timeout 20 xdotool windowactivate --sync "$window" || true
-keys Tab Tab Tab
-type_text 175
-keys Tab
-type_text 70
-keys Return
+client_width=$((client_width * 2))
+client_height=$((client_height * 2))
+start_talvane "$exe" 10-first-200 2
+calculate_by_keys
 copy_again() { keys ctrl+c && copied; }
 until_true 30 copy_again || fail "at 200 %: no results to copy after Enter"
 keys Tab Tab Tab Tab Tab Tab Tab Tab shift+F10

@@ -81,9 +81,10 @@ keys() {
     sleep 0.4
 }
 
-# start_talvane EXE SHOT: Talvane.exe in the zh_CN locale (wine's own texts
-# in Chinese), its window found, active and painted (the red panel's top
-# right corner), in the screenshot SHOT.
+# start_talvane EXE SHOT [SCALE]: Talvane.exe in the zh_CN locale (wine's
+# own texts in Chinese), its window found, active and painted (the red
+# panel's top right corner, at the screen's SCALE, 1 unless given), in the
+# screenshot SHOT.
 talvane=
 start_talvane() {
     export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
@@ -95,10 +96,20 @@ start_talvane() {
     sleep 2.5
     # Keys go to the active window; typing shows whether it became active.
     timeout 20 xdotool windowactivate --sync "$window" || true
-    local name=$2
+    local name=$2 x=$((680 * ${3:-1})) y=$((60 * ${3:-1}))
     painted() {
         shoot "$name"
-        [ "$(count red 680 60 680 60)" -eq 1 ]
+        [ "$(count red "$x" "$y" "$x" "$y")" -eq 1 ]
     }
     until_true 30 painted || fail "the window's red panel is not painted"
+}
+
+# From the year list, the focus after 重置 or at the start: Tab to the
+# height, 175, Tab, 70, Enter.
+calculate_by_keys() {
+    keys Tab Tab Tab
+    type_text 175
+    keys Tab
+    type_text 70
+    keys Return
 }

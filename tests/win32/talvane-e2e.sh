@@ -224,11 +224,7 @@ shoot 11-after-a-10-MB-paste
 click 226 403
 until_true 20 emptied || fail "重置 before the keyboard's turn"
 timeout 20 xdotool windowactivate --sync "$window" || true
-keys Tab Tab Tab
-type_text 175
-keys Tab
-type_text 70
-keys Return
+calculate_by_keys
 until_true 20 calculated || fail "Enter in 体重 does not calculate"
 calc_focused() { shoot 12-keyboard-focus-on-calc && [ "$(count inverted 94 386 167 420)" -ge 40 ]; }
 keys Tab Tab Tab Tab
