@@ -49,7 +49,8 @@ void HoldKeys(bool control, bool shift) {
     SetKeyboardState(state);
 }
 
-class WinCardWindowTest : public win32::test::WinFormTest {
+// The window shown, on a desktop of its own: these tests read the focus.
+class WinShownTest : public win32::test::WinFormTest {
 protected:
     static void SetUpTestSuite() {
         win32::test::OnADesktopOfItsOwn();
@@ -57,8 +58,15 @@ protected:
     }
     void SetUp() override {
         WinFormTest::SetUp();
+        if (!IsSkipped()) Win().Show(SW_SHOWNORMAL);
+    }
+};
+
+class WinCardWindowTest : public WinShownTest {
+protected:
+    void SetUp() override {
+        WinShownTest::SetUp();
         if (IsSkipped()) return;
-        Win().Show(SW_SHOWNORMAL);
         CalculateTheExample();
     }
     void TearDown() override { HoldKeys(false, false); }
@@ -285,16 +293,8 @@ void CALLBACK ChooseFromMenu(HWND, UINT, UINT_PTR timer, DWORD) {
     }
 }
 
-class WinContextMenuTest : public win32::test::WinFormTest {
+class WinContextMenuTest : public WinShownTest {
 protected:
-    static void SetUpTestSuite() {
-        win32::test::OnADesktopOfItsOwn();
-        WinFormTest::SetUpTestSuite();
-    }
-    void SetUp() override {
-        WinFormTest::SetUp();
-        if (!IsSkipped()) Win().Show(SW_SHOWNORMAL);
-    }
     // The menu opened, then these keys pressed in it.
     enum class TBy { Mouse, MenuKey };
     void Open(TBy by, TComponentId on, std::vector<WPARAM> keys) {
