@@ -17,6 +17,13 @@ RECT Union(const RECT& a, const RECT& b) {
 
 } // namespace
 
+void DrawFocusFrame(HDC dc, RECT rect, TScale scale) {
+    for (int line = 0; line < scale(1) && rect.right - rect.left > 2; ++line) {
+        DrawFocusRect(dc, &rect);
+        InflateRect(&rect, -1, -1);
+    }
+}
+
 TCanvas::TCanvas(TPictures& pictures, TFonts& fonts, TScale scale)
     : pictures_(pictures), fonts_(fonts), scale_(scale), measuring_(CreateCompatibleDC(nullptr)) {
     if (!measuring_) throw std::runtime_error("no device context to measure the labels");
@@ -129,14 +136,7 @@ void TCanvas::PaintComponents(HDC dc, const RECT& area) const {
             RestoreDC(dc, saved);
         }
     }
-    // Inverting, so that it shows on any picture; one pixel of the design wide at every density.
-    if (focused_) {
-        RECT rect = FocusRectOf(*focused_);
-        for (int line = 0; line < scale_(1) && rect.right - rect.left > 2; ++line) {
-            DrawFocusRect(dc, &rect);
-            InflateRect(&rect, -1, -1);
-        }
-    }
+    if (focused_) DrawFocusFrame(dc, FocusRectOf(*focused_), scale_);
 }
 
 } // namespace talvane::win32

@@ -18,6 +18,10 @@
 
 namespace talvane::win32 {
 
+// The dotted focus rectangle inside rect, one pixel of the design wide at
+// the density; inverting, so that it shows on any picture.
+void DrawFocusFrame(HDC dc, RECT rect, TScale scale);
+
 class TCanvas {
 public:
     // Every picture and label as the table lists it, auto-sized labels

@@ -11,17 +11,12 @@
 namespace talvane::win32 {
 namespace {
 
-// The frame the form asks for: a single fixed border, the caption with the
-// system menu and close button, and the other buttons it names. A pop-up,
-// as the application's window owns it: under X an owned pop-up is a dialog
-// to the window manager, which then hands the focus back to it when a box
-// over it closes, not to another program's window.
+// The frame the form asks for (FrameStyleOf), a pop-up, as the
+// application's window owns it: under X an owned pop-up is a dialog to the
+// window manager, which then hands the focus back to it when a box over it
+// closes, not to another program's window.
 DWORD FrameStyle() {
-    DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    if (kForm.Sizeable) style |= WS_THICKFRAME;
-    if (kForm.MinimizeButton) style |= WS_MINIMIZEBOX;
-    if (kForm.MaximizeButton) style |= WS_MAXIMIZEBOX;
-    return style;
+    return FrameStyleOf(kForm) | WS_POPUP;
 }
 
 // The class's name is the table's; the window sets its icons for its density.
@@ -29,17 +24,6 @@ const TWindowClass& FormClass() {
     static const std::wstring name = Widen(kForm.ClassName);
     static const TWindowClass formClass{name.c_str(), "the window", CS_DBLCLKS, IDC_ARROW};
     return formClass;
-}
-
-// The whole window for a client area at a density: the frame as the
-// system draws it there.
-RECT FrameFor(int width, int height, int dpi) {
-    RECT frame{0, 0, width, height};
-    using TAdjust = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-    static const auto adjust = SystemFunction<TAdjust>(L"user32.dll", "AdjustWindowRectExForDpi");
-    if (!adjust || !adjust(&frame, FrameStyle(), FALSE, 0, static_cast<UINT>(dpi)))
-        AdjustWindowRectEx(&frame, FrameStyle(), FALSE, 0);
-    return frame;
 }
 
 } // namespace
@@ -53,7 +37,7 @@ TWinForm::TWinForm(HINSTANCE instance, TPictures& pictures, TDesktop& desktop, H
     accessibility_ = std::make_unique<TAccessibility>(*this);
     canvas_ = std::make_unique<TCanvas>(pictures, fonts_, scale_);
     FitFrame(std::nullopt);
-    SetIcons();
+    icons_.Set(Window(), instance_, scale_);
     CreateControls();
     form_.Created();
 }
@@ -61,44 +45,13 @@ TWinForm::TWinForm(HINSTANCE instance, TPictures& pictures, TDesktop& desktop, H
 TWinForm::~TWinForm() {
     destroying_ = true;
     Destroy();
-    for (HICON icon : icons_)
-        if (icon) DestroyIcon(icon);
 }
 
 // The client area the table gives, at the density; where the system
 // suggests a place (a move to another screen), there.
 void TWinForm::FitFrame(std::optional<POINT> at) {
-    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
-    if (!at) flags |= SWP_NOMOVE;
-    frame_ = FrameSize();
-    SetWindowPos(Window(), nullptr, at ? at->x : 0, at ? at->y : 0, frame_.x, frame_.y, flags);
-    // The frame as drawn may differ from the system's sum (a caption font
-    // of its own): what the client area lacks, the window grows by.
-    RECT client;
-    GetClientRect(Window(), &client);
-    const LONG dx = scale_(kForm.ClientWidth) - client.right;
-    const LONG dy = scale_(kForm.ClientHeight) - client.bottom;
-    if (dx == 0 && dy == 0) return;
-    frame_ = {frame_.x + dx, frame_.y + dy};
-    SetWindowPos(Window(), nullptr, 0, 0, frame_.x, frame_.y, flags | SWP_NOMOVE);
-}
-
-POINT TWinForm::FrameSize() const {
-    const RECT frame = FrameFor(scale_(kForm.ClientWidth), scale_(kForm.ClientHeight), scale_.Dpi);
-    return {frame.right - frame.left, frame.bottom - frame.top};
-}
-
-// The icon's images nearest the sizes the density asks for.
-void TWinForm::SetIcons() {
-    const int sizes[] = {scale_(32), scale_(16)};
-    const WPARAM kinds[] = {ICON_BIG, ICON_SMALL};
-    for (std::size_t i = 0; i < 2; ++i) {
-        HICON icon = LoadIconOfSize(instance_, sizes[i]);
-        if (!icon) continue;
-        SendMessageW(Window(), WM_SETICON, kinds[i], reinterpret_cast<LPARAM>(icon));
-        if (icons_[i]) DestroyIcon(icons_[i]);
-        icons_[i] = icon;
-    }
+    FitClientArea(Window(), FrameStyle(), {scale_(kForm.ClientWidth), scale_(kForm.ClientHeight)},
+                  scale_.Dpi, at, frame_);
 }
 
 // Moved to a screen of another density: everything anew at its scale.
@@ -114,7 +67,7 @@ void TWinForm::OnDpiChanged(int dpi, const RECT& suggested) {
             if (component.Kind == TKind::Label)
                 hints_->Move(component.Id, canvas_->RectOf(component.Id));
     }
-    SetIcons();
+    icons_.Set(Window(), instance_, scale_);
     FitFrame(POINT{suggested.left, suggested.top});
     InvalidateRect(Window(), nullptr, FALSE);
 }

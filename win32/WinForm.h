@@ -3,8 +3,9 @@
 // child windows, forwards the user's mouse, keys and list picks to the form
 // and shows what the form tells it; the desktop's services come from the
 // TDesktop it is given. A painted component has the keyboard focus while
-// the window itself has it. What the window does is the form's; the message
-// loop and start-up are main's.
+// the window itself has it. It owns the card window (WinCardWindow.h) and
+// shows the results' context menu. What the window does is the form's; the
+// message loop and start-up are main's.
 #pragma once
 
 #include "form/Desktop.h"
@@ -13,6 +14,8 @@
 #include "win32/WinAccessible.h"
 #include "win32/WinAnnouncer.h"
 #include "win32/WinCanvas.h"
+#include "win32/WinCardWindow.h"
+#include "win32/WinDesktop.h"
 #include "win32/WinEntry.h"
 #include "win32/WinFonts.h"
 #include "win32/WinHints.h"
@@ -22,6 +25,7 @@
 #include "win32/WinWindow.h"
 
 #include <array>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <windows.h>
@@ -38,7 +42,7 @@ enum TFormMessage : UINT {
     kAccessiblePress,              // an assistive technology's press: wParam, the component
 };
 
-class TWinForm final : public TWindow, public TView {
+class TWinForm final : public TWindow, public TView, public TCardWindowHost {
 public:
     // Creates the window hidden, with its lists and entries, then runs the
     // form's FormCreate. The pictures and the desktop must outlive the
@@ -67,9 +71,16 @@ public:
     void PressLater(TComponentId component);
     // The component with the keyboard focus, painted or a child window.
     std::optional<TComponentId> FocusedComponent() const;
-    // A key for the window, seen before the dialog keys: true when the form
-    // took it, and the message is then done with.
+    // A key for the window or the card window, seen before the dialog keys:
+    // true when the form took it, and the message is then done with.
     bool TranslateKey(const MSG& message);
+    // The dialog keys of the window or the card window, whichever the
+    // message is for: true when they took it.
+    bool DialogMessage(MSG& message);
+    // The card window while it is open, else null.
+    TCardWindow* CardWindow() const;
+    // What a handler let through, in the application's error box.
+    void ReportError(const std::exception& error);
 
     void SetCaption(TComponentId label, const std::string& caption) override;
     void SetHint(TComponentId label, const std::string& hint) override;
@@ -87,6 +98,11 @@ public:
     void Reveal(const std::vector<TComponentId>&) override {}
     // The last announcement, the window's live region's name.
     const std::wstring& Announced() const { return announcer_.Text(); }
+    void ShowCard(const TCard* card) override;
+
+    // The desktop's calls for the card window, which this window owns.
+    void OpenCardWindow(const TCard& card) override;
+    void CloseCardWindow() override;
 
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -102,11 +118,11 @@ private:
     void OnSetFocus();
     bool OnSysCommand(WPARAM command);
     void OnDestroy();
+    void OnContextMenu(HWND over, LPARAM where);
+    TSelected SelectionIn(TComponentId focused);
 
     void CreateControls();
     void FitFrame(std::optional<POINT> at);
-    POINT FrameSize() const;
-    void SetIcons();
     void CentreOnScreen();
     void SetCursorFor(POINT point) const;
     void ListNotification(TComponentId list, WORD code);
@@ -118,8 +134,8 @@ private:
     TForm1 form_;
     HINSTANCE instance_;
     TScale scale_;
-    std::array<HICON, 2> icons_{}; // big and small, for the density
-    POINT frame_{};                // the window's size, frame included
+    TWindowIcons icons_;
+    POINT frame_{}; // the window's size, frame included
     std::unique_ptr<TCanvas> canvas_;
     std::unique_ptr<THints> hints_;
     std::array<HWND, kComponentCount> controls_{};
@@ -129,8 +145,9 @@ private:
     std::optional<TComponentId> focus_;      // to focus now, or when the window is next active
     std::optional<TComponentId> mouseOwner_; // the component pressed, until every button is up
     TListPicks picks_;
-    bool filling_ = false;    // the view itself changes a list: no pick
-    bool destroying_ = false; // closed by the destructor, not the user
+    std::unique_ptr<TCardWindow> cardWindow_; // once opened; windowless once closed
+    bool filling_ = false;                    // the view itself changes a list: no pick
+    bool destroying_ = false;                 // closed by the destructor, not the user
 };
 
 } // namespace talvane::win32

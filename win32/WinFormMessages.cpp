@@ -3,6 +3,7 @@
 #include "form/ApplicationTexts.h"
 #include "win32/WinControls.h"
 #include "win32/WinForm.h"
+#include "win32/WinKeys.h"
 
 #include <exception>
 #include <windowsx.h>
@@ -51,6 +52,7 @@ LRESULT TWinForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) try 
         return 0;
     case kEndOfListAction: picks_.EndOfAction(); return 0;
     case kAccessiblePress: form_.Press(static_cast<TComponentId>(wParam)); return 0;
+    case WM_CONTEXTMENU: OnContextMenu(reinterpret_cast<HWND>(wParam), lParam); return 0;
     case WM_GETOBJECT:
         if (const LRESULT answer = accessibility_->Answer(Window(), wParam, lParam)) return answer;
         break;
@@ -67,7 +69,7 @@ LRESULT TWinForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) try 
     }
     return Default(message, wParam, lParam);
 } catch (const std::exception& error) {
-    desktop_.ShowError(ErrorBoxText(error.what()), [] {});
+    ReportError(error);
     return 0;
 }
 
@@ -202,46 +204,35 @@ void TWinForm::OnDestroy() {
     if (!destroying_) PostQuitMessage(0);
 }
 
-namespace {
-
-bool Held(int key) {
-    return (GetKeyState(key) & 0x8000) != 0;
-}
-
-// The window's keys, plain or with Shift only (Shift+Tab).
-std::optional<TKey> KeyOf(WPARAM key) {
-    if (Held(VK_CONTROL) || Held(VK_MENU) || Held(VK_LWIN) || Held(VK_RWIN)) return std::nullopt;
-    if (key == VK_TAB) return Held(VK_SHIFT) ? TKey::BackTab : TKey::Tab;
-    if (Held(VK_SHIFT)) return std::nullopt;
-    switch (key) {
-    case VK_RETURN: return TKey::Enter;
-    case VK_SPACE: return TKey::Space;
-    case VK_ESCAPE: return TKey::Escape;
-    default: return std::nullopt;
-    }
-}
-
-} // namespace
-
-// An unfolded list keeps its own Enter and Escape, which close it.
+// The card window's keys are its own; an unfolded list keeps its own
+// Enter and Escape, which close it.
 bool TWinForm::TranslateKey(const MSG& message) {
     if (message.message != WM_KEYDOWN && message.message != WM_KEYUP) return false;
-    if (message.hwnd != Window() && GetParent(message.hwnd) != Window()) return false;
-    const auto focused = FocusedComponent();
     const auto key = KeyOf(message.wParam);
-    if (!focused || !key) return false;
-    if (talvane::Component(*focused).Kind == TKind::ComboBox &&
-        SendMessageW(Control(*focused), CB_GETDROPPEDSTATE, 0, 0))
-        return false;
-    // A held key's repeats have the previous key state (bit 30) set.
-    const TRepeat repeat = (message.lParam & (1 << 30)) ? TRepeat::Yes : TRepeat::No;
+    if (!key) return false;
     try {
-        return message.message == WM_KEYDOWN ? form_.KeyDown(*focused, *key, repeat)
-                                             : form_.KeyUp(*focused, *key);
+        if (cardWindow_ && cardWindow_->Holds(message.hwnd))
+            return message.message == WM_KEYDOWN && form_.CardKeyDown(*key, RepeatOf(message));
+        if (message.hwnd != Window() && GetParent(message.hwnd) != Window()) return false;
+        const auto focused = FocusedComponent();
+        if (!focused) return false;
+        if (talvane::Component(*focused).Kind == TKind::ComboBox &&
+            SendMessageW(Control(*focused), CB_GETDROPPEDSTATE, 0, 0))
+            return false;
+        return message.message == WM_KEYDOWN
+                   ? form_.KeyDown(*focused, *key, RepeatOf(message), SelectionIn(*focused))
+                   : form_.KeyUp(*focused, *key);
     } catch (const std::exception& error) { // what the form's own net let through
-        desktop_.ShowError(ErrorBoxText(error.what()), [] {});
+        ReportError(error);
         return true;
     }
+}
+
+// An entry's own Ctrl+C copies its selection.
+TSelected TWinForm::SelectionIn(TComponentId focused) {
+    if (talvane::Component(focused).Kind != TKind::Edit) return TSelected::No;
+    const TSelection selection = Entry(focused).Selection();
+    return selection.Start() != selection.End() ? TSelected::Yes : TSelected::No;
 }
 
 } // namespace talvane::win32

@@ -15,6 +15,7 @@ const TOle& Ole() {
         SystemFunction<TOle::TSysAllocStringLen>(L"oleaut32.dll", "SysAllocStringLen"),
         SystemFunction<TOle::TSysFreeString>(L"oleaut32.dll", "SysFreeString"),
         SystemFunction<TOle::TCoCreateInstance>(L"ole32.dll", "CoCreateInstance"),
+        SystemFunction<TOle::TCoTaskMemFree>(L"ole32.dll", "CoTaskMemFree"),
     };
     return ole;
 }

@@ -1,7 +1,7 @@
 // COM and the accessibility library for the MSAA objects, loaded with a
-// screen reader's first question rather than at start-up, so that
-// Talvane.exe imports neither. Only the functions the objects call are
-// here; what they answer is theirs.
+// screen reader's first question (or the card's first save or picture)
+// rather than at start-up, so that Talvane.exe imports neither. Only the
+// functions the objects call are here; what they answer is theirs.
 #pragma once
 
 #include <oleacc.h>
@@ -18,6 +18,7 @@ struct TOle {
     using TSysAllocStringLen = BSTR(WINAPI*)(const OLECHAR*, UINT);
     using TSysFreeString = void(WINAPI*)(BSTR);
     using TCoCreateInstance = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
+    using TCoTaskMemFree = void(WINAPI*)(LPVOID);
 
     TCoInitializeEx CoInitializeEx;
     TLresultFromObject LresultFromObject;
@@ -26,10 +27,12 @@ struct TOle {
     TSysAllocStringLen SysAllocStringLen;
     TSysFreeString SysFreeString;
     TCoCreateInstance CoCreateInstance;
+    TCoTaskMemFree CoTaskMemFree;
 
     bool Complete() const {
         return CoInitializeEx && LresultFromObject && CreateStdAccessibleObject &&
-               AccessibleObjectFromWindow && SysAllocStringLen && SysFreeString && CoCreateInstance;
+               AccessibleObjectFromWindow && SysAllocStringLen && SysFreeString &&
+               CoCreateInstance && CoTaskMemFree;
     }
     // COM for the objects this thread hands out or makes, once.
     bool Initialised() const;

@@ -32,19 +32,41 @@ HICON LoadIconOfSize(HINSTANCE instance, int size) {
     return static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON, size, size, 0));
 }
 
+TWindowIcons::~TWindowIcons() {
+    for (HICON icon : icons_)
+        if (icon) DestroyIcon(icon);
+}
+
+void TWindowIcons::Set(HWND window, HINSTANCE instance, TScale scale) {
+    const int sizes[] = {scale(32), scale(16)};
+    const WPARAM kinds[] = {ICON_BIG, ICON_SMALL};
+    for (std::size_t i = 0; i < icons_.size(); ++i) {
+        HICON icon = LoadIconOfSize(instance, sizes[i]);
+        if (!icon) continue;
+        SendMessageW(window, WM_SETICON, kinds[i], reinterpret_cast<LPARAM>(icon));
+        if (icons_[i]) DestroyIcon(icons_[i]);
+        icons_[i] = icon;
+    }
+}
+
+TDib BlankDib(int width, int height) {
+    TDib dib;
+    BITMAPINFOHEADER& header = dib.Info.bmiHeader;
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = -height; // negative: rows top to bottom
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    header.biCompression = BI_RGB;
+    dib.Bits.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    return dib;
+}
+
 TDib DecodeDib(std::span<const std::uint8_t> jpeg) {
     TDib dib;
     DecodeJpegInto(jpeg, TPixelFormat::Bgrx32, [&dib](int width, int height) {
-        BITMAPINFOHEADER& header = dib.Info.bmiHeader;
-        header.biSize = sizeof header;
-        header.biWidth = width;
-        header.biHeight = -height; // negative: rows top to bottom, as decoded
-        header.biPlanes = 1;
-        header.biBitCount = 32;
-        header.biCompression = BI_RGB;
-        const std::size_t stride = static_cast<std::size_t>(width) * 4;
-        dib.Bits.resize(stride * static_cast<std::size_t>(height));
-        return std::pair{dib.Bits.data(), stride};
+        dib = BlankDib(width, height);
+        return std::pair{dib.Bits.data(), static_cast<std::size_t>(width) * 4};
     });
     return dib;
 }

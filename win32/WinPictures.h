@@ -26,6 +26,9 @@ struct TDib {
     int Height() const { return -Info.bmiHeader.biHeight; }
 };
 
+// A picture of that size, every pixel black.
+TDib BlankDib(int width, int height);
+
 // Decodes a JPEG into a DIB. Throws EJpegError.
 TDib DecodeDib(std::span<const std::uint8_t> jpeg);
 
@@ -42,6 +45,21 @@ std::wstring ResourceName(const std::string& file);
 
 // The program's icon, the image drawn nearest the size (pixels), or null.
 HICON LoadIconOfSize(HINSTANCE instance, int size);
+
+// A window's big and small icon for its density, the images nearest the
+// sizes it asks for; each kept until replaced, and destroyed with the set.
+class TWindowIcons {
+public:
+    TWindowIcons() = default;
+    TWindowIcons(const TWindowIcons&) = delete;
+    TWindowIcons& operator=(const TWindowIcons&) = delete;
+    ~TWindowIcons();
+
+    void Set(HWND window, HINSTANCE instance, TScale scale);
+
+private:
+    std::array<HICON, 2> icons_{};
+};
 
 class TPictures {
 public:

@@ -5,6 +5,7 @@
 
 #include "form/Components.h"
 
+#include <optional>
 #include <windows.h>
 
 namespace talvane::win32 {
@@ -25,5 +26,16 @@ struct TScale {
 // The density of the screen the window is on; of the system's screens
 // where the system cannot tell per window.
 int DpiOf(HWND window);
+
+// The whole window of a style for a client area at a density: the frame
+// as the system draws it there.
+RECT FrameFor(DWORD style, int width, int height, int dpi);
+
+// Sizes the window of that style to the client area at the density, at
+// the place given (else where it is), without activating it or changing
+// its z-order. The window's size, frame included, goes to size before the
+// window takes it: its WM_GETMINMAXINFO may read it there.
+void FitClientArea(HWND window, DWORD style, SIZE client, int dpi, std::optional<POINT> at,
+                   POINT& size);
 
 } // namespace talvane::win32

@@ -21,6 +21,14 @@ void RegisterWindowClass(HINSTANCE instance, const TWindowClass& windowClass, WN
 
 } // namespace
 
+DWORD FrameStyleOf(const TFormSpec& form) {
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    if (form.Sizeable) style |= WS_THICKFRAME;
+    if (form.MinimizeButton) style |= WS_MINIMIZEBOX;
+    if (form.MaximizeButton) style |= WS_MAXIMIZEBOX;
+    return style;
+}
+
 TWindow::~TWindow() {
     if (!window_) return;
     // The derived object is gone already: nothing more may reach it.

@@ -5,9 +5,16 @@
 // arrives once the object is gone is the system's alone.
 #pragma once
 
+#include "form/Components.h"
+
 #include <windows.h>
 
 namespace talvane::win32 {
+
+// The frame a window of the form's table asks for: a single border, the
+// caption with the system menu and close button, and the other buttons it
+// names; its children clipped from its paint.
+DWORD FrameStyleOf(const TFormSpec& form);
 
 // A class of the program's windows, registered when its first window is
 // created.

@@ -1,7 +1,7 @@
 // Start-up of the Windows build: the sign that Talvane runs, the pictures
 // from the resources, the desktop's services, the application's window and
-// the main window it owns, then the message loop: the window's own keys
-// first, then the dialog keys.
+// the main window it owns, then the message loop: the windows' own keys
+// first (the main window's and the card window's), then the dialog keys.
 // The form catches what its handlers throw; only a failure to start is shown from here, and then
 // the exit code is 1. No argument is read.
 #include "form/ApplicationTexts.h"
@@ -22,7 +22,7 @@ int RunMessageLoop(talvane::win32::TWinForm& form) {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (form.TranslateKey(message)) continue;
-        if (IsDialogMessageW(form.Window(), &message)) continue;
+        if (form.DialogMessage(message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -44,6 +44,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         talvane::win32::TWinForm window(instance, pictures, desktop, application.Window());
         application.SetMainWindow(window.Window());
         desktop.SetOwner(window.Window());
+        desktop.SetCardWindowHost(&window);
         if (talvane::win32::Minimizes(show)) {
             window.Show(SW_SHOWNORMAL);
             application.Show(show);

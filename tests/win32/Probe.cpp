@@ -32,6 +32,20 @@
 //   probe.exe window CLASS TITLE
 //                             shows a window of class CLASS titled TITLE
 //                             until it is closed, as another program might
+//   probe.exe clipboard DIR   what the clipboard holds, as another program
+//                             reads it: "text: " and each line of its
+//                             Unicode text, "dib: WIDTHxHEIGHTxBITS" of its
+//                             bitmap, and its PNG written to DIR\clipboard.png
+//                             ("png: SIZE"); exit 1 without a text
+//   probe.exe hold-clipboard  opens the clipboard and holds it, as a busy
+//                             program might, saying "holding", until
+//   probe.exe release         tells the one holding it to let it go
+//   probe.exe menu            where a context menu is open: "menu: LEFT TOP
+//                             WIDTH HEIGHT" on the screen (exit 1 without one)
+//   probe.exe dialog          the open save dialog's title (exit 1 without one)
+//   probe.exe buttons CLASS   the push buttons of the window of class CLASS:
+//                             each "CAPTION X Y", its centre on the screen
+//   probe.exe pictures        the user's Pictures folder
 #include "form/Components.h"
 #include "tests/win32/TestDesktop.h"
 
@@ -39,7 +53,9 @@
 #include <cstdlib>
 #include <cwchar>
 #include <shellapi.h>
+#include <shlobj.h>
 #include <string>
+#include <vector>
 #include <windows.h>
 
 namespace {
@@ -224,6 +240,129 @@ int Window(const wchar_t* className, const wchar_t* title) {
     return 0;
 }
 
+std::vector<unsigned char> ClipboardBytes(UINT format) {
+    std::vector<unsigned char> bytes;
+    HANDLE data = GetClipboardData(format);
+    const void* locked = data ? GlobalLock(data) : nullptr;
+    if (!locked) return bytes;
+    const auto* begin = static_cast<const unsigned char*>(locked);
+    bytes.assign(begin, begin + GlobalSize(data));
+    GlobalUnlock(data);
+    return bytes;
+}
+
+int Clipboard(const std::wstring& folder) {
+    if (!talvane::win32::test::OpenTheClipboard()) return 1;
+    const std::vector<unsigned char> text = ClipboardBytes(CF_UNICODETEXT);
+    const std::vector<unsigned char> dib = ClipboardBytes(CF_DIB);
+    const std::vector<unsigned char> png = ClipboardBytes(RegisterClipboardFormatW(L"PNG"));
+    CloseClipboard();
+    if (text.empty()) return 1;
+    std::wstring lines(reinterpret_cast<const wchar_t*>(text.data()),
+                       text.size() / sizeof(wchar_t));
+    lines.resize(lines.find(L'\0') == std::wstring::npos ? lines.size() : lines.find(L'\0'));
+    for (std::size_t start = 0; start <= lines.size();) {
+        const std::size_t end = std::min(lines.find(L"\r\n", start), lines.size());
+        Print(L"text: ", lines.substr(start, end - start));
+        start = end + 2;
+    }
+    if (dib.size() >= sizeof(BITMAPINFOHEADER)) {
+        const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(dib.data());
+        std::printf("dib: %ldx%ldx%d\n", static_cast<long>(header->biWidth),
+                    static_cast<long>(header->biHeight), header->biBitCount);
+    }
+    if (!png.empty()) {
+        HANDLE file = CreateFileW((folder + L"\\clipboard.png").c_str(), GENERIC_WRITE, 0, nullptr,
+                                  CREATE_ALWAYS, 0, nullptr);
+        DWORD wrote = 0;
+        WriteFile(file, png.data(), static_cast<DWORD>(png.size()), &wrote, nullptr);
+        CloseHandle(file);
+        std::printf("png: %zu\n", png.size());
+    }
+    return 0;
+}
+
+// The two ends of a held clipboard meet at this event.
+constexpr wchar_t kReleaseEvent[] = L"Talvane.Probe.ReleaseClipboard";
+
+int HoldClipboard() {
+    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, kReleaseEvent);
+    HWND window =
+        CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    if (!release || !OpenClipboard(window)) return 1;
+    std::printf("holding\n");
+    std::fflush(stdout);
+    WaitForSingleObject(release, INFINITE);
+    CloseClipboard();
+    return 0;
+}
+
+int Release() {
+    HANDLE release = OpenEventW(EVENT_MODIFY_STATE, FALSE, kReleaseEvent);
+    return release && SetEvent(release) ? 0 : 1;
+}
+
+HWND Visible(const wchar_t* className) {
+    HWND found = nullptr;
+    while ((found = FindWindowExW(nullptr, found, className, nullptr)))
+        if (IsWindowVisible(found)) return found;
+    return nullptr;
+}
+
+int Menu() {
+    HWND menu = Visible(L"#32768");
+    if (!menu) return 1;
+    RECT rect;
+    GetWindowRect(menu, &rect);
+    std::printf("menu: %ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left,
+                rect.bottom - rect.top);
+    return 0;
+}
+
+// The save dialog is the dialog with a file name to type; a box has none.
+int Dialog() {
+    HWND found = nullptr;
+    while ((found = FindWindowExW(nullptr, found, L"#32770", nullptr))) {
+        bool typed = false;
+        EnumChildWindows(
+            found,
+            [](HWND child, LPARAM typed) -> BOOL {
+                wchar_t kind[16] = L"";
+                GetClassNameW(child, kind, 16);
+                *reinterpret_cast<bool*>(typed) = std::wstring(kind) == L"Edit";
+                return !*reinterpret_cast<bool*>(typed);
+            },
+            reinterpret_cast<LPARAM>(&typed));
+        if (!IsWindowVisible(found) || !typed) continue;
+        Print(L"", TextOf(found));
+        return 0;
+    }
+    return 1;
+}
+
+int Buttons(const wchar_t* className) {
+    HWND window = Visible(className);
+    if (!window) return 1;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t kind[16] = L"";
+        GetClassNameW(child, kind, 16);
+        if (std::wstring(kind) != L"Button") continue;
+        RECT rect;
+        GetWindowRect(child, &rect);
+        Print(L"", TextOf(child) + L" " + std::to_wstring((rect.left + rect.right) / 2) + L" " +
+                       std::to_wstring((rect.top + rect.bottom) / 2));
+    }
+    return 0;
+}
+
+int Pictures() {
+    PWSTR path = nullptr;
+    if (FAILED(SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, &path))) return 1;
+    Print(L"", path);
+    CoTaskMemFree(path);
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -243,10 +382,18 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (argc == 3 && std::wstring(argv[1]) == L"open") return Open(argv[2]);
     if (argc == 4 && std::wstring(argv[1]) == L"window") return Window(argv[2], argv[3]);
+    if (argc == 3 && std::wstring(argv[1]) == L"clipboard") return Clipboard(argv[2]);
+    if (argc == 2 && std::wstring(argv[1]) == L"hold-clipboard") return HoldClipboard();
+    if (argc == 2 && std::wstring(argv[1]) == L"release") return Release();
+    if (argc == 2 && std::wstring(argv[1]) == L"menu") return Menu();
+    if (argc == 2 && std::wstring(argv[1]) == L"dialog") return Dialog();
+    if (argc == 3 && std::wstring(argv[1]) == L"buttons") return Buttons(argv[2]);
+    if (argc == 2 && std::wstring(argv[1]) == L"pictures") return Pictures();
     std::fprintf(stderr,
                  "usage: probe.exe box TITLE | page TITLE | edits CLASS | active | version FILE | "
                  "paste COUNT | "
                  "uninstall NAME [VALUE] | run COMMAND | open FILE | client | "
-                 "window CLASS TITLE\n");
+                 "window CLASS TITLE | clipboard DIR | hold-clipboard | release | menu | dialog | "
+                 "buttons CLASS | pictures\n");
     return 2;
 }

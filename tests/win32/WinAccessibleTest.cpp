@@ -5,6 +5,7 @@
 #include "form/Readers.h"
 #include "tests/support/RecordingDesktop.h"
 #include "tests/win32/TestDesktop.h"
+#include "tests/win32/WinFormFixture.h"
 #include "win32/WinForm.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ std::wstring Wide(std::string_view utf8) {
 class WinAccessibleTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
+        win32::test::OnADesktopOfItsOwn(); // the focus is read: it must stay this test's
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         pictures_ = std::make_unique<win32::TPictures>(GetModuleHandleW(nullptr));
     }

@@ -1,8 +1,7 @@
 #include "win32/WinForm.h"
 
 #include "tests/support/Addresses.h"
-#include "tests/support/RecordingDesktop.h"
-#include "tests/win32/TestDesktop.h"
+#include "tests/win32/WinFormFixture.h"
 #include "win32/WinControls.h"
 #include "win32/WinText.h"
 
@@ -20,6 +19,9 @@ using namespace talvane;
 using enum TComponentId;
 using win32::TWinForm;
 using win32::Widen;
+using win32::test::At;
+using win32::test::CentreOf;
+using win32::test::WinFormTest;
 
 // Whether the face is one of the names the table gives that kind of face.
 bool OfItsKind(const std::wstring& face, TFace kind) {
@@ -33,63 +35,6 @@ RECT ClientRectOf(HWND child) {
     MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&rect), 2);
     return rect;
 }
-
-// The middle of a component where the table puts it, clear of its edges.
-POINT CentreOf(TComponentId id) {
-    const TRect& b = Component(id).Bounds;
-    return {b.Left + b.Width / 2, b.Top + b.Height / 2};
-}
-
-// The mouse message's point over a component.
-LPARAM At(TComponentId id) {
-    const POINT centre = CentreOf(id);
-    return MAKELPARAM(centre.x, centre.y);
-}
-
-class WinFormTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        pictures_ = std::make_unique<win32::TPictures>(GetModuleHandleW(nullptr));
-    }
-    static void TearDownTestSuite() { pictures_.reset(); }
-
-    TWinForm& Win() const { return *window_; }
-    HWND Window() const { return Win().Window(); }
-    HWND Control(TComponentId id) const { return Win().Control(id); }
-    TForm1& Form() { return Win().Form(); }
-
-    void Send(UINT message, WPARAM wParam, LPARAM lParam) {
-        SendMessageW(Window(), message, wParam, lParam);
-    }
-    void Click(TComponentId id) {
-        Send(WM_LBUTTONDOWN, MK_LBUTTON, At(id));
-        Send(WM_LBUTTONUP, 0, At(id));
-    }
-    // The user's pick of an item, as the list reports it to its window.
-    void Pick(TComponentId list, int index) {
-        SendMessageW(Control(list), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        const int id = win32::kFirstControlId + static_cast<int>(list);
-        Send(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Control(list)));
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&message);
-    }
-    void Type(TComponentId entry, const wchar_t* text) { SetWindowTextW(Control(entry), text); }
-    std::wstring Caption(TComponentId label) const { return Win().Canvas().CaptionOf(label); }
-    RECT RectOf(TComponentId id) const { return Win().Canvas().RectOf(id); }
-
-    void SetUp() override {
-        if (!win32::test::WindowsCanBeMade())
-            GTEST_SKIP() << "no window can be made here: no display driver";
-        window_ = std::make_unique<TWinForm>(GetModuleHandleW(nullptr), *pictures_, desktop_);
-    }
-
-    static std::unique_ptr<win32::TPictures> pictures_;
-    TRecordingDesktop desktop_;
-    std::unique_ptr<TWinForm> window_;
-};
-
-std::unique_ptr<win32::TPictures> WinFormTest::pictures_;
 
 TEST_F(WinFormTest, FixedWindowOfTheTablesClientSizeHiddenUntilShown) {
     RECT client;

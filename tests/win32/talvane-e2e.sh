@@ -21,76 +21,9 @@ gui_session_start "$out/session"
 # The client area as the table has it.
 read -r client_width client_height < <(wine "$probe" client </dev/null | tr -d '\r')
 
-fail() {
-    echo "FAIL: $*" >&2
-    import -window root "$out/failure.png" || true
-    exit 1
-}
-
-# The window's client area on the screen: wine lets openbox draw the frame,
-# so the X window is the client area.
-window=
-left=0
-top=0
-locate() {
-    # xwininfo, not xdotool getwindowgeometry: that one counts the frame twice.
-    local info width height
-    info=$(xwininfo -id "$window")
-    left=$(awk '/Absolute upper-left X:/ { print $NF }' <<<"$info")
-    top=$(awk '/Absolute upper-left Y:/ { print $NF }' <<<"$info")
-    width=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
-    height=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
-    [ "$width" = "$client_width" ] && [ "$height" = "$client_height" ] ||
-        fail "the window's X window is ${width}x$height, not the ${client_width}x$client_height client area"
-}
-
-# shoot NAME: a screenshot, and where the client area is in it.
-shot=
-shoot() {
-    locate
-    shot=$out/$1.png
-    import -window root "$shot"
-}
-
-# count KIND X0 Y0 X1 Y1: pixels of the last screenshot in that client
-# rectangle (ends included) that are blue text (#0000FF-ish), dark text, or
-# the grey of an entry's thin digits.
-count() {
-    local kind=$1 x0=$2 y0=$3 x1=$4 y1=$5
-    convert "$shot" -crop "$((x1 - x0 + 1))x$((y1 - y0 + 1))+$((left + x0))+$((top + y0))" \
-        +repage -depth 8 txt:- |
-        awk -v kind="$kind" -F'[(),]+' '
-            /^#/ { next }
-            { r = $3; g = $4; b = $5
-              if (kind == "blue" && b >= 160 && r <= 100 && g <= 100) n++
-              if (kind == "dark" && r < 96 && g < 96 && b < 96) n++
-              if (kind == "grey" && r < 170 && g < 170 && b < 170) n++
-              if (kind == "inverted" && r < 110 && g > 150 && b > 150) n++
-              if (kind == "hint" && r > 235 && g > 235 && b > 190 && b < 240) n++ }
-            END { print n + 0 }'
-}
+. "$root/tests/win32/exe-driver.sh"
 bmi_blue() { count blue 40 453 300 468; }
 die_dark() { count dark 432 117 642 133; }
-
-# until SECONDS-CAP COMMAND…: runs it until it succeeds, at most that long.
-until_true() {
-    local cap=$1 end
-    shift
-    end=$((SECONDS + cap))
-    until "$@"; do
-        [ $SECONDS -lt "$end" ] || return 1
-        sleep 0.3
-    done
-}
-
-click() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-    sleep 0.3
-}
-type_text() {
-    xdotool type --delay 60 "$1"
-    sleep 0.3
-}
 
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 # The other program, active first and clear of Talvane's window: what the
@@ -102,24 +35,7 @@ xdotool windowsize "$notepad" 420 200 windowmove "$notepad" 0 800
 notepad_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$notepad" ]; }
 timeout 20 xdotool windowactivate --sync "$notepad" || true
 
-wine "$exe" </dev/null >"$out/talvane.log" 2>&1 8>&- &
-talvane=$!
-
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Talvane - ' | head -n 1) ||
-    fail "no window named \"Talvane - …\" within 60 s"
-# The window is kept centred for two seconds while openbox frames it.
-sleep 2.5
-# Keys go to the active window; typing shows whether it became active.
-timeout 20 xdotool windowactivate --sync "$window" || true
-# Painted: the red panel's top right corner.
-painted() {
-    shoot 1-first
-    local r g b
-    read -r r g b < <(convert "$shot" -crop "1x1+$((left + 680))+$((top + 60))" -depth 8 txt:- |
-        awk -F'[(),]+' '!/^#/ { print $3, $4, $5 }')
-    [ "${r:-0}" -ge 150 ] && [ "${g:-255}" -le 60 ] && [ "${b:-255}" -le 60 ]
-}
-until_true 30 painted || fail "the window's red panel is not painted"
+start_talvane "$exe" 1-first
 
 # The taskbar lists one window, the application's, titled by the
 # application title; the main window is its own and not listed.
@@ -305,18 +221,10 @@ shoot 11-after-a-10-MB-paste
 # type, Enter calculates; Tab on shows the focus on 计算 (the dotted
 # rectangle inverts the red), the explanation at the date of death, opens a
 # link with Enter, and Space on 重置 resets.
-keys() {
-    xdotool key --delay 120 "$@"
-    sleep 0.4
-}
 click 226 403
 until_true 20 emptied || fail "重置 before the keyboard's turn"
 timeout 20 xdotool windowactivate --sync "$window" || true
-keys Tab Tab Tab
-type_text 175
-keys Tab
-type_text 70
-keys Return
+calculate_by_keys
 until_true 20 calculated || fail "Enter in 体重 does not calculate"
 calc_focused() { shoot 12-keyboard-focus-on-calc && [ "$(count inverted 94 386 167 420)" -ge 40 ]; }
 keys Tab Tab Tab Tab
