@@ -2,6 +2,7 @@
 
 #include "form/Boxes.h"
 #include "form/Components.h"
+#include "qt/Convert.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -16,10 +17,6 @@ namespace {
 
 // The window icon, the title bar's buttons and its margins, beside the caption.
 constexpr int kTitleBarDecorations = 120;
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A system box is never narrower than its caption needs; a window manager
 // would otherwise cut «Talvane» over a short message to «T…e».
