@@ -7,6 +7,9 @@
 #include "tests/support/QtWindowFixture.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
 
 // The recording desktop's moment, 2025-01-01 12:00: the card is the same on every run.
 inline const talvane::TLocalTime kFixedNow{std::chrono::year{2025} / std::chrono::January / 1,
@@ -41,3 +44,32 @@ inline void CalculateTheExample(TFormWindow& form) {
 inline const QString kExampleResults = QStringLiteral("您的BMI值:22.86,体质:正常范围\n"
                                                       "2088年04月25日 享年98岁\n"
                                                       "您的生命仅剩 759月,或者23124天");
+
+// Runs work once on the first widget of type T (a dialog, a box, a menu)
+// that shows from now on, or, asked for WindowActivate, that becomes the
+// active window: inside the loop that shows it, as soon as it is there.
+template <class T> class TWhenShown final : public QObject {
+public:
+    explicit TWhenShown(std::function<void(T*)> work, QEvent::Type when = QEvent::Show)
+        : work_(std::move(work)), when_(when) {
+        qApp->installEventFilter(this);
+    }
+    bool Seen() const { return seen_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (seen_ || event->type() != when_) return false;
+        if (auto* widget = qobject_cast<T*>(watched)) {
+            seen_ = true;
+            QTimer::singleShot(0, this, [this, shown = QPointer<T>(widget)] {
+                if (shown) work_(shown);
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(T*)> work_;
+    QEvent::Type when_;
+    bool seen_ = false;
+};
