@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 
@@ -56,8 +57,13 @@ void PaintStep(QPainter& painter, const TDrawStep& step) {
 
 void PaintCard(QPainter& painter, const talvane::TCard& card) {
     painter.save();
-    // Whole pixels stay whole; a smaller picture's edges blend.
-    painter.setRenderHint(QPainter::Antialiasing);
+    // At a whole scale every edge is on a device pixel's; at any other (a
+    // smaller card window, a page) the edges blend instead of jumping.
+    const QTransform device = painter.deviceTransform();
+    const bool whole = device.type() <= QTransform::TxScale &&
+                       device.m11() == std::round(device.m11()) &&
+                       device.m22() == std::round(device.m22());
+    painter.setRenderHint(QPainter::Antialiasing, !whole);
     for (const TDrawStep& step : card.Steps)
         PaintStep(painter, step);
     painter.restore();
