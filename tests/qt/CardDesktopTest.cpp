@@ -5,6 +5,7 @@
 #include "form/Actions.h"
 #include "qt/CardPainter.h"
 #include "qt/ClassicStyle.h"
+#include "qt/Convert.h"
 #include "tests/qt/CardFixture.h"
 
 #include <QClipboard>
@@ -25,10 +26,6 @@ namespace {
 
 using namespace talvane;
 using enum TComponentId;
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Types into the save dialog's focused name, as the user would, closes the
 // completions a path may have opened, and presses Enter.
@@ -120,7 +117,7 @@ private slots:
             TypeName(dialog, QStringLiteral("mine"));
         });
         QCOMPARE(box, QString());
-        QCOMPARE(title, Utf8(DesktopAction(TCommand::Save).AccessibleName));
+        QCOMPARE(title, FromUtf8(DesktopAction(TCommand::Save).AccessibleName));
         QCOMPARE(folder, Pictures());
         QCOMPARE(suggested, QStringLiteral("talvane-20250101.png"));
         QCOMPARE(QDir(Pictures()).entryList(QDir::Files | QDir::Hidden), QStringList{"mine.png"});

@@ -8,6 +8,7 @@
 #include "qt/CardPainter.h"
 #include "qt/CardWindow.h"
 #include "qt/ClassicStyle.h"
+#include "qt/Convert.h"
 #include "tests/qt/CardFixture.h"
 
 #include <QClipboard>
@@ -313,8 +314,7 @@ private slots:
         QWidget* list = form_->List(cmbYear);
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier); // in process: no newer time
         WaitUntil([&] { return !box.isEmpty(); });
-        QCOMPARE(box, QString::fromUtf8(kCopyRefusedText.data(),
-                                        static_cast<qsizetype>(kCopyRefusedText.size())));
+        QCOMPARE(box, FromUtf8(kCopyRefusedText));
         QCOMPARE(Clipboard(QStringLiteral("UTF8_STRING")), QByteArray("other"));
 
         // Copied again, as the box asks, by a key the server times: taken.

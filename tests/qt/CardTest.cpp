@@ -8,6 +8,7 @@
 #include "qt/CardWindow.h"
 #include "qt/ClassicStyle.h"
 #include "qt/ContextMenus.h"
+#include "qt/Convert.h"
 #include "tests/qt/CardFixture.h"
 
 #include <QAccessible>
@@ -26,10 +27,6 @@ namespace {
 
 using namespace talvane;
 using enum TComponentId;
-
-QString Utf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QRgb Rgb(TColor color) {
     return qRgb(qRed(color.Rgb), qGreen(color.Rgb), qBlue(color.Rgb));
@@ -243,7 +240,7 @@ private slots:
         TCardWindow* window = Form().CardWindow();
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QCOMPARE(window->windowTitle(), Utf8(kCardWindow.Caption));
+        QCOMPARE(window->windowTitle(), FromUtf8(kCardWindow.Caption));
         QCOMPARE(window->parentWidget(), &Form());
         QVERIFY(!(window->windowFlags() &
                   (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -251,19 +248,19 @@ private slots:
 
         QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(window->Picture());
         QCOMPARE(picture->role(), QAccessible::Graphic);
-        QCOMPARE(picture->text(QAccessible::Name), Utf8(Card().TextAlternative));
+        QCOMPARE(picture->text(QAccessible::Name), FromUtf8(Card().TextAlternative));
         QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
 
         QWidget* stop = window->Picture();
         for (const TCardComponent& c : kCardComponents) {
             QWidget* control = window->Control(c.Id);
-            QCOMPARE(control->objectName(), Utf8(c.Name));
+            QCOMPARE(control->objectName(), FromUtf8(c.Name));
             QCOMPARE(stop, control); // the tab order is the table's
             stop = stop->nextInFocusChain();
             if (c.Kind != TCardKind::Button) continue;
             auto* button = qobject_cast<QPushButton*>(control);
-            QCOMPARE(button->text(), Utf8(CaptionOf(c)));
-            QCOMPARE(button->accessibleName(), Utf8(AccessibleNameOf(c)));
+            QCOMPARE(button->text(), FromUtf8(CaptionOf(c)));
+            QCOMPARE(button->accessibleName(), FromUtf8(AccessibleNameOf(c)));
             QVERIFY(button->geometry().top() >= window->Picture()->geometry().bottom());
         }
         const QRect card = window->Picture()->geometry();
@@ -319,7 +316,7 @@ private slots:
         Form().Entry(txtWeight)->SetWholeText(QStringLiteral("90"));
         Click(Form().Image(imgBtnCalc));
         QVERIFY(Card().TextAlternative.find("29.39") != std::string::npos);
-        QCOMPARE(window->Picture()->accessibleName(), Utf8(Card().TextAlternative));
+        QCOMPARE(window->Picture()->accessibleName(), FromUtf8(Card().TextAlternative));
         Click(Form().Image(imgBtnReset));
         QVERIFY(!Form().Form().Card());
         QVERIFY(!window || !window->isVisible());
@@ -445,8 +442,8 @@ private slots:
         QVERIFY(seen.Opened);
         QStringList captions, keyTexts;
         for (const TAction& action : kDesktopActions) {
-            captions << Utf8(action.Caption);
-            keyTexts << Utf8(action.KeyText);
+            captions << FromUtf8(action.Caption);
+            keyTexts << FromUtf8(action.KeyText);
         }
         QCOMPARE(seen.Items, captions);
         QCOMPARE(seen.Keys, keyTexts);
@@ -484,7 +481,7 @@ private slots:
         const TMenuSeen seen =
             MenuOf([&] { QTest::keyClick(entry, Qt::Key_F10, Qt::ShiftModifier); });
         QVERIFY(seen.Opened);
-        QVERIFY(!seen.Items.contains(Utf8(kDesktopActions[0].Caption)));
+        QVERIFY(!seen.Items.contains(FromUtf8(kDesktopActions[0].Caption)));
     }
 };
 
