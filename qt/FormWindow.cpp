@@ -232,8 +232,10 @@ TCardWindow* TFormWindow::CardWindow() const {
     return cardWindow_;
 }
 
+// A new one takes the focus on its first stop; an open one keeps its own.
 void TFormWindow::OpenCardWindow(const talvane::TCard& card) {
-    if (!cardWindow_) {
+    const bool opening = !cardWindow_;
+    if (opening) {
         cardWindow_ = new TCardWindow(form_, this);
         cardWindow_->setAttribute(Qt::WA_DeleteOnClose);
     }
@@ -241,7 +243,7 @@ void TFormWindow::OpenCardWindow(const talvane::TCard& card) {
     cardWindow_->show();
     cardWindow_->raise();
     cardWindow_->activateWindow();
-    cardWindow_->Picture()->setFocus(Qt::TabFocusReason);
+    if (opening) cardWindow_->Picture()->setFocus(Qt::TabFocusReason);
 }
 
 void TFormWindow::CloseCardWindow() {

@@ -1,8 +1,9 @@
 // The window on Qt: a view over the toolkit-free TForm1. It builds its
 // widgets from the component table, forwards the user's actions to the
 // form and shows what the form tells it; the desktop's services come from
-// the TDesktop it is given. What the window does is decided in the form;
-// placement on the screen is Qt's own.
+// the TDesktop it is given. It owns the card window (CardWindow.h) while
+// that is open. What the window does is decided in the form; placement on
+// the screen is Qt's own.
 #pragma once
 
 #include "form/Desktop.h"

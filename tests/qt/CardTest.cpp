@@ -307,12 +307,18 @@ private slots:
         QCOMPARE(window_->ActionCalls(from), QStringList{call});
     }
 
-    // An open card window shows each new card, and closes with the last.
+    // Opened again, the one window comes forward as it was; it shows each
+    // new card, and closes with the last.
     void cardWindowFollowsTheCard() {
         Show();
         CalculateTheExample(Form());
         Form().OpenCardWindow(Card());
         QPointer<TCardWindow> window = Form().CardWindow();
+        QWidget* save = window->Control(TCardComponentId::btnSave);
+        save->setFocus(Qt::TabFocusReason);
+        Form().OpenCardWindow(Card());
+        QCOMPARE(Form().CardWindow(), window.data());
+        QCOMPARE(window->focusWidget(), save);
         Form().Entry(txtWeight)->SetWholeText(QStringLiteral("90"));
         Click(Form().Image(imgBtnCalc));
         QVERIFY(Card().TextAlternative.find("29.39") != std::string::npos);
