@@ -67,8 +67,9 @@ TCardWindow::TCardWindow(talvane::TForm1& form, QWidget* owner)
             auto* button = new QPushButton(FromUtf8(talvane::CaptionOf(c)), this);
             button->setAccessibleName(FromUtf8(talvane::AccessibleNameOf(c)));
             button->setFont(ProgramFont(c.Font));
-            // Enter presses the focused button, as in a dialog.
+            // Enter presses the focused button, as in a dialog, once however long held.
             button->setAutoDefault(true);
+            button->installEventFilter(this);
             const talvane::TCommand command = *c.Command;
             connect(button, &QPushButton::clicked, this,
                     [this, command] { form_.Command(command); });
@@ -98,6 +99,12 @@ void TCardWindow::Fit() {
 
 void TCardWindow::ShowCard(const talvane::TCard& card) {
     Picture()->ShowCard(card);
+}
+
+bool TCardWindow::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* press = static_cast<QKeyEvent*>(event);
+    return press->isAutoRepeat() && KeyOf(*press) == talvane::TKey::Enter;
 }
 
 // What the buttons leave (Tab, Space and Enter are theirs) comes here.

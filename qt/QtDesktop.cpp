@@ -3,12 +3,12 @@
 #include "form/Boxes.h"
 #include "form/Components.h"
 #include "qt/Convert.h"
+#include "qt/RepeatsIgnored.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QUrl>
 #include <clocale>
@@ -27,25 +27,6 @@ void FitCaption(QMessageBox& box) {
     layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                     layout->rowCount(), 0, 1, layout->columnCount());
 }
-
-// A held key is one press: the repeats of the key that opened a box
-// (Enter held in a rejected entry) do not press its button.
-class TRepeatsIgnored final : public QObject {
-public:
-    explicit TRepeatsIgnored(QWidget* box) : box_(box) { qApp->installEventFilter(this); }
-    ~TRepeatsIgnored() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-            return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        return widget && (widget == box_ || box_->isAncestorOf(widget));
-    }
-
-private:
-    QWidget* box_;
-};
 
 // A box with one OK button, owned by the window, modal for the whole
 // program (every window disabled while it is open); returns once closed.

@@ -5,6 +5,7 @@
 #include "qt/Convert.h"
 #include "qt/FormWindow.h"
 #include "qt/QtDesktop.h"
+#include "qt/RepeatsIgnored.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -70,6 +71,7 @@ void TQtDesktop::SaveCard(const talvane::TCard& card, const std::string& fileNam
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);
     dialog.setWindowModality(Qt::ApplicationModal);
+    const TRepeatsIgnored repeats(&dialog, TRepeatsIgnored::TUntil::Released);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         ended({TActionEnd::Cancelled});
         return;
@@ -96,6 +98,7 @@ void TQtDesktop::PrintCard(const talvane::TCard& card, TEnded ended) {
     QPrintDialog dialog(&printer, owner_);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    const TRepeatsIgnored repeats(&dialog, TRepeatsIgnored::TUntil::Released);
     if (dialog.exec() != QDialog::Accepted) {
         ended({TActionEnd::Cancelled});
         return;

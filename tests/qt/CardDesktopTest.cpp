@@ -4,6 +4,7 @@
 // clipboard and a printed page read back from outside, are CardDisplayTest's.
 #include "form/Actions.h"
 #include "qt/CardPainter.h"
+#include "qt/CardWindow.h"
 #include "qt/ClassicStyle.h"
 #include "qt/Convert.h"
 #include "tests/qt/CardFixture.h"
@@ -11,6 +12,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -166,6 +169,39 @@ private slots:
         } else {
             QVERIFY(!QFileInfo::exists(folder));
         }
+    }
+
+    // Enter held on the card window's 保存图片… opens the dialog once, and its
+    // repeats do not press the dialog's Save; a key pressed afresh there
+    // repeats as it should.
+    void aHeldEnterDoesNotSave() {
+        form_->Form().Command(TCommand::ViewLife);
+        QWidget* save = form_->CardWindow()->Control(TCardComponentId::btnSave);
+        save->setFocus(Qt::TabFocusReason);
+        bool openAfterRepeats = false;
+        QString typed;
+        const TWhenShown<QFileDialog> shown([&](QFileDialog* dialog) {
+            QWidget* entry = dialog->focusWidget();
+            for (int i = 0; i < 5; ++i) {
+                QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(entry, &repeat);
+            }
+            openAfterRepeats = dialog->isVisible();
+            QTest::keyClick(entry, Qt::Key_End);
+            for (const bool repeat : {false, true, true}) {
+                QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString(),
+                                    repeat);
+                QApplication::sendEvent(entry, &backspace);
+            }
+            typed = qobject_cast<QLineEdit*>(entry)->text();
+            dialog->reject();
+        });
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(save, &press);
+        QVERIFY(shown.Seen());
+        QVERIFY(openAfterRepeats);
+        QCOMPARE(typed, QStringLiteral("talvane-20250101."));
+        QCOMPARE(QDir(Pictures()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     }
 
     // On A4 unless the user picks another paper; closed without printing,

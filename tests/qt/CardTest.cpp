@@ -382,16 +382,34 @@ private slots:
             QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("75"));
     }
 
+    void aHeldKeyRunsItsActionOnce_data() {
+        QTest::addColumn<bool>("inCardWindow");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+S held in the window")
+            << false << int(Qt::Key_S) << int(Qt::ControlModifier);
+        QTest::newRow("Enter held on 保存图片…")
+            << true << int(Qt::Key_Return) << int(Qt::NoModifier);
+    }
+
     // A held key runs its action once.
     void aHeldKeyRunsItsActionOnce() {
+        QFETCH(bool, inCardWindow);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         Show();
         CalculateTheExample(Form());
-        QWidget* list = Form().Control(cmbYear);
-        list->setFocus(Qt::TabFocusReason);
+        QWidget* target = Form().Control(cmbYear);
+        if (inCardWindow) {
+            Form().OpenCardWindow(Card());
+            target = Form().CardWindow()->Control(TCardComponentId::btnSave);
+        }
+        target->setFocus(Qt::TabFocusReason);
         const std::size_t from = window_->Log.Calls.size();
         for (const bool repeat : {false, true, true, true}) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QString(), repeat);
-            QApplication::sendEvent(list, &press);
+            QKeyEvent press(QEvent::KeyPress, key, static_cast<Qt::KeyboardModifiers>(modifiers),
+                            QString(), repeat);
+            QApplication::sendEvent(target, &press);
         }
         QCOMPARE(window_->ActionCalls(from), QStringList{kSave});
     }
