@@ -101,6 +101,12 @@ void TCardWindow::ShowCard(const talvane::TCard& card) {
     Picture()->ShowCard(card);
 }
 
+// The keyboard goes back to the owner, as from a dialog, window manager or not.
+void TCardWindow::closeEvent(QCloseEvent* event) {
+    if (isActiveWindow() && parentWidget()) parentWidget()->activateWindow();
+    QWidget::closeEvent(event);
+}
+
 bool TCardWindow::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* press = static_cast<QKeyEvent*>(event);

@@ -246,9 +246,8 @@ private slots:
         WaitUntil([&changed] { return !changed.isEmpty(); });
         ExpectCopied();
         Keys({QStringLiteral("Escape")});
-        WaitUntil([&] { return !window || !window->isVisible(); });
+        WaitUntil([&] { return (!window || !window->isVisible()) && form_->isActiveWindow(); });
 
-        Activate(form_.get());
         form_->Label(lblBmiMsg)->setFocus(Qt::TabFocusReason);
         changed.clear();
         const TWhenShown<QMenu> second([](QMenu*) {
