@@ -290,6 +290,9 @@ private slots:
     // later than the last change), once and again; the box says so.
     void aRefusedClipboardIsSaid() {
         CalculateTheExample(*form_);
+        // Owned by none: the reads below, which block this loop, must never
+        // ask this program, which cannot answer them then.
+        QGuiApplication::clipboard()->clear();
         QCOMPARE(
             QProcess::execute(QStringLiteral("sh"),
                               {QStringLiteral("-c"),
