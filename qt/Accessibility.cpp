@@ -2,6 +2,7 @@
 
 #include "form/Readers.h"
 #include "qt/Announcer.h"
+#include "qt/CardWindow.h"
 #include "qt/ComponentAccessible.h"
 #include "qt/EntryAccessible.h"
 #include "qt/FormWindow.h"
@@ -186,6 +187,12 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* form = qobject_cast<TFormWindow*>(object)) return new TFormAccessible(form);
     if (auto* announcer = qobject_cast<TAnnouncer*>(object))
         return new TAnnouncerAccessible(announcer);
+    // The card window: a frame named by its title, the card a graphic named
+    // by its text alternative.
+    if (auto* window = qobject_cast<TCardWindow*>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* picture = qobject_cast<TCardPicture*>(object))
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
     // By the widget's kind: a reader may ask while the window builds it,
     // before it knows which component it shows.
     const auto facts = TReaderFacts::Of(object);

@@ -5,6 +5,7 @@
 // pressed like a left click; a pick-only list's picked item is its value
 // and its text; an entry's text interface is the program's own
 // (EntryAccessible.h); the announcements are a notification (Announcer.h).
+// The card window is a frame, its card a graphic (CardWindow.h).
 // Call before the window is shown; later calls do nothing.
 #pragma once
 

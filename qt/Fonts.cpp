@@ -1,7 +1,9 @@
 #include "qt/Fonts.h"
 
 #include <QFontDatabase>
+#include <QPainter>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -67,4 +69,14 @@ QFont ProgramFont(const talvane::TFontSpec& spec) {
 
 QFont EntryFont(const talvane::TFontSpec& spec) {
     return FontOf(spec, TText::User);
+}
+
+// Struck again a pixel further right for each 32 pixels of the em, as a
+// browser widens a face it has no bold of: one pixel for the window's
+// texts, two for the card's largest.
+void DrawProgramText(QPainter& painter, const QRect& box, int flags, const QString& text,
+                     bool emboldened) {
+    const int strikes = emboldened ? std::max(1, (painter.font().pixelSize() + 16) / 32) : 0;
+    for (int offset = 0; offset <= strikes; ++offset)
+        painter.drawText(box.translated(offset, 0), flags, text);
 }

@@ -8,6 +8,10 @@
 
 #include <QFont>
 
+class QPainter;
+class QRect;
+class QString;
+
 // For the program's own texts: captions, results, list items, the boxes.
 QFont ProgramFont(const talvane::TFontSpec& spec);
 
@@ -18,6 +22,11 @@ QFont ProgramFont(const talvane::TFontSpec& spec);
 inline bool Emboldened(const talvane::TFontSpec& spec) {
     return spec.Bold && spec.Face == talvane::TFace::Song;
 }
+
+// Draws the text in the painter's font and pen, struck twice or more, a
+// pixel apart, where emboldened.
+void DrawProgramText(QPainter& painter, const QRect& box, int flags, const QString& text,
+                     bool emboldened);
 
 // An entry's font, with other faces drawing the characters it lacks in
 // what the user types.

@@ -2,6 +2,9 @@
 
 #include "qt/Accessibility.h"
 #include "qt/Announcer.h"
+#include "qt/CardWindow.h"
+#include "qt/ContextMenus.h"
+#include "qt/Convert.h"
 #include "qt/Fonts.h"
 #include "qt/HintPopup.h"
 #include "qt/KeyForwarder.h"
@@ -22,35 +25,17 @@ namespace {
 using talvane::TComponent;
 using talvane::TComponentId;
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QRect RectOf(const TComponent& component) {
-    const talvane::TRect& r = component.Bounds;
-    return {r.Left, r.Top, r.Width, r.Height};
-}
-
 void SetTextColor(QWidget* widget, const talvane::TColor& color) {
     if (color.System) return;
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(color.Rgb));
+    palette.setColor(QPalette::WindowText, ColorOf(color));
     widget->setPalette(palette);
-}
-
-// The frame the form asks for: a fixed size, and only the buttons it names.
-Qt::WindowFlags FrameFlags() {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (talvane::kForm.MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
-    if (talvane::kForm.MaximizeButton) flags |= Qt::WindowMaximizeButtonHint;
-    return flags;
 }
 
 } // namespace
 
 TFormWindow::TFormWindow(talvane::TDesktop& desktop, QWidget* parent)
-    : QWidget(parent, FrameFlags()), form_(*this, desktop) {
+    : QWidget(parent, FrameFlags(talvane::kForm)), form_(*this, desktop) {
     // Made here, not above: a child's arrival is an event, which reads the members.
     mouse_ = new TMouseForwarder(
         {[this](TComponentId id, talvane::TMouseButton b) { form_.MouseDown(id, b); },
@@ -60,11 +45,12 @@ TFormWindow::TFormWindow(talvane::TDesktop& desktop, QWidget* parent)
          }},
         this);
     keys_ = new TKeyForwarder(form_, this);
+    menus_ = new TContextMenus(form_, this);
     setWindowTitle(FromUtf8(talvane::kForm.Caption));
     setWindowIcon(ProgramIcon(devicePixelRatioF()));
     setFixedSize(talvane::kForm.ClientWidth, talvane::kForm.ClientHeight);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(talvane::kForm.Color.Rgb));
+    palette.setColor(QPalette::Window, ColorOf(talvane::kForm.Color));
     setPalette(palette);
     setAutoFillBackground(true);
 
@@ -97,7 +83,7 @@ void TFormWindow::CreateComponent(const TComponent& component) {
     switch (component.Kind) {
     case talvane::TKind::Image: {
         auto* image = new TImage(this);
-        image->setGeometry(RectOf(component));
+        image->setGeometry(RectOf(component.Bounds));
         // A hidden picture is never painted: the form copies its picture by name.
         if (component.Visible) image->SetPicture(Picture(component.Picture));
         mouse_->Watch(image, id);
@@ -126,7 +112,7 @@ void TFormWindow::CreateComponent(const TComponent& component) {
     }
     case talvane::TKind::ComboBox: {
         auto* list = new TComboBox(this, component.ItemHeight);
-        list->setGeometry(RectOf(component));
+        list->setGeometry(RectOf(component.Bounds));
         list->setFont(ProgramFont(component.Font));
         list->setMaxVisibleItems(component.DropDownCount);
         // activated: only a pick by the user, never a selection made by the form.
@@ -137,7 +123,7 @@ void TFormWindow::CreateComponent(const TComponent& component) {
     }
     case talvane::TKind::Edit: {
         auto* entry = new TEdit(this);
-        entry->setGeometry(RectOf(component));
+        entry->setGeometry(RectOf(component.Bounds));
         entry->setFont(EntryFont(component.Font));
         entry->setMaxLength(std::numeric_limits<int>::max());
         widget = entry;
@@ -146,6 +132,7 @@ void TFormWindow::CreateComponent(const TComponent& component) {
     }
     widget->setObjectName(FromUtf8(component.Name));
     if (!component.Visible) widget->hide();
+    menus_->Watch(widget, id);
     controls_[static_cast<std::size_t>(id)] = widget;
 }
 
@@ -231,6 +218,36 @@ void TFormWindow::Announce(const std::string& text) {
 
 void TFormWindow::WithdrawAnnouncement() {
     if (announcer_) announcer_->Withdraw();
+}
+
+void TFormWindow::ShowCard(const talvane::TCard* card) {
+    if (!cardWindow_) return;
+    if (card)
+        cardWindow_->ShowCard(*card);
+    else
+        CloseCardWindow();
+}
+
+TCardWindow* TFormWindow::CardWindow() const {
+    return cardWindow_;
+}
+
+// A new one takes the focus on its first stop; an open one keeps its own.
+void TFormWindow::OpenCardWindow(const talvane::TCard& card) {
+    const bool opening = !cardWindow_;
+    if (opening) {
+        cardWindow_ = new TCardWindow(form_, this);
+        cardWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    cardWindow_->ShowCard(card);
+    cardWindow_->show();
+    cardWindow_->raise();
+    cardWindow_->activateWindow();
+    if (opening) cardWindow_->Picture()->setFocus(Qt::TabFocusReason);
+}
+
+void TFormWindow::CloseCardWindow() {
+    if (cardWindow_) cardWindow_->close();
 }
 
 void TFormWindow::showEvent(QShowEvent* event) {

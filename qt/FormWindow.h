@@ -1,8 +1,9 @@
 // The window on Qt: a view over the toolkit-free TForm1. It builds its
 // widgets from the component table, forwards the user's actions to the
 // form and shows what the form tells it; the desktop's services come from
-// the TDesktop it is given. What the window does is decided in the form;
-// placement on the screen is Qt's own.
+// the TDesktop it is given. It owns the card window (CardWindow.h) while
+// that is open. What the window does is decided in the form; placement on
+// the screen is Qt's own.
 #pragma once
 
 #include "form/Desktop.h"
@@ -14,11 +15,14 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <optional>
 
 class TAnnouncer;
+class TCardWindow;
+class TContextMenus;
 class THintPopup;
 class TKeyForwarder;
 class TMouseForwarder;
@@ -43,6 +47,13 @@ public:
     // The component a widget shows; none for any other widget.
     std::optional<talvane::TComponentId> ComponentOf(const QWidget* widget) const;
     const TAnnouncer* Announcer() const { return announcer_; }
+    const TContextMenus* ContextMenus() const { return menus_; }
+
+    // The card window (qt/CardWindow.h), owned by this one, while it is open.
+    TCardWindow* CardWindow() const;
+    // Opens it showing the card, or brings it forward with the card; closes it.
+    void OpenCardWindow(const talvane::TCard& card);
+    void CloseCardWindow();
 
     // The hint shown for the keyboard or a tap, if one shows.
     const QLabel* HintShown() const;
@@ -66,6 +77,7 @@ public:
     void WithdrawAnnouncement() override;
     // A window of a fixed size shows every result: nothing to bring into view.
     void Reveal(const std::vector<talvane::TComponentId>&) override {}
+    void ShowCard(const talvane::TCard* card) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -82,6 +94,8 @@ private:
     talvane::TForm1 form_;
     TMouseForwarder* mouse_ = nullptr;
     TKeyForwarder* keys_ = nullptr;
+    TContextMenus* menus_ = nullptr;
+    QPointer<TCardWindow> cardWindow_;
     THintPopup* hint_ = nullptr; // the hint shown for the keyboard or a tap
     TAnnouncer* announcer_ = nullptr;
     std::array<QWidget*, talvane::kComponentCount> controls_{};

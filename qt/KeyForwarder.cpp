@@ -1,20 +1,45 @@
 #include "qt/KeyForwarder.h"
 
+#include "qt/TEdit.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
-#include <optional>
 
 namespace {
 
-// The window's keys, plain or with Shift only (Shift+Tab); the keypad's
-// Enter is Enter.
+// Whether the widget is an entry with text selected: its own Ctrl+C.
+talvane::TSelected SelectedIn(QObject* widget) {
+    const auto* entry = qobject_cast<TEdit*>(widget);
+    const bool selected = entry && entry->Selection().first != entry->Selection().second;
+    return selected ? talvane::TSelected::Yes : talvane::TSelected::No;
+}
+
+bool IsContextMenuKey(const QKeyEvent& event) {
+    return event.key() == Qt::Key_F10 &&
+           (event.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+}
+
+} // namespace
+
+// The window's keys, plain, with Shift only (Shift+Tab) or with Ctrl only
+// (the card's actions); the keypad's Enter is Enter.
 std::optional<talvane::TKey> KeyOf(const QKeyEvent& event) {
     using talvane::TKey;
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     if (event.key() == Qt::Key_Backtab ||
         (event.key() == Qt::Key_Tab && modifiers == Qt::ShiftModifier))
         return TKey::BackTab;
+    if (modifiers == Qt::ControlModifier) {
+        switch (event.key()) {
+        case Qt::Key_C: return TKey::CtrlC;
+        case Qt::Key_S: return TKey::CtrlS;
+        case Qt::Key_P: return TKey::CtrlP;
+        default: return std::nullopt;
+        }
+    }
     if (modifiers != Qt::NoModifier) return std::nullopt;
     switch (event.key()) {
     case Qt::Key_Tab: return TKey::Tab;
@@ -25,8 +50,6 @@ std::optional<talvane::TKey> KeyOf(const QKeyEvent& event) {
     default: return std::nullopt;
     }
 }
-
-} // namespace
 
 void TKeyForwarder::Watch(QWidget* widget, talvane::TComponentId component) {
     components_.insert(widget, component);
@@ -39,9 +62,17 @@ bool TKeyForwarder::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* press = static_cast<QKeyEvent*>(event);
+        if (IsContextMenuKey(*press)) {
+            auto* widget = static_cast<QWidget*>(watched);
+            const QPoint centre = widget->rect().center();
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre,
+                                   widget->mapToGlobal(centre));
+            QApplication::sendEvent(widget, &menu);
+            return true;
+        }
         const auto key = KeyOf(*press);
         const auto repeat = press->isAutoRepeat() ? talvane::TRepeat::Yes : talvane::TRepeat::No;
-        return key && form_.KeyDown(*found, *key, repeat);
+        return key && form_.KeyDown(*found, *key, repeat, SelectedIn(watched));
     }
     case QEvent::KeyRelease: {
         // Qt reports a held key as releases and presses; only the last release is one.

@@ -1,13 +1,21 @@
-// Hands the keys the window answers (Tab, Shift+Tab, Enter, Space, Escape),
-// and each move of the keyboard focus, from the components' widgets to the
-// form, which decides what they do; a key the form takes goes no further.
-// One event filter for all of them.
+// Hands the keys the window answers (Tab, Shift+Tab, Enter, Space, Escape,
+// and Ctrl+C, Ctrl+S, Ctrl+P with whether the focused entry has a
+// selection), and each move of the keyboard focus, from the components'
+// widgets to the form, which decides what they do; a key the form takes
+// goes no further. Shift+F10 asks the focused widget for its context menu,
+// as the menu key does. One event filter for all of them.
 #pragma once
 
 #include "form/UFrmMain.h"
 
 #include <QHash>
 #include <QObject>
+#include <optional>
+
+class QKeyEvent;
+
+// The key as the form names it, if it is one the form answers.
+std::optional<talvane::TKey> KeyOf(const QKeyEvent& event);
 
 class TKeyForwarder final : public QObject {
 public:

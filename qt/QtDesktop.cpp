@@ -2,12 +2,13 @@
 
 #include "form/Boxes.h"
 #include "form/Components.h"
+#include "qt/Convert.h"
+#include "qt/RepeatsIgnored.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QUrl>
 #include <clocale>
@@ -16,10 +17,6 @@ namespace {
 
 // The window icon, the title bar's buttons and its margins, beside the caption.
 constexpr int kTitleBarDecorations = 120;
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A system box is never narrower than its caption needs; a window manager
 // would otherwise cut «Talvane» over a short message to «T…e».
@@ -30,25 +27,6 @@ void FitCaption(QMessageBox& box) {
     layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                     layout->rowCount(), 0, 1, layout->columnCount());
 }
-
-// A held key is one press: the repeats of the key that opened a box
-// (Enter held in a rejected entry) do not press its button.
-class TRepeatsIgnored final : public QObject {
-public:
-    explicit TRepeatsIgnored(QWidget* box) : box_(box) { qApp->installEventFilter(this); }
-    ~TRepeatsIgnored() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-            return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        return widget && (widget == box_ || box_->isAncestorOf(widget));
-    }
-
-private:
-    QWidget* box_;
-};
 
 // A box with one OK button, owned by the window, modal for the whole
 // program (every window disabled while it is open); returns once closed.

@@ -2,6 +2,7 @@
 
 #include "qt/Accessibility.h"
 #include "qt/FocusFrame.h"
+#include "qt/Fonts.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -59,10 +60,8 @@ void TLabel::paintEvent(QPaintEvent* event) {
         QPainter painter(this);
         painter.setFont(font());
         painter.setPen(palette().color(foregroundRole()));
-        const QRect area = contentsRect();
-        painter.drawText(area, static_cast<int>(alignment()) | Qt::TextSingleLine, text());
-        painter.drawText(area.translated(1, 0), static_cast<int>(alignment()) | Qt::TextSingleLine,
-                         text());
+        DrawProgramText(painter, contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine,
+                        text(), true);
     }
     if (!hasFocus()) return;
     QPainter painter(this);

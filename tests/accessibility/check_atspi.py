@@ -6,8 +6,8 @@ lists and entries and that the two picture buttons are push buttons, types
 a height and a weight through the editable-text interface, presses "计算"
 through the action interface, and reads the three result texts and the
 name-change events that announced them. Then uses the window by keyboard
-alone (xdotool's keys), following the focus as a reader does. Exits
-non-zero on any mismatch.
+alone (xdotool's keys), following the focus as a reader does, into the
+card window and back. Exits non-zero on any mismatch.
 """
 import os
 import re
@@ -198,6 +198,18 @@ def typed(text):
     spin(0.3)
 
 
+def press_keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+
+
+def wait_for(condition):
+    """Runs the loop an event at a time until the condition holds; a
+    registered listener's events wake it."""
+    context = GLib.MainContext.default()
+    while not condition():
+        context.iteration(True)
+
+
 def focused():
     """The focused node a reader meets: a folded list's item, which claims
     the focus as its list's current one, is not showing."""
@@ -250,6 +262,28 @@ if window:
     check(date is not None and "合计:98岁" in date.name, "its explanation is read with it")
     if SHOTS:
         subprocess.run(["import", "-window", "root", f"{SHOTS}/qt-keyboard-explanation.png"], check=False)
+
+    # The card window as a reader meets it: Shift+F10 on the date of death
+    # and Enter (the menu's first item, 查看我的一生); the card an image named
+    # by its texts, then its buttons; Escape back to the date of death. Each
+    # step waits for the focus event that ends it.
+    pyatspi.Registry.registerEventListener(lambda event: None, "object:state-changed:focused")
+    press_keys("shift+F10", "Return")
+    wait_for(lambda: focused() is not None and focused().getRole() == pyatspi.ROLE_IMAGE)
+    card = focused()
+    check(card.name.startswith("您的死亡时间是 ") and "周,共 " in card.name and "声明：" in card.name,
+          f"the card window's card is an image named by its texts ({card.name[:40]}…)")
+    frames = [w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
+              if w is not None and w.getRole() == pyatspi.ROLE_FRAME]
+    check("Talvane - 我的一生" in [f.name for f in frames], "the card window is a frame named by its title")
+    press_keys("Tab")
+    wait_for(lambda: focused_is("复制结果", pyatspi.ROLE_PUSH_BUTTON))
+    check(focused_is("复制结果", pyatspi.ROLE_PUSH_BUTTON), "Tab reaches the push button 复制结果")
+    press_keys("Escape")
+    wait_for(lambda: heading_of(focused()) == "您的死亡时间是")
+    check("Talvane - 我的一生" not in [w.name for w in (app.getChildAtIndex(i) for i in range(app.childCount))
+                                   if w is not None and w.getState().contains(pyatspi.STATE_SHOWING)],
+          "Escape closes it, the reader back on the date of death")
     keys("Tab")
     check(focused_is("这11类人注定短命", pyatspi.ROLE_LINK), "Tab reaches the link 这11类人注定短命")
     keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")

@@ -1,5 +1,6 @@
-// One full window session for the leak check: start, calculate, reset,
-// close, on the recording desktop.
+// One full window session for the leak check: start, calculate, the card
+// window shown, reset, close, on the recording desktop.
+#include "qt/CardWindow.h"
 #include "qt/ClassicStyle.h"
 #include "tests/support/QtWindowFixture.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
         form.Entry(txtWeight)->SetWholeText(QStringLiteral("70"));
         QTest::mouseClick(form.Image(imgBtnCalc), Qt::LeftButton, {}, QPoint(10, 10));
         if (form.Label(lblDieDate)->Caption().isEmpty()) return 3;
+        form.OpenCardWindow(*form.Form().Card()); // painted, then closed by the reset
+        form.CardWindow()->repaint();
         QTest::mouseClick(form.Image(imgBtnReset), Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseClick(form.Label(lblAd1), Qt::LeftButton, {}, QPoint(2, 2));
         form.close();

@@ -42,6 +42,7 @@ DEBIAN = {
     'libjpeg-turbo': (JPEG, 'libjpeg-turbo:libjpeg-turbo'),
     'libqt6core6': (QT, 'qt:qt'),
     'libqt6gui6': (QT, 'qt:qt'),
+    'libqt6printsupport6': (QT, 'qt:qt'),
     'libqt6widgets6': (QT, 'qt:qt'),
     'qt6-translations-l10n': ('GPL-3.0-only WITH Qt-GPL-exception-1.0', None),
     'xdg-utils': ('MIT', None),
