@@ -15,7 +15,7 @@ what it should; the transcript of each step is printed either way.
 import re
 import sys
 
-from orca_transcript import Transcript, chord, key, say, type_text, wait_idle
+from orca_transcript import Transcript, chord, key, say, wait_idle
 
 front, log, pids = sys.argv[1], sys.argv[2], [int(p) for p in sys.argv[3:]]
 t = Transcript(log)
@@ -35,32 +35,7 @@ CARET_MOVED = r"OBJECT EVENT: object:text-(caret-moved|selection-changed)"
 SELECTED = r"OBJECT EVENT: object:text-selection-changed"
 
 
-INSERTED = re.compile(r"OBJECT EVENT: object:text-changed:insert \((\d+), (\d+), ")
-
-
-def typed(text):
-    """Types text over the focused entry's; returns once the text is in up
-    to its end (in one event a character, or several: browsers join them)
-    and the caret after it, as Orca hears them."""
-    t.mark()
-    type_text(text)
-    end = len(text)
-
-    def done(lines):
-        inserted = [i for i, line in enumerate(lines)
-                    if (m := INSERTED.search(line)) and int(m[1]) + int(m[2]) == end]
-        return bool(inserted) and any(f"object:text-caret-moved ({end}, " in line
-                                      for line in lines[inserted[-1]:])
-
-    t.wait_until(done, f"{text} typed")
-
-
-def focus(name, value=None):
-    """A Tab's arrival: the control's name, then its value where it has one."""
-    t.wait_for(re.escape(name), f"{name} announced")
-    if value is not None:
-        t.wait_for(rf"(^|\s){re.escape(value)}\b", f"{name} with its value {value}")
-
+typed, focus = t.typed, t.focus
 
 def tabs(names, back=False):
     """Tab (Shift+Tab back) to each of these controls, each said in turn."""
