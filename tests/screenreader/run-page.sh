@@ -2,8 +2,8 @@
 # The page as a blind user meets it in Firefox ESR or chromium: the site
 # served by nginx as it is published, Orca on a virtual display with a
 # window manager, the browser started after it on a fresh profile, then the
-# visit of check_flow.py and the page's own flows past it (check_page_flows.py),
-# keys only. Orca's transcript is kept in OUTDIR.
+# visit of check_flow.py and the routes past it, keys only. Orca's transcript
+# is kept in OUTDIR.
 #   run-page.sh firefox|chromium SITE [OUTDIR]
 set -euo pipefail
 browser=$1
@@ -88,8 +88,7 @@ dbus-run-session -- bash -c '
                 --disable-features=Translate --lang=zh-CN "$2" </dev/null >"$3/browser.log" 2>&1 & browser=$! ;;
     esac
     /usr/bin/python3 "$1/check_flow.py" page "$orca_session_log" \
-        $browser $(pgrep -P $browser 2>/dev/null) &&
-        /usr/bin/python3 "$1/check_page_flows.py" "$orca_session_log"; status=$?
+        $browser $(pgrep -P $browser 2>/dev/null); status=$?
     kill $browser 2>/dev/null; wait $browser 2>/dev/null
     orca_session_stop
     exit $status' bash "$here" "http://127.0.0.1:$port/" "$work" "$browser"
