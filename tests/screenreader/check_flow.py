@@ -137,6 +137,14 @@ STALE = (r"您的BMI值", r"享年", r"月,或者", r"notification")
 HOME_PAGE = r"^[\w.-]+ link\.$"
 # A calculation's announcement: Qt's a notification, the page's a live region.
 ANNOUNCEMENT = {"qt": rf"^notification {ANNOUNCED}", "page": rf"^{ANNOUNCED}"}[front]
+# What the date of death's focus says: on Qt one name of its heading, text
+# and explanation (Orca 43 reads no label's description there); on the page
+# its text, then the rest as its description.
+DIE_DATE_FOCUSED = {
+    "qt": ((rf"^{DIE_DATE_HEARD}", "the date of death read with its heading and explanation"),),
+    "page": ((rf"^{DIE_DATE}\.$", "the date of death spoken on its focus"),
+             (r"(?s)^您的死亡时间是 .*合计:98岁", "the explanation read as its description")),
+}[front]
 
 
 def said_next(what):
@@ -217,27 +225,36 @@ def review_with_results():
 
 
 def date_of_death_heard():
-    """Tab to the date of death: its heading, the date and the explanation."""
+    """Tab to the date of death: its heading, the date and the explanation
+    (on the page its text, then its heading and explanation as what
+    describes it)."""
     tabs(("体重", "心态", "抽烟", "性别", "计算", "重置", "您的BMI值"))
     t.mark()
     key("Tab")
     t.wait_for(HOME_PAGE, "the home page's link announced")
     t.mark()
     key("Tab")
-    t.wait_for(rf"^{DIE_DATE_HEARD}", "the date of death read with its heading and explanation")
+    for pattern, what in DIE_DATE_FOCUSED:
+        t.wait_for(pattern, what)
+
+
+def reset_from_the_date_of_death(press):
+    """From the date of death back to 重置 (Shift+Tab ×3), pressed: the
+    focus in the year list."""
+    t.mark()
+    chord(["shift"], "Tab")
+    t.wait_for(HOME_PAGE, "the home page's link announced")
+    tabs(("您的BMI值", "重置"), back=True)
+    t.mark()
+    key(press)
+    focus("生日 年", "2015")
 
 
 def reset_then_review():
     """重置 (Shift+Tab ×3, Space) empties the results: the review then
     reads no old result anywhere, the lists' default values, and the
     empty results' headings."""
-    t.mark()
-    chord(["shift"], "Tab")
-    t.wait_for(HOME_PAGE, "the home page's link announced")
-    tabs(("您的BMI值", "重置"), back=True)
-    t.mark()
-    key("space")
-    focus("生日 年", "2015")
+    reset_from_the_date_of_death("space")
     lines = flat_review()
     for stale in STALE:
         expect(reviewed(lines, stale) == 0, f"the review reads nothing stale ({stale})", lines)
@@ -301,19 +318,6 @@ def box_holds_the_focus():
     focus("身高")
 
 
-def date_of_death_described():
-    """Tab to the date of death: its text is what it is called, the
-    explanation what describes it."""
-    tabs(("体重", "心态", "抽烟", "性别", "计算", "重置", "您的BMI值"))
-    t.mark()
-    key("Tab")
-    t.wait_for(HOME_PAGE, "the home page's link announced")
-    t.mark()
-    key("Tab")
-    t.wait_for(rf"^{DIE_DATE}\.$", "the date of death spoken on its focus")
-    t.wait_for(r"(?s)^您的死亡时间是 .*合计:98岁", "the explanation read as its description")
-
-
 def say_all(what):
     """A say all (KP_Add) from the focus to the end of the page, nothing
     noisy in it; what it read."""
@@ -333,13 +337,7 @@ def say_all_then_reset():
     Enter), then a say all from the year list: nothing of the results."""
     read = say_all("with results")
     expect(any(re.search(DIE_DATE, part) for part in read), "it read the date of death", read)
-    t.mark()
-    chord(["shift"], "Tab")
-    t.wait_for(HOME_PAGE, "the home page's link announced")
-    tabs(("您的BMI值", "重置"), back=True)
-    t.mark()
-    key("Return")
-    focus("生日 年", "2015")
+    reset_from_the_date_of_death("Return")
     read = say_all("after 重置")
     for stale in STALE:
         expect(not any(re.search(stale, part) for part in read),
@@ -388,7 +386,7 @@ def back_into_the_page():
 # key: the title is not asked for right after a Return.)
 FLOWS = {"qt": (repeated_calculation, review_with_results, title_read, date_of_death_heard,
                 reset_then_review, calculation_after_reset),
-         "page": (box_holds_the_focus, repeated_calculation, date_of_death_described,
+         "page": (box_holds_the_focus, repeated_calculation, date_of_death_heard,
                   say_all_then_reset, day_given_up, back_into_the_page)}
 for flow in FLOWS[front]:
     say("---- " + " ".join(flow.__doc__.split()))
