@@ -59,4 +59,8 @@ std::string Announcement(std::span<const TComponentId> results,
     return text;
 }
 
+std::string ChangedListAnnouncement(TComponentId list, std::string_view item) {
+    return std::string(Component(list).AccessibleName) + " " + std::string(item);
+}
+
 } // namespace talvane

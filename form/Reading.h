@@ -46,4 +46,8 @@ std::string AnnouncedText(TComponentId result, std::string_view caption);
 std::string Announcement(std::span<const TComponentId> results,
                          std::span<const std::string, kComponentCount> captions);
 
+// A list whose pick the program changed while the focus is elsewhere (a
+// day the new month lacks), as an announcement says it: its name, its item.
+std::string ChangedListAnnouncement(TComponentId list, std::string_view item);
+
 } // namespace talvane

@@ -445,9 +445,15 @@ void TForm1::ResetForm() {
     DropCard();
 }
 
+// A day the new month lacks (a 31st, or a 29th of February in another
+// year) falls back to the first: that list changes away from the focus,
+// so a reader is told.
 void TForm1::cmbYearChange() {
+    const std::string day = birthDate_.Day.Text();
     birthDate_.RebuildDays();
     view_.SetItems(cmbDay, birthDate_.Day.Items, birthDate_.Day.ItemIndex);
+    if (birthDate_.Day.Text() != day)
+        view_.Announce(ChangedListAnnouncement(cmbDay, birthDate_.Day.Text()));
 }
 
 TTask<double> TForm1::ReadMeasure(TComponentId entry,

@@ -298,15 +298,17 @@ void PageHtml(std::ostream& out) {
     for (const TComponent& c : kComponents)
         if (!written[static_cast<std::size_t>(c.Id)]) out << Element(c) << "\n";
     // Until the program is there, and if it cannot come; then what a
-    // calculation announces, for readers only.
+    // calculation announces, for readers only. Live regions without the
+    // status role, which Orca calls a status bar wherever a reader meets it.
     // Without the page's script, what it says when the program cannot come
     // shows after a while (page.css); without any script, it says so.
-    out << "<p id=\"status\" class=\"status\" role=\"status\" data-failed=\""
+    out << "<p id=\"status\" class=\"status\" aria-live=\"polite\" data-failed=\""
         << Escaped(kLoadFailedText) << "\">" << Escaped(kLoadingText) << "</p>\n"
         << "<p class=\"status late\">" << Escaped(kLoadFailedText) << "</p>\n"
         << "<noscript><p class=\"status noscript\">" << Escaped(kNoScriptText)
         << "</p></noscript>\n"
-        << "<p id=\"announcement\" class=\"unseen\" role=\"status\"></p>\n</main>\n<div hidden>\n";
+        << "<div id=\"announcement\" class=\"unseen\" aria-live=\"polite\"></div>\n</main>\n"
+        << "<div hidden>\n";
     for (const TComponent& c : kComponents)
         if (const TReading& reading = ReadingAtStart(c); !reading.Description.empty())
             out << "<span id=\"" << DescriptionId(c) << "\">" << Escaped(reading.Description)

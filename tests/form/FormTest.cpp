@@ -238,13 +238,17 @@ void PrintTo(const TDayListCase& c, std::ostream* out) {
 
 class DayListTest : public FormTest, public ::testing::WithParamInterface<TDayListCase> {};
 
+// A day the new month or year lacks is given up for the 1st; that list
+// changes away from the focus, so a reader is told, by its name and day.
 TEST_P(DayListTest, AYearOrMonthPickRebuildsTheDays) {
     const TDayListCase& c = GetParam();
     Open();
     PickBirthDate(c.Year, c.Month, c.Day);
     log.Calls.clear();
     Pick(c.Then, c.Then == cmbYear ? c.Value - kFirstYear : c.Value - 1);
-    EXPECT_EQ(log.Calls, std::vector<std::string>{"SetItems(cmbDay)"});
+    std::vector<std::string> calls{"SetItems(cmbDay)"};
+    if (std::stoi(c.Selected) != c.Day) calls.push_back("Announce(生日 日 01)");
+    EXPECT_EQ(log.Calls, calls);
     const auto& days = view.List(cmbDay).Items;
     ASSERT_EQ(days.size(), c.Days);
     EXPECT_EQ(days.back(), std::to_string(c.Days));

@@ -1,9 +1,12 @@
 #!/usr/bin/python3
-"""A blind user's first visit, keys only, asserted on what Orca says; then,
-where the front end is ready for them, the routes a user takes past it:
-the window's title, a calculation repeated, Orca's review of the window
-line by line with results and after 重置, the date of death with its
-heading and explanation.
+"""A blind user's first visit, keys only, asserted on what Orca says; then
+the routes a user takes past it. On the Qt window: the window's title, a
+calculation repeated, Orca's review of the window line by line with results
+and after 重置, the date of death with its heading and explanation. On the
+page: Orca's navigation keys with a box open, a calculation repeated, the
+date of death and its explanation, a say all with results and after 重置, a
+day the month lacks, Shift+Tab back into the page from the browser's own
+controls.
 
   check_flow.py qt|page LOG PID...
 
@@ -15,7 +18,7 @@ what it should; the transcript of each step is printed either way.
 import re
 import sys
 
-from orca_transcript import Transcript, chord, key, say, type_text, wait_idle
+from orca_transcript import Transcript, chord, key, say, wait_idle
 
 front, log, pids = sys.argv[1], sys.argv[2], [int(p) for p in sys.argv[3:]]
 t = Transcript(log)
@@ -35,31 +38,7 @@ CARET_MOVED = r"OBJECT EVENT: object:text-(caret-moved|selection-changed)"
 SELECTED = r"OBJECT EVENT: object:text-selection-changed"
 
 
-INSERTED = re.compile(r"OBJECT EVENT: object:text-changed:insert \((\d+), (\d+), ")
-
-
-def typed(text):
-    """Types text over the focused entry's; returns once the text is in up
-    to its end (in one event a character, or several: browsers join them)
-    and the caret after it, as Orca hears them."""
-    t.mark()
-    type_text(text)
-    end = len(text)
-
-    def done(lines):
-        inserted = [i for i, line in enumerate(lines)
-                    if (m := INSERTED.search(line)) and int(m[1]) + int(m[2]) == end]
-        return bool(inserted) and any(f"object:text-caret-moved ({end}, " in line
-                                      for line in lines[inserted[-1]:])
-
-    t.wait_until(done, f"{text} typed")
-
-
-def focus(name, value=None):
-    """A Tab's arrival: the control's name, then its value where it has one."""
-    t.wait_for(re.escape(name), f"{name} announced")
-    if value is not None:
-        t.wait_for(rf"(^|\s){re.escape(value)}\b", f"{name} with its value {value}")
+typed, focus = t.typed, t.focus
 
 
 def tabs(names, back=False):
@@ -156,6 +135,16 @@ TIME_LEFT_HEARD = rf"您的生命仅剩 \d+月,或者\d+天"
 STALE = (r"您的BMI值", r"享年", r"月,或者", r"notification")
 # The home page's link, named by its host (a build setting).
 HOME_PAGE = r"^[\w.-]+ link\.$"
+# A calculation's announcement: Qt's a notification, the page's a live region.
+ANNOUNCEMENT = {"qt": rf"^notification {ANNOUNCED}", "page": rf"^{ANNOUNCED}"}[front]
+# What the date of death's focus says: on Qt one name of its heading, text
+# and explanation (Orca 43 reads no label's description there); on the page
+# its text, then the rest as its description.
+DIE_DATE_FOCUSED = {
+    "qt": ((rf"^{DIE_DATE_HEARD}", "the date of death read with its heading and explanation"),),
+    "page": ((rf"^{DIE_DATE}\.$", "the date of death spoken on its focus"),
+             (r"(?s)^您的死亡时间是 .*合计:98岁", "the explanation read as its description")),
+}[front]
 
 
 def said_next(what):
@@ -209,7 +198,7 @@ def repeated_calculation():
     for what in ("a calculation", "the same calculation again"):
         t.mark()
         key("Return")
-        t.wait_for(rf"^notification {ANNOUNCED}", f"{what} announced")
+        t.wait_for(ANNOUNCEMENT, f"{what} announced")
 
 
 def review_reads_results(year):
@@ -236,27 +225,36 @@ def review_with_results():
 
 
 def date_of_death_heard():
-    """Tab to the date of death: its heading, the date and the explanation."""
+    """Tab to the date of death: its heading, the date and the explanation
+    (on the page its text, then its heading and explanation as what
+    describes it)."""
     tabs(("体重", "心态", "抽烟", "性别", "计算", "重置", "您的BMI值"))
     t.mark()
     key("Tab")
     t.wait_for(HOME_PAGE, "the home page's link announced")
     t.mark()
     key("Tab")
-    t.wait_for(rf"^{DIE_DATE_HEARD}", "the date of death read with its heading and explanation")
+    for pattern, what in DIE_DATE_FOCUSED:
+        t.wait_for(pattern, what)
+
+
+def reset_from_the_date_of_death(press):
+    """From the date of death back to 重置 (Shift+Tab ×3), pressed: the
+    focus in the year list."""
+    t.mark()
+    chord(["shift"], "Tab")
+    t.wait_for(HOME_PAGE, "the home page's link announced")
+    tabs(("您的BMI值", "重置"), back=True)
+    t.mark()
+    key(press)
+    focus("生日 年", "2015")
 
 
 def reset_then_review():
     """重置 (Shift+Tab ×3, Space) empties the results: the review then
     reads no old result anywhere, the lists' default values, and the
     empty results' headings."""
-    t.mark()
-    chord(["shift"], "Tab")
-    t.wait_for(HOME_PAGE, "the home page's link announced")
-    tabs(("您的BMI值", "重置"), back=True)
-    t.mark()
-    key("space")
-    focus("生日 年", "2015")
+    reset_from_the_date_of_death("space")
     lines = flat_review()
     for stale in STALE:
         expect(reviewed(lines, stale) == 0, f"the review reads nothing stale ({stale})", lines)
@@ -275,7 +273,7 @@ def calculation_after_reset():
     typed("70")
     t.mark()
     key("Return")
-    t.wait_for(rf"^notification {ANNOUNCED}", "the calculation announced")
+    t.wait_for(ANNOUNCEMENT, "the calculation announced")
     review_reads_results(2015)
     tabs(("心态", "抽烟", "性别", "计算", "重置"))
     t.mark()
@@ -283,12 +281,113 @@ def calculation_after_reset():
     t.wait_for(rf"^{BMI} link\.$", "the BMI message read as a link")
 
 
+# --- The page's own routes ---
+
+# What a reader must not be told of the page: labels that do not act as
+# clickable, a live region as a status bar.
+NOISE = r"\bclickable\b|\bstatus ?bar\b"
+# A say all speaks past the speech log: its debug lines name each part.
+SAY_ALL_PART = re.compile(r" - WEB SAY ALL: \[[^]]*\] '(.*)' \(\d+-\d+, current")
+FOCUSED = re.compile(r"EVENT MANAGER: object:state-changed:focused for \[([^]|]*) \| ([^]]*)\] "
+                     r"in \[application [^]]*\] \(1, ")
+# What the page's stops are called, the home page by its host.
+STOP = re.compile(r"^(生日 |身高|体重|心态|抽烟|性别|计算|重置|这11类人注定短命|长寿经典秘诀)|"
+                  r"\.example\.org$|^[\w-]+(\.[\w-]+)+$")
+LAST_LINK = "长寿经典秘诀(简单却未必能做到)"
+
+
+def fail(what):
+    expect(False, what, t.since_mark())
+
+
+def box_holds_the_focus():
+    """Enter in the emptied height opens the box; Orca's next heading
+    («1») and next button («b») find nothing behind it; Enter, the box's,
+    closes it with the focus back in the height."""
+    t.mark()
+    key("Return")
+    t.wait_for(ALERT, "the warning box")
+    for navigation, what in (("1", "the next heading"), ("b", "the next button")):
+        t.mark()
+        key(navigation)
+        t.wait_for(r"^确定 push button|[Nn]o more|[Nn]ot found", f"{what} with the box open")
+        if any(re.search(r"heading level|计算|重置", said) for said in t.since_mark()):
+            fail(f"{what} reached the page behind the box")
+    t.mark()
+    key("Return")
+    focus("身高")
+
+
+def say_all(what):
+    """A say all (KP_Add) from the focus to the end of the page, nothing
+    noisy in it; what it read."""
+    t.mark()
+    key("KP_Add")
+    t.wait_for_event(r"WEB: textLines complete", f"a say all {what} to the end of the page",
+                     timeout=120)
+    read = [m[1] for line in t.lines()[t.line_at:] if (m := SAY_ALL_PART.search(line))]
+    expect(any("切勿全信" in part for part in read), f"the say all {what} read the notice", read)
+    expect(not any(re.search(NOISE, part) for part in read),
+           f"the say all {what} read no «clickable», no status bar", read)
+    return read
+
+
+def say_all_then_reset():
+    """A say all from the date of death, with results; 重置 (Shift+Tab ×3,
+    Enter), then a say all from the year list: nothing of the results."""
+    read = say_all("with results")
+    expect(any(re.search(DIE_DATE, part) for part in read), "it read the date of death", read)
+    reset_from_the_date_of_death("Return")
+    read = say_all("after 重置")
+    for stale in STALE:
+        expect(not any(re.search(stale, part) for part in read),
+               f"the say all after 重置 read nothing stale ({stale})", read)
+
+
+def day_given_up():
+    """January, its 31st, then February, which has none: the day list
+    gives it up for 01, and says so (a say all moves no focus: the year
+    list still has it)."""
+    tabs(("生日 月",))
+    key("Home")  # January, whatever month it is now
+    tabs(("生日 日",))
+    t.mark()
+    key("End")
+    t.wait_for(r"(^|\s)31\b", "the 31st picked")
+    tabs(("生日 月",), back=True)
+    t.mark()
+    key("Down")
+    t.wait_for(r"(^|\s)02\b", "February picked")
+    t.wait_for(r"生日 日 01", "the day's fall back to 01 announced")
+
+
+def back_into_the_page():
+    """Shift+Tab out of the page (through the browser's own controls, or
+    round at once where it shows none) until a stop of the page has the
+    focus again: the last link, heard by its event (Orca 43 says nothing
+    of a first focus that comes into a page from the browser's controls)."""
+    tabs(("生日 年",), back=True)
+    t.mark()
+    start = t.line_at
+    for press in range(20):
+        t.mark()
+        chord(["shift"], "Tab")
+        t.wait_until(lambda lines: any((m := FOCUSED.search(line)) and m[1] != "document web"
+                                       for line in lines), f"Shift+Tab {press + 1} moved the focus")
+        names = [m[2] for line in t.lines()[start:] if (m := FOCUSED.search(line))]
+        if arrived := next((name for name in names if STOP.search(name)), None):
+            break
+    expect(arrived == LAST_LINK, f"Shift+Tab back into the page reached the last link first "
+           f"({arrived})")
+
+
 # What each front end is asked past the visit, in this order. (Orca takes
 # KP_Enter within half a second of Return for a second press of the same
 # key: the title is not asked for right after a Return.)
 FLOWS = {"qt": (repeated_calculation, review_with_results, title_read, date_of_death_heard,
                 reset_then_review, calculation_after_reset),
-         "page": ()}
+         "page": (box_holds_the_focus, repeated_calculation, date_of_death_heard,
+                  say_all_then_reset, day_given_up, back_into_the_page)}
 for flow in FLOWS[front]:
     say("---- " + " ".join(flow.__doc__.split()))
     flow()

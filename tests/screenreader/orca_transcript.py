@@ -21,6 +21,9 @@ def say(text):
     print(text, flush=True)
 
 
+_INSERTED = re.compile(r"OBJECT EVENT: object:text-changed:insert \((\d+), (\d+), ")
+
+
 class Transcript:
     def __init__(self, log):
         self.log = log
@@ -83,6 +86,28 @@ class Transcript:
         for said in self.since_mark():
             say(f"       «{said}»")
         raise SystemExit(1)
+
+    def focus(self, name, value=None):
+        """A Tab's arrival: the control's name, then its value where it has one."""
+        self.wait_for(re.escape(name), f"{name} announced")
+        if value is not None:
+            self.wait_for(rf"(^|\s){re.escape(value)}\b", f"{name} with its value {value}")
+
+    def typed(self, text):
+        """Types text over the focused entry's; returns once the text is in up
+        to its end (in one event a character, or several: browsers join them)
+        and the caret after it, as Orca hears them."""
+        self.mark()
+        type_text(text)
+        end = len(text)
+
+        def done(lines):
+            inserted = [i for i, line in enumerate(lines)
+                        if (m := _INSERTED.search(line)) and int(m[1]) + int(m[2]) == end]
+            return bool(inserted) and any(f"object:text-caret-moved ({end}, " in line
+                                          for line in lines[inserted[-1]:])
+
+        self.wait_until(done, f"{text} typed")
 
 
 def key(*names):

@@ -2,7 +2,8 @@
 # The page as a blind user meets it in Firefox ESR or chromium: the site
 # served by nginx as it is published, Orca on a virtual display with a
 # window manager, the browser started after it on a fresh profile, then the
-# visit of check_flow.py, keys only. Orca's transcript is kept in OUTDIR.
+# visit of check_flow.py and the routes past it, keys only. Orca's transcript
+# is kept in OUTDIR.
 #   run-page.sh firefox|chromium SITE [OUTDIR]
 set -euo pipefail
 browser=$1

@@ -180,6 +180,43 @@ async function checkBox(page, c) {
     return `${c.kind} box: ${JSON.stringify(c.height)} cm, ${JSON.stringify(c.weight)} kg → «${c.text}»`;
 }
 
+// Modal to every route, not only the pointer and Tab: readers are told the
+// rest is behind it, a focus moved behind it (as a reader's navigation
+// key moves it) or to nowhere comes back to it, and a key that reaches the
+// window is the box's: Tab stays, Enter closes it as its button does.
+async function checkBoxHoldsEveryRoute(page) {
+    await reset(page);
+    await page.focus('#txtHeight');
+    await page.keyboard.press('Enter');
+    await boxShown(page);
+    expectEqual(await page.$eval('#box', (box) => box.getAttribute('aria-modal')), 'true', 'aria-modal');
+    const back = await page.evaluate(async () => {
+        const seen = [];
+        for (const id of ['imgBtnCalc', 'lblAd1', 'cmbYear']) {
+            document.getElementById(id).focus();
+            seen.push(`${id}→${document.activeElement.id}`);
+        }
+        document.activeElement.blur();
+        await null; // the box takes the focus back once the blur is over
+        seen.push(`nowhere→${document.activeElement.id}`);
+        return seen.join(' ');
+    });
+    expectEqual(back, 'imgBtnCalc→box-ok lblAd1→box-ok cmbYear→box-ok nowhere→box-ok',
+                'where a focus moved behind the box goes');
+    // A key the window gets while the box is open: the focus sent behind
+    // it by force (the box's own listener bypassed), then Tab and Enter.
+    await page.evaluate(() => {
+        const year = document.getElementById('cmbYear');
+        for (const key of ['Tab', 'Enter'])
+            year.dispatchEvent(new KeyboardEvent('keydown', {key, bubbles: true, cancelable: true}));
+    });
+    await until(page, 'the box closed by an Enter the window got', () => !document.getElementById('box').open);
+    expectEntrySelected(await page.evaluate(focusedSelection), 'txtHeight');
+    expect(!(await page.$eval('#box', (box) => box.hasAttribute('aria-modal'))), 'aria-modal once closed');
+    return 'a box modal to every route: aria-modal, a focus behind it or nowhere comes back, ' +
+           'the window\'s Enter closes it';
+}
+
 // A held key is one press: Enter held in a rejected entry opens one box,
 // and its repeats do not press the box's button.
 async function checkHeldEnter(page) {
@@ -207,12 +244,14 @@ async function checkReset(page) {
         const byId = (id) => document.getElementById(id);
         return {height: byId('txtHeight').value, weight: byId('txtWeight').value,
                 labels: ['lblBmiMsg', 'lblDieDate', 'lblTimeLeft'].map((id) => byId(id).textContent).join(''),
-                hint: byId('lblDieDate').title, active: document.activeElement.id, year: byId('cmbYear').value};
+                hint: byId('lblDieDate-hint')?.textContent ?? '', active: document.activeElement.id,
+                year: byId('cmbYear').value, announced: byId('announcement').textContent};
     });
     expectEqual(state.height, '', 'height');
     expectEqual(state.weight, '', 'weight');
     expectEqual(state.labels, '', 'result labels');
     expectEqual(state.hint, '', 'hint of the date of death');
+    expectEqual(state.announced, '', 'what is left of the announcement');
     expectEqual(state.active, 'cmbYear', 'focus');
     expectEqual(state.year, '2015', 'year');
     expectEqual(await picture(page, '#imgBtnReset'), 'reset-red.jpg', 'reset button after release');
@@ -510,19 +549,56 @@ async function checkAccessibility(page, outDir) {
     await until(page, 'the announcement', () => document.getElementById('announcement').textContent !== '');
     const announced = await page.evaluate(() => {
         const text = (id) => document.getElementById(id).textContent;
-        return [text('announcement'),
+        const region = document.getElementById('announcement');
+        return [text('announcement').trimEnd(), // every other one ends in a no-break space
                 `${text('lblBmiMsg')} ${text('lblDieDate')} 您的生命仅剩 ${text('lblTimeLeft')}`,
-                document.getElementById('announcement').getAttribute('role')];
+                `${region.getAttribute('aria-live')} ${region.getAttribute('role')}`];
     });
     expectEqual(announced[0], announced[1], 'the announcement: the results in reading order');
-    expectEqual(announced[2], 'status', 'the announcement\'s region');
+    // Polite, and no status bar: Orca calls a status role one wherever a reader meets it.
+    expectEqual(announced[2], 'polite null', 'the announcement\'s region');
     nodes = await tree();
     if (!find('link', kBmi17570)) throw new Error('the BMI message is no link once it shows text');
     const date = await page.accessibility.snapshot({root: await page.$('#lblDieDate'), interestingOnly: false});
     expect(date?.description?.startsWith('您的死亡时间是') && date.description.includes('合计:98岁'),
            `the date of death described as ${JSON.stringify(date?.description)}`);
+    // Read by its text: the explanation is no title, which would name it in its place.
+    const said = [date?.name ?? '', ...(date?.children ?? []).map((child) => child.name ?? '')].join('');
+    expectEqual(said, await text(page, '#lblDieDate'), 'what is read of the date of death');
+    expect(!(await page.$('#Form1 [title]')), 'a title in the window');
     return 'accessibility: lists, entries, buttons and links named from the table; no empty link; ' +
-           'the results announced once, in reading order; the date of death described by its explanation';
+           'the results announced once, in reading order; the date of death named by its text, ' +
+           'described by its heading and explanation';
+}
+
+// What readers must not be told while scripts run: the noscript text (a
+// browser lays out its unparsed markup if it is displayed), and labels that
+// do not act as clickable (a browser says so of an element that hears
+// clicks or mouse buttons: only the buttons and the links do).
+async function checkNothingStrayForReaders(page) {
+    const nodes = [];
+    const walk = (node) => {
+        nodes.push(node);
+        for (const child of node.children ?? []) walk(child);
+    };
+    walk(await page.accessibility.snapshot({interestingOnly: false}));
+    const stray = nodes.filter((n) => /JavaScript|noscript/.test(n.name ?? ''));
+    expect(stray.length === 0, `the tree holds ${JSON.stringify(stray.map((n) => n.name))}`);
+    expectEqual(await page.$eval('noscript', (element) => element.getClientRects().length), 0, 'noscript boxes');
+    const cdp = await page.createCDPSession();
+    const hearing = [];
+    try {
+        for (const id of await page.$$eval('.label:not(a)', (labels) => labels.map((label) => label.id))) {
+            const {result} = await cdp.send('Runtime.evaluate', {expression: `document.getElementById('${id}')`});
+            const {listeners} = await cdp.send('DOMDebugger.getEventListeners', {objectId: result.objectId});
+            const clicks = listeners.filter((l) => ['click', 'mousedown', 'mouseup', 'dblclick'].includes(l.type));
+            if (clicks.length) hearing.push(`${id}: ${clicks.map((l) => l.type).join(' ')}`);
+        }
+    } finally {
+        await cdp.detach();
+    }
+    expect(hearing.length === 0, `labels that hear clicks: ${hearing.join('; ')}`);
+    return 'nothing stray for readers: no noscript text in the tree, no label but a link hears clicks';
 }
 
 // Forced colours (Windows' high contrast) and paper keep what tells the
@@ -947,6 +1023,8 @@ async function main([siteDir, outDir]) {
         await run('reset', () => checkReset(page));
         await run('held Enter', () => checkHeldEnter(page));
         await run('accessibility', () => checkAccessibility(page, outDir));
+        await run('nothing stray for readers', () => checkNothingStrayForReaders(page));
+        await run('a box modal to every route', () => checkBoxHoldsEveryRoute(page));
         for (const c of kDayCases) await run(`day list ${c.year}-${c.month}`, () => checkDays(page, c));
         for (const c of kLinksAndBlank) await run(`link ${c.id}`, () => checkLink(page, c));
         await run('middle click on a link', () => checkMiddleClick(browser, page));

@@ -1,18 +1,23 @@
 // The boxes: the page's one dialog, shown for the program's warnings and
 // errors, and closed by its OK, Enter, Space or Escape. It says when it
 // closes; what goes on then is the program's (the bridge hands it over).
-// Modal by its own means: the backdrop takes the pointer, the box keeps
-// the keys and the focus, and the program takes nothing meanwhile.
+// Modal to every route: the backdrop takes the pointer, readers are told
+// the rest is behind it (aria-modal: Orca's navigation keys find nothing
+// there), the box takes back a focus that leaves it, and a key that
+// reaches the window is the box's.
 import {byId} from './elements.js';
 
-// Not the browser's modal dialog: that takes the page from under a reader
-// as it opens and gives it back as it closes (Firefox makes the rest
-// inert), and Orca then moves its place by itself and says nothing of
-// the box, nor of where the focus returns.
+// Not the browser's modal dialog, nor the window made inert: either takes
+// the page from under a reader as the box opens (the focus it leaves gone
+// before Orca hears of the box, which it then does not name) and gives it
+// back as it closes, and Orca then moves its place by itself and says
+// nothing of where the focus returns.
 const box = /** @type {HTMLDialogElement} */ (byId('box')), backdrop = byId('box-backdrop');
+const ok = byId('box-ok');
 /** @type {HTMLElement | null} */
 let focusBeforeBox = null;
 let boxesShown = 0;
+let holding = false; // open, and not yet closing: the box has the keys and the focus
 /** What the box's opener is told when it is closed. @type {() => void} */
 let onClosed = () => {};
 
@@ -26,27 +31,31 @@ export function showBox(error, title, text, button, closed) {
     box.className = error ? 'error' : 'warning';
     byId('box-title').textContent = title;
     byId('box-text').textContent = text;
-    byId('box-ok').textContent = button;
+    ok.textContent = button;
     ++boxesShown;
     onClosed = closed;
     if (!box.contains(document.activeElement))
         focusBeforeBox = /** @type {HTMLElement | null} */ (document.activeElement);
     backdrop.hidden = false;
     box.setAttribute('open', '');
-    byId('box-ok').focus();
+    holding = true;
+    box.setAttribute('aria-modal', 'true');
+    ok.focus();
 }
 
-// OK, Enter, Space or Escape: the program goes on first, while the box
-// still holds the focus, so that the focus goes from the box to where
-// the program puts it (a rejected entry), or back to where it was. The
-// box goes two frames later, once the browser has told readers of the
-// focus: told of a box gone with the focus in it, Orca would first find
-// the focus itself, and then not say where it is.
+// OK, Enter, Space or Escape: the box lets go (no longer modal), then
+// the program goes on while the box still has the focus, so that the
+// focus goes from the box to where the program puts it (a rejected
+// entry), or back to where it was. The box goes two frames later, once the browser has
+// told readers of the focus: told of a box gone with the focus in it,
+// Orca would first find the focus itself, and then not say where it is.
 let boxClosing = -1; // the box being closed, by its count
 function closeBox() {
     const shown = boxesShown;
     if (!box.open || boxClosing === shown) return;
     boxClosing = shown;
+    holding = false;
+    box.removeAttribute('aria-modal');
     onClosed();
     if (boxesShown !== shown) return; // it opened another
     // (WebKit gives a clicked button no focus: the focus is then nowhere.)
@@ -60,16 +69,49 @@ function closeBox() {
     }));
 }
 
-export function listenToBox() {
-    byId('box-ok').addEventListener('click', closeBox);
-    box.addEventListener('keydown', (event) => {
-        // A held key is one press: the repeats of the key that opened the box press nothing.
-        if (event.repeat) {
-            event.preventDefault();
-            return;
-        }
-        if (event.key === 'Escape') closeBox();
-        // One button: Tab and Shift+Tab stay on it.
-        if (event.key === 'Escape' || event.key === 'Tab') event.preventDefault();
+/** @param {KeyboardEvent} event */
+function boxKey(event) {
+    if (!holding) return;
+    const inBox = box.contains(/** @type {Node} */ (event.target));
+    // A held key is one press: the repeats of the key that opened the box press nothing.
+    if (event.repeat) {
+        event.preventDefault();
+        event.stopPropagation();
+        return;
+    }
+    // One button: Tab and Shift+Tab stay on it. A key that reaches the
+    // window is the box's: Enter and Space press its button, as Escape
+    // closes it wherever the focus is.
+    const presses = event.key === 'Enter' || event.key === ' ';
+    if (event.key === 'Tab' || event.key === 'Escape' || (presses && !inBox)) {
+        event.preventDefault();
+        if (!inBox) event.stopPropagation(); // the window takes nothing meanwhile
+        if (event.key === 'Tab') ok.focus();
+        else closeBox();
+    } else if (!inBox) {
+        ok.focus();
+    }
+}
+
+// A focus that goes behind the box, or nowhere (a reader's caret put on
+// text, a click past the box), comes back to it.
+/** @param {FocusEvent} event */
+function focusLeft(event) {
+    if (!holding || box.contains(/** @type {Node | null} */ (event.relatedTarget))) return;
+    queueMicrotask(() => {
+        if (holding && !box.contains(document.activeElement)) ok.focus();
     });
+}
+
+export function listenToBox() {
+    ok.addEventListener('click', closeBox);
+    // Ahead of the window's own listeners: while the box is open they hear nothing.
+    document.addEventListener('keydown', boxKey, true);
+    box.addEventListener('focusout', focusLeft);
+    document.addEventListener('focusin', (event) => {
+        if (!holding || box.contains(/** @type {Node} */ (event.target))) return;
+        event.stopPropagation(); // the window is not told of a focus it does not keep
+        ok.focus();
+    }, true);
+    backdrop.addEventListener('pointerdown', (event) => event.preventDefault()); // no focus to nowhere
 }

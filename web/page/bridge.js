@@ -2,11 +2,13 @@
 // Talvane.js, Talvane.wasm), both ways, as web/WebFront.d.ts declares it:
 // talvanePage, what the program calls (WebFront.cpp's and WebEntry.cpp's
 // EM_JS), and program, the module's exports the page calls once it has
-// come. It shows what it is told and decides nothing; the entries, the box
-// and what is kept over a reload are their modules'.
+// come. It shows what it is told and decides nothing; the entries, the
+// box, what readers are told and what is kept over a reload are their
+// modules'.
 import {showBox} from './boxes.js';
 import {byId, form, numberOf} from './elements.js';
 import {entryOf, handOverEntries, select, selectionOf} from './entry.js';
+import {announce, describe, focusFor} from './readers.js';
 import {keep} from './restore.js';
 
 /** The program's exports, once its module has come; null until then. @type {TalvaneProgram | null} */
@@ -48,7 +50,10 @@ export function attachProgram(module) {
     handOverEntries();
 }
 
-// A label's hint for the keyboard or a tap, shown below it. Made with the first.
+// A label's hint for the pointer's rest, the keyboard or a tap, shown
+// below it; made with the first. Readers have it in the label's
+// description, once: not as a title, which a browser makes the label's
+// name in place of its text, nor as a tooltip read again beside it.
 /** @param {string} id */
 function hintOf(id) {
     let hint = byId(`${id}-hint`);
@@ -56,36 +61,24 @@ function hintOf(id) {
     hint = document.createElement('span');
     hint.id = `${id}-hint`;
     hint.className = 'hint';
-    hint.setAttribute('role', 'tooltip');
+    hint.setAttribute('aria-hidden', 'true');
     hint.hidden = true;
-    byId(id).after(hint);
+    const label = byId(id);
+    label.after(hint);
+    label.addEventListener('pointerenter', () => placeHint(hint, label)); // the layout may have folded since
     return hint;
 }
-
-// What describes a component to a reader, in the element its
-// aria-describedby names; one is made for a component that had none.
-/** @param {HTMLElement} element @param {string} text */
-function describe(element, text) {
-    const id = `${element.id}-description`;
-    let description = byId(id);
-    if (!description && !text) return;
-    if (!description) {
-        description = document.createElement('span');
-        description.id = id;
-        description.hidden = true;
-        element.after(description);
-    }
-    if (description.textContent !== text) description.textContent = text;
-    if (!text) element.removeAttribute('aria-describedby');
-    else if (element.getAttribute('aria-describedby') !== id) element.setAttribute('aria-describedby', id);
+/** @param {HTMLElement} hint @param {HTMLElement} label */
+function placeHint(hint, label) {
+    hint.style.left = `${label.offsetLeft}px`;
+    hint.style.top = `${label.offsetTop + label.offsetHeight}px`; // the styles add the gap
 }
 
 /** @type {TalvanePage} */
 export const talvanePage = {
     setCaption(id, text) { byId(id).textContent = text; },
+    // What shows while the pointer rests on the label is the styles' (page.css).
     setHint(id, text) {
-        if (text) byId(id).title = text; // the pointer's rest
-        else byId(id).removeAttribute('title');
         if (text || byId(`${id}-hint`)) hintOf(id).textContent = text;
     },
     // A link is one while it has its address; another label a stop while it may take the focus.
@@ -104,11 +97,8 @@ export const talvanePage = {
         describe(element, description);
     },
     showHint(id, shown) {
-        const hint = hintOf(id), label = byId(id);
-        if (shown) {
-            hint.style.left = `${label.offsetLeft}px`;
-            hint.style.top = `${label.offsetTop + label.offsetHeight}px`; // the styles add the gap
-        }
+        const hint = hintOf(id);
+        if (shown) placeHint(hint, byId(id));
         hint.hidden = !shown;
     },
     // The page holds the lists' start items already: those it keeps.
@@ -141,7 +131,7 @@ export const talvanePage = {
     setClipboard(text) { clipboard?.setData('text/plain', text); },
     keepEntry(id, text) { keep.entries[id] = text; },
     keepResults(results) { keep.results = results; },
-    focus(id) { byId(id).focus(); },
+    focus(id) { focusFor(id); },
     // Each picture a button has shown keeps its own element, so that a
     // quick press never asks for a picture it then gives up; a new one
     // is a copy of the hidden picture that holds it, loaded with the page.
@@ -155,13 +145,7 @@ export const talvanePage = {
         const held = /** @type {HTMLElement} */ (document.querySelector(`img[data-file="${file}"]`));
         byId(id).append(/** @type {HTMLElement} */ (held.parentElement).cloneNode(true));
     },
-    // The live region, emptied first so that the same results said
-    // again are news again.
-    announce(text) {
-        const region = byId('announcement');
-        region.textContent = '';
-        setTimeout(() => { region.textContent = text; }, 50);
-    },
+    announce(text) { announce(text); },
     // The first of the results out of the visual viewport (on a small
     // screen, the keyboard up or the page zoomed) scrolled into view,
     // smoothly unless the user asks for less motion.

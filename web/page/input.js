@@ -122,7 +122,9 @@ export function listenToUser() {
         element.addEventListener('pointerdown', pressed);
         element.addEventListener('pointerup', released);
         element.addEventListener('pointercancel', released);
-        element.addEventListener('click', clicked);
+        // Only what acts on a click hears one: a browser tells readers that
+        // an element with a click listener is clickable.
+        if (element.matches('.button, .link')) element.addEventListener('click', clicked);
         element.addEventListener('contextmenu', (event) => {
             if (!element.hasAttribute('href')) event.preventDefault();
         });
