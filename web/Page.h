@@ -6,6 +6,7 @@
 #pragma once
 
 #include "form/Components.h"
+#include "web/Fonts.h"
 
 #include <cstdint>
 #include <ostream>
@@ -19,8 +20,6 @@ std::string Escaped(std::string_view text);
 // A length of the design: one rem is one pixel of the window.
 std::string Rem(int pixels);
 std::string Hex(std::uint32_t rgb);
-// The web font that stands for a face of the design.
-std::string FontFamily(TFace face);
 
 // Where a file of the site (its name in the build: a picture's file as the
 // table names it, or a file the site's assembly makes) is published; its own

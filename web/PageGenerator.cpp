@@ -44,13 +44,6 @@ std::string Hex(std::uint32_t rgb) {
     return text;
 }
 
-// 宋体 where the system has it, else the subset of its stand-in shipped
-// with the site (an installed stand-in is not asked for: the subset draws
-// alike everywhere, outlines only).
-std::string FontFamily(TFace face) {
-    return face == TFace::Song ? "TalvaneSong" : "TalvaneSans";
-}
-
 std::string Published(std::string_view file) {
     const auto found = PublishedNames().find(file);
     return found == PublishedNames().end() ? std::string(file) : found->second;

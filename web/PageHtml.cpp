@@ -246,10 +246,11 @@ std::string Generator() {
 void Head(std::ostream& out) {
     out << "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-        // Nothing from elsewhere, no script but the site's files. The server
-        // sends the same, and that it may not be framed.
+        // Nothing from elsewhere, no script but the site's files (the card's
+        // picture is made in the page, a blob). The server sends the same,
+        // and that it may not be framed.
         << "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; "
-           "script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; "
+           "script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self' blob:; "
            "font-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; "
            "object-src 'none'; base-uri 'none'; form-action 'none'\">\n"
         << "<meta name=\"referrer\" content=\"no-referrer\">\n"
@@ -308,7 +309,12 @@ void PageHtml(std::ostream& out) {
         << "<noscript><p class=\"status noscript\">" << Escaped(kNoScriptText)
         << "</p></noscript>\n"
         << "<div id=\"announcement\" class=\"unseen\" aria-live=\"polite\"></div>\n</main>\n"
-        << "<div hidden>\n";
+        // The life card, once a calculation makes one, beside the window's
+        // results: its picture a stop, so that a reader meets it, then its
+        // buttons; its script comes with it.
+        << "<aside id=\"card\" class=\"card\" hidden data-script=\"" << Published("card.js")
+        << "\"><img id=\"card-picture\" alt=\"\" tabindex=\"0\"><div id=\"card-actions\" "
+           "class=\"card-actions\"></div></aside>\n<div hidden>\n";
     for (const TComponent& c : kComponents)
         if (const TReading& reading = ReadingAtStart(c); !reading.Description.empty())
             out << "<span id=\"" << DescriptionId(c) << "\">" << Escaped(reading.Description)

@@ -1,8 +1,10 @@
 // The rules of talvane.css that the component table makes, after the
 // constant ones of page.css: the faces, the window's size and colour, each
 // component's place and font, the fonts of the boxes, the hint and the
-// status, and the narrow layout that folds the window on a small screen.
+// status, the life card's place under the window, and the narrow layout
+// that folds the window on a small screen.
 #include "form/Boxes.h"
+#include "form/CardWindow.h"
 #include "web/Page.h"
 
 #include <algorithm>
@@ -131,8 +133,29 @@ void Folded(std::ostream& out) {
         if (c.Visible && c.Id != imgMain)
             out << Selector(c) << " { " << Place(fold.Left(c.Bounds), fold.Top(c.Bounds)) << " }\n";
     const TRect& message = Component(lblBmiMsg).Bounds;
-    out << ".status { " << Place(fold.Left(message), fold.Top(message)) << " }\n"
+    out << ".status { " << Place(fold.Left(message), fold.Top(message))
+        << " }\n"
+        // The card's buttons share one row as wide as the screen.
+        << ".card-actions button { flex: 1 1 0; width: auto; min-width: 0; }\n"
         << "}\n";
+}
+
+// The life card under the window as the card window shows it: at half its
+// size (so at twice the pixels of its place), in the window's margin, its
+// buttons in a row under it, never smaller than a finger's target.
+void Card(std::ostream& out) {
+    const TRect& picture = CardComponent(TCardComponentId::imgCard).Bounds;
+    const TCardComponent& button = CardComponent(TCardComponentId::btnCopy);
+    const TRect& next = CardComponent(TCardComponentId::btnSave).Bounds;
+    const int margin = picture.Left;
+    out << ".card { width: " << Rem(picture.Width + 2 * margin) << "; padding: " << Rem(margin)
+        << "; }\n"
+        << "#card-picture { width: " << Rem(picture.Width) << "; }\n"
+        << ".card-actions { gap: " << Rem(next.Left - button.Bounds.Left - button.Bounds.Width)
+        << "; margin-top: " << Rem(button.Bounds.Top - picture.Top - picture.Height) << "; }\n"
+        << ".card-actions button { width: " << Rem(button.Bounds.Width)
+        << "; min-height: max(24px, " << Rem(button.Bounds.Height) << "); "
+        << Font(button.Font, kLegible) << " }\n";
 }
 
 } // namespace
@@ -150,6 +173,7 @@ void PageStyles(std::ostream& out) {
     status.Color = kWindowText;
     out << ".status { " << Place(message.Bounds.Left, message.Bounds.Top) << " " << Font(status)
         << " }\n";
+    Card(out);
     Folded(out);
     out << "dialog { " << Font(kBoxFont, kLegible) << " }\n"
         << ".hint { " << Font(kHintFont, kLegible) << " margin-top: " << Rem(kHintGap) << "; }\n";

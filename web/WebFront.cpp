@@ -5,8 +5,10 @@
 // the window does, and what a reader is told of it, is the form's, and what
 // an entry does the long-text adapter's (WebEntry.h). A box is a modal
 // dialog of the page: showing it returns at once, and the form's request
-// goes on when the page reports it closed. The program comes to a page the
-// user may have used already: it starts on it as the user left it.
+// goes on when the page reports it closed; so does an action on the life
+// card (WebCard.h). The program comes to a page the user may have used
+// already: it starts on it as the user left it.
+#include "form/Actions.h"
 #include "form/ApplicationTexts.h"
 #include "form/Boxes.h"
 #include "form/Components.h"
@@ -14,6 +16,7 @@
 #include "form/TextUnits.h"
 #include "form/UFrmMain.h"
 #include "form/View.h"
+#include "web/WebCard.h"
 #include "web/WebEntry.h"
 
 #include <array>
@@ -177,6 +180,17 @@ public:
             ids += (ids.empty() ? "" : " ") + std::string(ElementId(id));
         if (!ids.empty()) PageReveal(ids.c_str());
     }
+    // Under the window, with the page's actions that the form offers now.
+    void ShowCard(const TCard* card) override {
+        if (!card) {
+            web::DropCard();
+            return;
+        }
+        std::vector<TAction> actions;
+        for (const TAction& action : kPageActions)
+            if (form_->Offers(action.Command)) actions.push_back(action);
+        web::ShowCard(*card, actions);
+    }
 
 private:
     static std::size_t Index(TComponentId id) { return static_cast<std::size_t>(id); }
@@ -220,9 +234,33 @@ public:
     // The page is one stop of the browser's tab cycle.
     bool TabLeavesAtEnds() const override { return true; }
 
+    // The card's actions, on the card the page shows (the view's last):
+    // each ends when the page reports it (ActionEnded).
+    void CopyCard(const std::string& text, const TCard&, TEnded ended) override {
+        ended_ = std::move(ended);
+        web::CopyCard(text);
+    }
+    void SaveCard(const TCard&, const std::string& fileName, TEnded ended) override {
+        ended_ = std::move(ended);
+        web::SaveCard(fileName);
+    }
+    void PrintCard(const TCard&, TEnded ended) override {
+        ended_ = std::move(ended);
+        web::PrintCard();
+    }
+    // Asked of a file as the share would be named today.
+    bool CanShareCard() const override { return web::CanShareCard(CardFileName(Now().Date)); }
+    void ShareCard(const TCard&, const std::string& fileName, TEnded ended) override {
+        ended_ = std::move(ended);
+        web::ShareCard(fileName);
+    }
+
     // The page's dialog was closed.
     void Closed() {
         if (TClosed closed = std::exchange(open_, {})) closed();
+    }
+    void ActionEnded(TActionEnd end) {
+        if (TEnded ended = std::exchange(ended_, {})) ended({end});
     }
 
 private:
@@ -232,6 +270,7 @@ private:
     }
 
     TClosed open_;
+    TEnded ended_;
 };
 
 // A component by its number in the table, as the page's elements carry it.
@@ -382,6 +421,18 @@ EMSCRIPTEN_KEEPALIVE void TalvaneFocused(int component) {
 
 EMSCRIPTEN_KEEPALIVE void TalvaneBoxClosed() {
     if (window) window->Desktop.Closed();
+}
+
+// A button under the card: the action's TCommand by its number.
+EMSCRIPTEN_KEEPALIVE void TalvaneCommand(int command) {
+    if (window && command >= 0 && command <= static_cast<int>(TCommand::Share))
+        window->Form.Command(static_cast<TCommand>(command));
+}
+
+// The page's part of an action on the card ended: TActionEnd by its number.
+EMSCRIPTEN_KEEPALIVE void TalvaneActionEnded(int end) {
+    if (window && end >= 0 && end <= static_cast<int>(TActionEnd::Failed))
+        window->Desktop.ActionEnded(static_cast<TActionEnd>(end));
 }
 
 // An entry's editing, with the text the page hands over where there is one

@@ -6,6 +6,35 @@
 // table) where the program calls the page, its number in the table (the
 // element's data-id) where the page calls the program.
 
+/**
+ * A calculation's life card, to paint (form/Card.h) and to act on. Each list
+ * is flat: a step's, a cell's or an action's numbers one after the other; a
+ * text, a font or a caption is its index in strings.
+ */
+interface TalvaneCard {
+    /** In card pixels: the canvas's size at scale 1. */
+    width: number;
+    height: number;
+    /**
+     * Ten numbers a step, in paint order: kind (0 fill, 1 frame, 2 line, 3
+     * text), left, top, width, height, colour (0xRRGGBB), line width,
+     * alignment (0 left, 1 centre, 2 right), text and font (-1 but for a text;
+     * a font as CSS writes it).
+     */
+    steps: Int32Array;
+    /**
+     * Seven numbers a cell of the grid, row by row: row, column, week (0
+     * lived, 1 this week, 2 left), left, top, width, height. For a test of the
+     * pixels; painting needs only the steps.
+     */
+    cells: Int32Array;
+    strings: string[];
+    /** The picture's text alternative. */
+    textAlternative: string;
+    /** The buttons to show under it, in order: each sends _TalvaneCommand(command). */
+    actions: {command: number, caption: string, name: string}[];
+}
+
 /** What the program calls of the page, as globalThis.talvanePage: WebFront.cpp's and WebEntry.cpp's EM_JS. */
 interface TalvanePage {
     setCaption(id: string, text: string): void;
@@ -48,6 +77,19 @@ interface TalvanePage {
     open(address: string): void;
     now(): [year: number, month: number, day: number, millisecondsOfTheDay: number];
     decimalSeparator(): string;
+    /** The card under the window, replacing the last; null: none. */
+    showCard(card: TalvaneCard | null): void;
+    /**
+     * The actions on the card shown: each ends once, with _TalvaneActionEnded
+     * (0 done, 1 the text only, 2 cancelled, 3 failed).
+     */
+    copyCard(text: string): void;
+    /** A download under fileName. */
+    saveCard(fileName: string): void;
+    printCard(): void;
+    /** Whether the browser can share a PNG file of that name. */
+    canShareCard(fileName: string): boolean;
+    shareCard(fileName: string): void;
 }
 
 /**
@@ -81,6 +123,10 @@ interface TalvaneProgram {
     _TalvaneKeep(): void;
     /** The results kept, as handedText gives them, shown again. */
     _TalvaneShowResults(): void;
+    /** A button under the card: its action's number (form/Actions.h's TCommand). */
+    _TalvaneCommand(command: number): void;
+    /** How the page's part of the last action on the card ended (see TalvanePage.copyCard). */
+    _TalvaneActionEnded(end: number): void;
 }
 
 declare var talvanePage: TalvanePage;

@@ -53,6 +53,11 @@ publish "$module/Talvane.wasm" Talvane.wasm
 (cd "$source/web" && esbuild page.js --bundle --format=iife --charset=utf8 --log-level=warning \
     --outfile="$work/page.js")
 publish "$work/page.js" page.js
+# What paints the life card and carries out its actions: a module of its
+# own, which the page's script imports with the first card.
+(cd "$source/web" && esbuild page/card-view.js --bundle --format=esm --charset=utf8 --log-level=warning \
+    --outfile="$work/card.js")
+publish "$work/card.js" card.js
 for picture in "$pictures"/*.{jpg,avif}; do publish "$picture" "$(basename "$picture")"; done
 for icon in "$pictures"/talvane-*.png; do publish "$icon" "$(basename "$icon")"; done
 # The styles name the fonts from where they will lie themselves.

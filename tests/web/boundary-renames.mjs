@@ -1,6 +1,6 @@
 // The boundary's checks catch a name changed on one side only: in a copy of
-// web/'s boundary (WebFront.cpp, WebEntry.cpp, WebFront.d.ts, tsconfig.json,
-// the page's script), each case renames one name in one file, and the check of that
+// web/'s boundary (WebFront.cpp, WebEntry.cpp, WebCard.cpp, WebFront.d.ts,
+// tsconfig.json, the page's script), each case renames one name in one file, and the check of that
 // side (contract.mjs for the program, tsc for the page) must fail, naming
 // it; the copy unchanged must pass both.
 //   node boundary-renames.mjs
@@ -13,7 +13,7 @@ import {fileURLToPath} from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const web = path.join(here, '..', '..', 'web');
-const kCopied = ['WebFront.cpp', 'WebEntry.cpp', 'WebFront.d.ts', 'tsconfig.json', 'page.js', 'page'];
+const kCopied = ['WebFront.cpp', 'WebEntry.cpp', 'WebCard.cpp', 'WebFront.d.ts', 'tsconfig.json', 'page.js', 'page'];
 
 const checks = {
     program: (dir) => spawnSync(process.execPath, [path.join(here, 'contract.mjs'), '--source', dir], {encoding: 'utf8'}),

@@ -36,10 +36,11 @@ export const kLinks = [
     {id: 'lblAd2', address: homePage('/15/281.html')},
 ];
 
-// Waits for what a page (puppeteer's) should come to, and says what did not.
-export async function until(page, what, condition, timeout = 5000) {
+// Waits for what a page (puppeteer's) should come to, and says what did
+// not; args go to condition.
+export async function until(page, what, condition, timeout = 5000, ...args) {
     try {
-        await page.waitForFunction(condition, {timeout});
+        await page.waitForFunction(condition, {timeout}, ...args);
     } catch (error) {
         if (error.name !== 'TimeoutError') throw error;
         throw new Error(`${what}: not within ${timeout / 1000} s`);

@@ -3,7 +3,7 @@
 // web/tsconfig.json):
 //   node contract.mjs [--source SOURCE-DIR] [SITE-DIR]
 // From the sources (SOURCE-DIR, the repository by default): every EM_JS of
-// web/WebFront.cpp and web/WebEntry.cpp type-checked against the
+// web/WebFront.cpp, web/WebEntry.cpp and web/WebCard.cpp type-checked against the
 // declaration, so that it calls only the page functions declared, with
 // their types; their EMSCRIPTEN_KEEPALIVE functions exactly the exports declared, with their
 // types; and nothing declared that nobody calls: each page function called
@@ -17,8 +17,8 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import ts from 'typescript';
 
-// The C++ side of the boundary: the view and desktop, and the entries.
-const kBridgeFiles = ['WebFront.cpp', 'WebEntry.cpp'];
+// The C++ side of the boundary: the view and desktop, the entries, the card.
+const kBridgeFiles = ['WebFront.cpp', 'WebEntry.cpp', 'WebCard.cpp'];
 
 const failures = [];
 const fail = (text) => failures.push(text);

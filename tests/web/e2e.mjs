@@ -14,6 +14,8 @@ import {dateOfDeathBoxInView, expect, expectEqual, expectEntrySelected, expectMa
         kDayCases, kBmiInfoPage, kHomePageHost, kLinks, homePage, quiet, until, wholeText} from './common.mjs';
 import {checkBackWithoutCache, checkEntryAtArrival, checkHeldUse, checkLongText, kArrivalCases, kHeldUseCases,
         kLongTextCases} from './arrival.mjs';
+import {cardsPainted, expectCardCells, kCardCase, keepCards, pdfPages, pngSize, shownCard,
+        stubCardServices} from './card.mjs';
 import {launchChromium} from './engines.mjs';
 import {holding, kHeldPaths} from './held.mjs';
 import {readLongTextCases} from './long-text-cases.mjs';
@@ -651,14 +653,16 @@ async function checkAxe(browser, origin, viewport, what) {
         await fill(page, '#txtWeight', '70');
         await press(page, '#imgBtnCalc');
         await expectResults(page);
-        await audit('after a calculation');
+        await until(page, 'the card', () => performance.getEntriesByName('talvane-card').length > 0, 10000);
+        await audit('after a calculation, with its card');
         await fill(page, '#txtHeight', '');
         await press(page, '#imgBtnCalc');
         await boxShown(page);
         await audit('with a box open');
         await page.click('#box-ok');
         expect(found.length === 0, `axe-core: ${found.join('; ')}`);
-        return `axe-core at ${what}: no violation of ${kAxeTags.join(', ')} before, after a calculation and with a box open`;
+        return `axe-core at ${what}: no violation of ${kAxeTags.join(', ')} before, after a calculation (with its card) ` +
+               'and with a box open';
     });
 }
 
@@ -803,6 +807,234 @@ async function checkWide(browser, origin, outDir, c) {
     });
 }
 
+// --- The life card ---------------------------------------------------------------------------
+
+// kCardCase calculated in the page, its clock fixed and the cards the
+// program hands over kept, with the browser's services stubbed as given
+// (card.mjs): once the card is painted, what it shows.
+async function calculateCard(page, stubs = {share: 'no'}) {
+    await page.evaluate(keepCards, kCardCase.now);
+    await page.evaluate(stubCardServices, stubs);
+    for (const [id, item] of kCardCase.lists) await choose(page, `#${id}`, item);
+    await fill(page, '#txtHeight', kCardCase.height);
+    await fill(page, '#txtWeight', kCardCase.weight);
+    const painted = await page.evaluate(cardsPainted);
+    await press(page, '#imgBtnCalc');
+    await expectResults(page);
+    await until(page, 'the card painted', (before) => performance.getEntriesByName('talvane-card').length > before,
+                10000, painted);
+    return page.evaluate(shownCard);
+}
+
+const cardHidden = (page, what) => until(page, what, () => document.getElementById('card').hidden &&
+                                                       !document.getElementById('card-picture').hasAttribute('src'));
+const said = (page, text) => until(page, `«${text}» said`, (text) =>
+    document.getElementById('announcement').textContent === text, 5000, text);
+const testCalls = (page) => page.evaluate(() => globalThis.talvaneTestCalls);
+
+function expectButtons(shown, captions) {
+    expectEqual(shown.buttons.map((b) => b.caption).join(' '), captions.join(' '), 'the card\'s buttons');
+    expectEqual(shown.buttons.map((b) => b.name).join(' '), captions.join(' '), 'their accessible names');
+    const small = shown.buttons.filter((b) => b.width < 24 || b.height < 24);
+    expect(small.length === 0, `buttons under 24 × 24 px: ${JSON.stringify(small)}`);
+}
+
+// After 计算 the card shows under the window, cell for cell as the grid's
+// rule says for the dates, with no word of it to a reader (the results
+// were announced) and the focus where it was; the same calculation again
+// gives the same PNG; 重置 and a calculation that ends in a box take it away.
+async function checkCard(browser, origin, outDir, siteDir) {
+    return inFreshPage(browser, kDesktop, origin + '/', async (page) => {
+        const first = await calculateCard(page);
+        const week = expectCardCells(first, siteDir);
+        expectButtons(first, ['保存图片', '复制', '打印']);
+        const quiet = await page.evaluate(() => ({
+            live: document.getElementById('card').closest('[aria-live], [role="status"], [role="alert"]') !== null,
+            announced: document.getElementById('announcement').textContent, focus: document.activeElement.id}));
+        expect(!quiet.live, 'the card is in a live region');
+        expect(!quiet.announced.includes('周'), `the announcement tells of the card: ${quiet.announced}`);
+        expectEqual(quiet.focus, 'txtWeight', 'the focus once the card is there (where the click left it)');
+        await page.screenshot({path: path.join(outDir, 'desktop-card.png'), fullPage: true});
+        await reset(page);
+        await cardHidden(page, 'the card gone with 重置');
+        const again = await calculateCard(page);
+        expectEqual(again.digest, first.digest, 'the PNG of the same calculation again');
+        await fill(page, '#txtHeight', '');
+        await press(page, '#imgBtnCalc');
+        await boxShown(page);
+        await closeBox(page);
+        await cardHidden(page, 'the card gone after a calculation that ended in a box');
+        return `the card: ${week.weeks} cells as the rule says for 1990-05-20 at 2025-01-15 (week ${week.index}, ` +
+               `row ${week.row}), shown ${first.size.join(' × ')} at ${Math.round(first.width)} px wide, ` +
+               'not announced, the same PNG twice, gone with 重置 and after a box';
+    });
+}
+
+// At 360 px the card fills the screen's width under the folded window, its
+// buttons in one row; nothing scrolls sideways.
+async function checkCardOnPhone(browser, origin, outDir, siteDir) {
+    const viewport = {width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+    return inFreshPage(browser, viewport, origin + '/', async (page) => {
+        const shown = await calculateCard(page);
+        expectCardCells(shown, siteDir);
+        expectButtons(shown, ['保存图片', '复制', '打印']);
+        const layout = await page.evaluate(() => ({
+            tops: [...document.querySelectorAll('#card-actions button')].map((b) => b.getBoundingClientRect().top),
+            scrollWidth: document.scrollingElement.scrollWidth,
+            picture: document.getElementById('card-picture').getBoundingClientRect().width}));
+        expect(new Set(layout.tops).size === 1, `the buttons in rows at ${layout.tops.join(', ')}`);
+        expect(layout.scrollWidth <= viewport.width, `${layout.scrollWidth} px wide`);
+        await page.evaluate(() => document.getElementById('card').scrollIntoView());
+        await page.screenshot({path: path.join(outDir, 'phone-360-card.png'), fullPage: true});
+        return `the card at 360 px: ${Math.round(layout.picture)} px wide, its buttons in one row, no sideways scrolling`;
+    });
+}
+
+// By keyboard: Tab from the window's last stop reaches the picture, then
+// 保存图片, which Enter presses: a PNG of the card's size is downloaded under
+// the day's name, and «已保存» said.
+async function checkCardSave(browser, origin, outDir) {
+    return inFreshPage(browser, kDesktop, origin + '/', async (page) => {
+        await calculateCard(page);
+        const downloads = path.join(path.resolve(outDir), 'downloads');
+        fs.rmSync(downloads, {recursive: true, force: true});
+        fs.mkdirSync(downloads, {recursive: true});
+        // The browser's downloads, into a folder of the test's, for the page's own context.
+        const cdp = await browser.target().createCDPSession();
+        await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads, eventsEnabled: true,
+                                                      browserContextId: page.browserContext().id});
+        let named = null;
+        cdp.on('Browser.downloadWillBegin', (event) => { named = event.suggestedFilename; });
+        const done = new Promise((resolve, reject) => cdp.on('Browser.downloadProgress', (event) => {
+            if (event.state === 'completed') resolve();
+            if (event.state === 'canceled') reject(new Error('the download was cancelled'));
+        }));
+        await page.focus('#lblAd2');
+        await page.keyboard.press('Tab');
+        expectEqual(await page.evaluate(() => document.activeElement.id), 'card-picture', 'Tab from the last stop');
+        await page.keyboard.press('Tab');
+        expectEqual(await page.evaluate(() => document.activeElement.textContent), '保存图片', 'Tab from the picture');
+        await page.keyboard.press('Enter');
+        await done;
+        expectEqual(named, kCardCase.fileName, 'the download\'s name');
+        const size = pngSize(fs.readFileSync(path.join(downloads, named)));
+        expectEqual(size.join(' × '), '1080 × 1350', 'the PNG\'s size');
+        await said(page, '已保存');
+        return `保存图片 by keyboard: ${named}, a PNG of ${size.join(' × ')}, «已保存» said`;
+    });
+}
+
+// 打印 prints the card alone: chromium's PDF of the page is one A4 page,
+// with nothing of the window; once the print is over the window prints again.
+async function checkCardPrint(browser, origin) {
+    return inFreshPage(browser, kDesktop, origin + '/', async (page) => {
+        await calculateCard(page);
+        await press(page, '#card-actions button:last-child');
+        await until(page, 'the print asked for', () => globalThis.talvaneTestCalls.printed === 1);
+        await page.emulateMediaType('print');
+        const printed = () => page.evaluate(() => ['Form1', 'card-picture', 'card-actions'].map((id) =>
+            getComputedStyle(document.getElementById(id)).display !== 'none'));
+        const whilePrinting = await printed();
+        await page.emulateMediaType(null);
+        const pages = pdfPages(await page.pdf({format: 'A4'}));
+        // The PDF's print is over (afterprint): the window prints again.
+        await page.emulateMediaType('print');
+        const after = await printed();
+        await page.emulateMediaType(null);
+        expectEqual(JSON.stringify(whilePrinting), '[false,true,false]', 'the window, the card, its buttons printed');
+        expectEqual(pages, 1, 'pages of the card\'s print');
+        expectEqual(JSON.stringify(after), '[true,true,false]', 'what prints once the card\'s print is over');
+        return '打印: the card alone on one A4 page of chromium\'s PDF, the window again once it is over';
+    });
+}
+
+// 分享 hands the PNG under the day's name to navigator.share where
+// canShare takes a PNG, and is not offered where it does not; a share the
+// user closes says nothing, one that fails says so.
+const kShareCases = [
+    {share: 'resolve', box: null},
+    {share: 'AbortError', box: null},
+    {share: 'NotAllowedError', box: '未能分享图片。'},
+    {share: 'no'},
+];
+
+async function checkCardShare(browser, origin, c) {
+    return inFreshPage(browser, kDesktop, origin + '/', async (page) => {
+        const shown = await calculateCard(page, {share: c.share});
+        if (c.share === 'no') {
+            expectButtons(shown, ['保存图片', '复制', '打印']);
+            return '分享 not offered where the browser cannot share a file';
+        }
+        expectButtons(shown, ['保存图片', '复制', '分享', '打印']);
+        await press(page, '#card-actions button:nth-child(3)');
+        await until(page, 'the share', () => globalThis.talvaneTestCalls.shared.length === 1);
+        const [file] = (await testCalls(page)).shared;
+        expectEqual(`${file.name} ${file.type}`, `${kCardCase.fileName} image/png`, 'the file shared');
+        expectEqual(pngSize(file.header).join(' × '), '1080 × 1350', 'the PNG shared');
+        if (c.box) {
+            await boxShown(page);
+            expectEqual(await text(page, '#box-text'), c.box, 'the box');
+            await page.click('#box-ok');
+        } else {
+            // The window takes the next action only once the share has ended: by then a box would be open.
+            await press(page, '#card-actions button:last-child');
+            await until(page, 'the next action', () => globalThis.talvaneTestCalls.printed === 1);
+            expect(!(await boxOpen(page)), 'a box after the share');
+            expect(!(await text(page, '#announcement')).startsWith('已'), 'something said after the share');
+        }
+        return `分享, the share ${c.share === 'resolve' ? 'done' : `rejected (${c.share})`}: the PNG handed over, ` +
+               (c.box ? `«${c.box}»` : 'nothing said');
+    });
+}
+
+// 复制 (by Space): the results' text and the PNG on the clipboard (read
+// back), «已复制»; where the browser refuses the picture, tried once more,
+// then the text alone, «已复制文字»; where it refuses that too, the box.
+const kCopyCases = [
+    {name: 'the clipboard', stubs: {}, said: '已复制'},
+    {name: 'the picture refused once', stubs: {write: 1}, said: '已复制', write: 2, writeText: 0},
+    {name: 'the picture refused', stubs: {write: 99, writeText: 0}, said: '已复制文字', write: 2, writeText: 1},
+    {name: 'the clipboard refused', stubs: {write: 99, writeText: 99}, box: '未能复制结果：剪贴板不可用。请重新复制。',
+     write: 2, writeText: 2},
+];
+
+async function checkCardCopy(browser, origin, c) {
+    const context = await browser.createBrowserContext();
+    try {
+        await context.overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+        const page = await openPage(context, kDesktop, origin + '/');
+        await calculateCard(page, {share: 'no', ...c.stubs});
+        const results = await page.evaluate(() => ['lblBmiMsg', 'lblDieDate', 'lblTimeLeft']
+            .map((id) => document.getElementById(id).textContent));
+        const copied = `${results[0]}\n${results[1]}\n您的生命仅剩 ${results[2]}`;
+        await page.focus('#card-actions button:nth-child(2)');
+        await page.keyboard.press('Space');
+        if (c.box) {
+            await boxShown(page);
+            expectEqual(await text(page, '#box-text'), c.box, 'the box');
+        } else {
+            await said(page, c.said);
+        }
+        const calls = await testCalls(page);
+        if (c.write !== undefined) {
+            expectEqual(`${calls.write} ${calls.writeText}`, `${c.write} ${c.writeText}`, 'writes, writeTexts');
+            if (c.said === '已复制文字') expectEqual(calls.written, copied, 'the text copied');
+            if (c.said === '已复制') expectEqual(calls.written, 'text/plain image/png', 'what was copied');
+        } else {
+            const back = await page.evaluate(async () => {
+                const [item] = await navigator.clipboard.read();
+                const png = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
+                return {types: item.types, text: await (await item.getType('text/plain')).text(), header: [...png.slice(0, 24)]};
+            });
+            expectEqual(back.text, copied, 'the text on the clipboard');
+            expectEqual(pngSize(back.header).join(' × '), '1080 × 1350', 'the picture on the clipboard');
+        }
+        return `复制 by Space, ${c.name}: ${c.box ? `«${c.box}»` : `«${c.said}»`}`;
+    } finally {
+        await context.close();
+    }
+}
+
 // What the server sends, as web/nginx configures it and as the site's
 // _headers file tells other hosts: the types, the caching of the files named
 // by their content and of those that keep their names, the policies, the
@@ -874,8 +1106,11 @@ async function checkLighthouse(browser, origin) {
 }
 
 async function checkPrivacy(page, origin) {
+    const painted = await page.evaluate(cardsPainted);
     await calculate(page, '175', '70');
     await expectResults(page);
+    await until(page, 'the card', (before) => performance.getEntriesByName('talvane-card').length > before, 10000,
+                painted);
     const elsewhere = seen.requests.filter((address) => new URL(address).origin !== origin);
     expect(seen.requests.length > 0, 'no request recorded');
     expect(elsewhere.length === 0, `requests elsewhere: ${elsewhere.join(' ')}`);
@@ -1053,6 +1288,12 @@ async function main([siteDir, outDir]) {
                       () => checkResultInView(browser, server.origin, outDir, c, true));
         }
         await run('the desktop does not scroll', () => checkDesktopDoesNotScroll(browser, server.origin));
+        await run('the card', () => checkCard(browser, server.origin, outDir, siteDir));
+        await run('the card at 360 px', () => checkCardOnPhone(browser, server.origin, outDir, siteDir));
+        await run('the card saved', () => checkCardSave(browser, server.origin, outDir));
+        await run('the card printed', () => checkCardPrint(browser, server.origin));
+        for (const c of kShareCases) await run(`the card shared: ${c.share}`, () => checkCardShare(browser, server.origin, c));
+        for (const c of kCopyCases) await run(`the card copied: ${c.name}`, () => checkCardCopy(browser, server.origin, c));
         await run('forced colours and print', () => checkForcedColoursAndPrint(browser, server.origin));
         for (const [what, viewport] of [['1280 px', {width: 1280, height: 800}], ['390 px', kPhone]])
             await run(`axe-core at ${what}`, () => checkAxe(browser, server.origin, viewport, what));

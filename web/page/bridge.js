@@ -1,11 +1,12 @@
 // The bridge between the page and the program (the form as WebAssembly:
 // Talvane.js, Talvane.wasm), both ways, as web/WebFront.d.ts declares it:
-// talvanePage, what the program calls (WebFront.cpp's and WebEntry.cpp's
-// EM_JS), and program, the module's exports the page calls once it has
-// come. It shows what it is told and decides nothing; the entries, the
-// box, what readers are told and what is kept over a reload are their
-// modules'.
+// talvanePage, what the program calls (WebFront.cpp's, WebEntry.cpp's and
+// WebCard.cpp's EM_JS), and program, the module's exports the page calls
+// once it has come. It shows what it is told and decides nothing; the
+// entries, the box, what readers are told, the card and what is kept over
+// a reload are their modules'.
 import {showBox} from './boxes.js';
+import {canShareCard, onCard, showCard} from './card.js';
 import {byId, form, numberOf} from './elements.js';
 import {entryOf, handOverEntries, select, selectionOf} from './entry.js';
 import {announce, describe, focusFor} from './readers.js';
@@ -72,6 +73,12 @@ function hintOf(id) {
 function placeHint(hint, label) {
     hint.style.left = `${label.offsetLeft}px`;
     hint.style.top = `${label.offsetTop + label.offsetHeight}px`; // the styles add the gap
+}
+
+// An action on the card, its end told to the program.
+/** @param {Promise<number>} action */
+function toldWhenEnded(action) {
+    action.then((end) => program?._TalvaneActionEnded(end));
 }
 
 /** @type {TalvanePage} */
@@ -175,4 +182,10 @@ export const talvanePage = {
         const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
         return part ? part.value : '.';
     },
+    showCard(card) { showCard(card, (command) => program?._TalvaneCommand(command)); },
+    copyCard(text) { toldWhenEnded(onCard((view) => view.copyCard(text))); },
+    saveCard(fileName) { toldWhenEnded(onCard((view) => view.saveCard(fileName))); },
+    printCard() { toldWhenEnded(onCard((view) => view.printCard())); },
+    canShareCard,
+    shareCard(fileName) { toldWhenEnded(onCard((view) => view.shareCard(fileName))); },
 };
