@@ -24,7 +24,8 @@ export function keepCards(now) {
     page.now = () => now;
     URL.createObjectURL = (blob) => {
         globalThis.talvaneTestBlob = blob;
-        return address(blob);
+        globalThis.talvaneTestAddress = address(blob);
+        return globalThis.talvaneTestAddress;
     };
     globalThis.talvaneTestCards = [];
     page.showCard = (card) => {

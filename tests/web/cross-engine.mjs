@@ -1,10 +1,11 @@
 // The cases every browser engine must pass, run in one of them: Debian's
 // chromium, Firefox ESR or WebKitGTK (engines.mjs), against the site served
 // by nginx as it is published (nginx.mjs). Calculate, every box in order,
-// reset, the day list, the links, the whole flow by keyboard, the folded
-// page at 390 px; the update from one build to the next, online and
-// offline; a module that comes late (held by the test while the user picks,
-// types, taps and pastes or commits 10 MB), and one that does not come.
+// reset, the day list, the links, the whole flow by keyboard, the life
+// card (its cells, its download, share and copy), the folded page at 390
+// px; the update from one build to the next, online and offline; a module
+// that comes late (held by the test while the user picks, types, taps and
+// pastes or commits 10 MB), and one that does not come.
 //   node cross-engine.mjs ENGINE SITE-DIR OUT-DIR GENERATOR.js MODULE-DIR
 // GENERATOR and MODULE-DIR make the second build (web/make-site.sh).
 // Prints "ok …" per check and "FAIL: …" for each that fails (exit 1); a
@@ -17,6 +18,7 @@ import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {dateOfDeathBoxInView, expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection,
         homePage, kBmi17570, kBoxCases, kDayCases, kLinks, kSmallPhones, quiet, wholeText} from './common.mjs';
+import {cardsPainted, expectCardCells, kCardCase, keepCards, pngSize, shownCard, stubCardServices} from './card.mjs';
 import {holding, kHeldPaths} from './held.mjs';
 import {serve} from './nginx.mjs';
 import {engineNames, launchEngine} from './engines.mjs';
@@ -594,6 +596,88 @@ async function checkMissingModule(engine, siteDir, outDir) {
     }
 }
 
+// --- The life card -----------------------------------------------------------------------------
+
+// kCardCase calculated, the page's clock fixed, the cards kept, the
+// browser's services stubbed as given (card.mjs): once the card is
+// painted, what it shows.
+async function calculateCard(page, stubs) {
+    await page.evaluate(keepCards, kCardCase.now);
+    await page.evaluate(stubCardServices, stubs);
+    for (const [id, item] of kCardCase.lists) await choose(page, id, item);
+    await fill(page, 'txtHeight', kCardCase.height);
+    await fill(page, 'txtWeight', kCardCase.weight);
+    const painted = await page.evaluate(cardsPainted);
+    await click(page, '#imgBtnCalc');
+    await expectResults(page);
+    await until(page, 'the card painted', (before) => performance.getEntriesByName('talvane-card').length > before,
+                10000, painted);
+    return page.evaluate(shownCard);
+}
+
+const buttonsOf = (shown) => shown.buttons.map((b) => b.caption).join(' ');
+
+// After 计算 the card shows, cell for cell as the grid's rule says; 重置 takes it away.
+async function checkCard(page, siteDir, outDir, engine) {
+    await reset(page);
+    const shown = await calculateCard(page, {share: 'no'});
+    const week = expectCardCells(shown, siteDir);
+    expectEqual(buttonsOf(shown), '保存图片 复制 打印', 'the card\'s buttons');
+    await page.evaluate(() => document.getElementById('card').scrollIntoView());
+    await page.screenshot(path.join(outDir, `${engine}-card.png`));
+    await reset(page);
+    await until(page, 'the card gone with 重置', () => document.getElementById('card').hidden);
+    return `the card: ${week.weeks} cells as the rule says (week ${week.index}), gone with 重置`;
+}
+
+// 保存图片 downloads the PNG under the day's name (the download itself
+// held back: each engine keeps its downloads its own way), «已保存».
+async function checkCardSave(page) {
+    await reset(page);
+    await calculateCard(page, {share: 'no'});
+    await page.evaluate(() => {
+        document.addEventListener('click', (event) => {
+            const link = event.target.closest?.('a[download]');
+            if (!link) return;
+            event.preventDefault();
+            globalThis.talvaneTestDownload = {name: link.download, own: link.href === globalThis.talvaneTestAddress};
+        }, {capture: true});
+    });
+    await click(page, '#card-actions button:first-child');
+    const download = await until(page, 'the download', () => globalThis.talvaneTestDownload);
+    await until(page, '«已保存» said', () => document.getElementById('announcement').textContent === '已保存');
+    expectEqual(download.name, kCardCase.fileName, 'the download\'s name');
+    expect(download.own, 'the download is not the picture shown');
+    const header = await page.evaluate(async () => [...new Uint8Array(await globalThis.talvaneTestBlob.arrayBuffer())]
+        .slice(0, 24));
+    expectEqual(pngSize(header).join(' × '), '1080 × 1350', 'the PNG');
+    return `保存图片: ${download.name}, a PNG of 1080 × 1350, «已保存» said`;
+}
+
+// 分享 hands the PNG to navigator.share where canShare takes it.
+async function checkCardShare(page) {
+    await reset(page);
+    const shown = await calculateCard(page, {share: 'resolve'});
+    expectEqual(buttonsOf(shown), '保存图片 复制 分享 打印', 'the card\'s buttons');
+    await click(page, '#card-actions button:nth-child(3)');
+    const [file] = await until(page, 'the share', () => globalThis.talvaneTestCalls.shared.length &&
+                                                         globalThis.talvaneTestCalls.shared);
+    expectEqual(`${file.name} ${file.type}`, `${kCardCase.fileName} image/png`, 'the file shared');
+    expectEqual(pngSize(file.header).join(' × '), '1080 × 1350', 'the PNG shared');
+    return '分享: the PNG handed to navigator.share';
+}
+
+// 复制 where the browser refuses the picture: the text alone, «已复制文字».
+async function checkCardCopy(page) {
+    await reset(page);
+    await calculateCard(page, {share: 'no', write: 99, writeText: 0});
+    await click(page, '#card-actions button:nth-child(2)');
+    await until(page, '«已复制文字» said', () => document.getElementById('announcement').textContent === '已复制文字');
+    const calls = await page.evaluate(() => globalThis.talvaneTestCalls);
+    expect(calls.written.startsWith(kBmi17570), `the text copied: ${calls.written}`);
+    return `复制, the picture refused${calls.write ? ' twice' : ' (no ClipboardItem here)'}: the text alone, «已复制文字»`;
+}
+
 // --- The run ---------------------------------------------------------------------------------
 
 async function main([engineName, siteDir, outDir, generator, moduleDir]) {
@@ -642,6 +726,10 @@ async function main([engineName, siteDir, outDir, generator, moduleDir]) {
         for (const c of kDayCases) await run(`day list ${c.year}-${c.month}`, () => checkDays(page, c));
         for (const c of kLinks) await run(`link ${c.id}`, () => checkLink(page, c));
         await run('keyboard', () => checkKeyboard(page, outDir, engineName));
+        await run('the card', () => checkCard(page, siteDir, outDir, engineName));
+        await run('the card saved', () => checkCardSave(page));
+        await run('the card shared', () => checkCardShare(page));
+        await run('the card copied', () => checkCardCopy(page));
         await run('back and forth', () => checkBackAndForth(page, server.origin));
         await run('phone', () => checkPhone(engine, server.origin, outDir));
         await run('update', () => checkUpdate(engine, siteDir, outDir, generator, moduleDir));
