@@ -4,9 +4,9 @@ the routes a user takes past it. On the Qt window: the window's title, a
 calculation repeated, Orca's review of the window line by line with results
 and after 重置, the date of death with its heading and explanation. On the
 page: Orca's navigation keys with a box open, a calculation repeated, the
-date of death and its explanation, a say all with results and after 重置, a
-day the month lacks, Shift+Tab back into the page from the browser's own
-controls.
+date of death and its explanation, the life card reached by Tab, a say
+all with results and after 重置, a day the month lacks, Shift+Tab back into
+the page from the browser's own controls.
 
   check_flow.py qt|page LOG PID...
 
@@ -238,6 +238,31 @@ def date_of_death_heard():
         t.wait_for(pattern, what)
 
 
+# The life card's text alternative: its weeks are said nowhere else.
+CARD = r"已活 \d+周,共 \d+周"
+
+
+def card_heard():
+    """From the date of death, Tab past the window's last stop to the
+    card that came with the calculations: its picture reads the card's
+    text, said once (nothing of it as it came); Shift+Tab ×3 back to the
+    date of death."""
+    def cards():
+        return sum(1 for said in t.utterances() if re.search(CARD, said))
+
+    expect(cards() == 0, "nothing of the card said as it came")
+    tabs(("这11类人注定短命", "长寿经典秘诀"))
+    t.mark()
+    key("Tab")
+    said = t.wait_for(rf"您的死亡时间是 {DIE_DATE} .*{CARD}.*切勿全信", "the card's picture read")
+    expect(cards() == 1, f"the card's text said {cards()} time(s)", [said])
+    tabs(("长寿经典秘诀", "这11类人注定短命"), back=True)
+    t.mark()
+    chord(["shift"], "Tab")
+    for pattern, what in DIE_DATE_FOCUSED:
+        t.wait_for(pattern, what)
+
+
 def reset_from_the_date_of_death(press):
     """From the date of death back to 重置 (Shift+Tab ×3), pressed: the
     focus in the year list."""
@@ -386,7 +411,7 @@ def back_into_the_page():
 # key: the title is not asked for right after a Return.)
 FLOWS = {"qt": (repeated_calculation, review_with_results, title_read, date_of_death_heard,
                 reset_then_review, calculation_after_reset),
-         "page": (box_holds_the_focus, repeated_calculation, date_of_death_heard,
+         "page": (box_holds_the_focus, repeated_calculation, date_of_death_heard, card_heard,
                   say_all_then_reset, day_given_up, back_into_the_page)}
 for flow in FLOWS[front]:
     say("---- " + " ".join(flow.__doc__.split()))

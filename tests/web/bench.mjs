@@ -1,7 +1,7 @@
 // First paint of the site against a static page that shows only its
 // background picture at the same place, what the site weighs as the server
-// sends it, and Lighthouse's four scores (mobile), all from nginx as the
-// site is published.
+// sends it, Lighthouse's four scores (mobile), all from nginx as the site
+// is published; and how long a calculation takes to show its life card.
 //   node bench.mjs SITE-DIR [RUNS]
 // Figures only: nothing here fails on slowness.
 import fs from 'node:fs';
@@ -11,9 +11,11 @@ import lighthouse from 'lighthouse';
 import {launch} from './e2e.mjs';
 import {serve} from './nginx.mjs';
 
-// What a first visit loads before the window is whole, by the build's names.
+// What a first visit loads before the window is whole, by the build's names;
+// and what comes with the first card.
 const kSized = ['index.html', 'Talvane.wasm', 'Talvane.js', 'page.js', 'talvane.css', 'song.woff2', 'sans.woff2',
                 'background.avif', 'background@2x.avif'];
+const kWithTheCard = ['card.js'];
 
 // A file of the site by the build's name: under assets/ with its content's hash.
 function published(siteDir, name) {
@@ -69,6 +71,40 @@ async function load(browser, address, ready) {
     }
 }
 
+// In the page: a press of 计算 (as assistive technology makes one: the
+// whole request) until its card is painted and shown, in ms.
+function cardAfterPress() {
+    return new Promise((resolve) => {
+        const start = performance.now();
+        const observer = new PerformanceObserver((list) => {
+            const [shown] = list.getEntriesByName('talvane-card');
+            if (!shown) return;
+            observer.disconnect();
+            resolve(shown.startTime - start);
+        });
+        observer.observe({type: 'mark'});
+        document.getElementById('imgBtnCalc').click();
+    });
+}
+
+// The first card (its script fetched with it), then runs more, in one page.
+async function cards(browser, address, runs) {
+    const page = await browser.newPage();
+    try {
+        await page.setViewport({width: 800, height: 600});
+        await page.goto(address);
+        await page.waitForFunction(() => document.documentElement.hasAttribute('data-ready'));
+        await page.type('#txtHeight', '175');
+        await page.type('#txtWeight', '70');
+        const first = await page.evaluate(cardAfterPress);
+        const next = [];
+        for (let i = 0; i < runs; ++i) next.push(await page.evaluate(cardAfterPress));
+        return {first, next};
+    } finally {
+        await page.close();
+    }
+}
+
 function summary(values, digits, unit = '') {
     const sorted = [...values].sort((a, b) => a - b);
     const middle = sorted.length >> 1;
@@ -92,6 +128,7 @@ async function main([siteDir, runsText = '15']) {
     const server = await serve(served);
     const browser = await launch(path.join(profile, 'browser'));
     const site = [], bare = [], audits = [];
+    let card = null;
     try {
         const loadSite = () => load(browser, `${server.origin}/`, true);
         const loadStatic = () => load(browser, `${server.origin}/static.html`, false);
@@ -108,6 +145,7 @@ async function main([siteDir, runsText = '15']) {
             }
         }
         for (let i = 0; i < 3; ++i) audits.push(await audit(browser, `${server.origin}/`));
+        card = await cards(browser, `${server.origin}/`, runs);
     } finally {
         await browser.close();
         await server.close();
@@ -125,17 +163,27 @@ async function main([siteDir, runsText = '15']) {
                 'FCP / LCP / TBT / CLS');
     for (const line of audits) console.log(`  ${line}`);
 
+    console.log(`the life card, from a press of 计算 to the card painted and shown (${runs} more in the same page):`);
+    console.log(`  the first card, its script fetched ${card.first.toFixed(1).padStart(7)} ms`);
+    console.log(`  each card after it           ${summary(card.next, 1, ' ms')}`);
+
     console.log('sizes as sent: brotli where the server has a .br copy (raw):');
-    let total = 0, totalRaw = 0;
-    for (const name of kSized) {
-        const file = path.join(siteDir, published(siteDir, name));
-        const raw = fs.readFileSync(file);
-        const size = fs.existsSync(`${file}.br`) ? fs.statSync(`${file}.br`).size : raw.length;
-        total += size;
-        totalRaw += raw.length;
-        console.log(`  ${name.padEnd(18)} ${String(size).padStart(9)} B  (${raw.length} B)`);
-    }
+    const sizes = (names) => {
+        let total = 0, totalRaw = 0;
+        for (const name of names) {
+            const file = path.join(siteDir, published(siteDir, name));
+            const raw = fs.readFileSync(file);
+            const size = fs.existsSync(`${file}.br`) ? fs.statSync(`${file}.br`).size : raw.length;
+            total += size;
+            totalRaw += raw.length;
+            console.log(`  ${name.padEnd(18)} ${String(size).padStart(9)} B  (${raw.length} B)`);
+        }
+        return [total, totalRaw];
+    };
+    const [total, totalRaw] = sizes(kSized);
     console.log(`  ${'total'.padEnd(18)} ${String(total).padStart(9)} B  (${totalRaw} B)`);
+    console.log('  with the first card:');
+    sizes(kWithTheCard);
     return 0;
 }
 
