@@ -1122,7 +1122,8 @@ async function checkPrivacy(page, origin) {
     expectEqual(stored.cookie, '', 'cookie');
     expectEqual(stored.local, 0, 'local storage items');
     expectEqual(stored.session, 0, 'session storage items');
-    return `privacy: ${seen.requests.length} requests, all to the test server; no violation, error or storage`;
+    return `privacy: ${seen.requests.length} requests, all to the test server (the cards' among them); no violation, ` +
+           'error or storage';
 }
 
 // While the program loads (its module held): the date lists already show
@@ -1207,13 +1208,14 @@ async function checkOffline(page, server) {
         await ready(page);
         await calculate(page, '175', '70');
         await expectResults(page);
+        await until(page, 'the card, offline', () => performance.getEntriesByName('talvane-card').length > 0, 10000);
     } finally {
         await server.setDown(false);
         await page.setOfflineMode(false);
     }
     const missed = server.requests.slice(asked).filter((pathname) => pathname !== '/sw.js');
     expect(missed.length === 0, `not in the cache: ${missed.join(' ')}`);
-    return 'offline: reloaded from the service worker\'s cache, and calculates';
+    return 'offline: reloaded from the service worker\'s cache, calculates and shows the card';
 }
 
 // --- The run ---------------------------------------------------------------------------------
