@@ -113,7 +113,8 @@ export function expectCardCells(shown, siteDir) {
         if (row !== Math.floor(i / 52) || column !== i % 52 || state !== wanted)
             wrong.push(`cell ${i} is (${row}, ${column}) ${kWeekNames[state]}, not ${kWeekNames[wanted]}`);
         else if (!kLooks[wanted](shown.colours[i], red))
-            wrong.push(`(${row}, ${column}), ${kWeekNames[wanted]}, shows #${shown.colours[i].toString(16).padStart(6, '0')}`);
+            wrong.push(`(${row}, ${column}), ${kWeekNames[wanted]}, shows ` +
+                       `#${shown.colours[i].toString(16).padStart(6, '0')}`);
     }
     expect(wrong.length === 0, `${wrong.length} cells: ${wrong.slice(0, 5).join('; ')}`);
     expect(shown.alt.includes(`已活 ${week.index}周,共 ${week.weeks}周`), `the picture's text: ${shown.alt}`);

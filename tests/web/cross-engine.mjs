@@ -645,7 +645,8 @@ async function checkCardSave(page) {
     });
     await click(page, '#card-actions button:first-child');
     const download = await until(page, 'the download', () => globalThis.talvaneTestDownload);
-    await until(page, '«已保存» said', () => document.getElementById('announcement').textContent === '已保存');
+    await until(page, '«已保存» said',
+                () => document.getElementById('announcement').textContent.trimEnd() === '已保存');
     expectEqual(download.name, kCardCase.fileName, 'the download\'s name');
     expect(download.own, 'the download is not the picture shown');
     const header = await page.evaluate(async () => [...new Uint8Array(await globalThis.talvaneTestBlob.arrayBuffer())]
@@ -672,7 +673,8 @@ async function checkCardCopy(page) {
     await reset(page);
     await calculateCard(page, {share: 'no', write: 99, writeText: 0});
     await click(page, '#card-actions button:nth-child(2)');
-    await until(page, '«已复制文字» said', () => document.getElementById('announcement').textContent === '已复制文字');
+    await until(page, '«已复制文字» said',
+                () => document.getElementById('announcement').textContent.trimEnd() === '已复制文字');
     const calls = await page.evaluate(() => globalThis.talvaneTestCalls);
     expect(calls.written.startsWith(kBmi17570), `the text copied: ${calls.written}`);
     return `复制, the picture refused${calls.write ? ' twice' : ' (no ClipboardItem here)'}: the text alone, «已复制文字»`;

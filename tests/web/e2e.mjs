@@ -828,8 +828,9 @@ async function calculateCard(page, stubs = {share: 'no'}) {
 
 const cardHidden = (page, what) => until(page, what, () => document.getElementById('card').hidden &&
                                                        !document.getElementById('card-picture').hasAttribute('src'));
+// (Every other announcement ends in a no-break space.)
 const said = (page, text) => until(page, `«${text}» said`, (text) =>
-    document.getElementById('announcement').textContent === text, 5000, text);
+    document.getElementById('announcement').textContent.trimEnd() === text, 5000, text);
 const testCalls = (page) => page.evaluate(() => globalThis.talvaneTestCalls);
 
 function expectButtons(shown, captions) {
@@ -886,7 +887,8 @@ async function checkCardOnPhone(browser, origin, outDir, siteDir) {
         expect(layout.scrollWidth <= viewport.width, `${layout.scrollWidth} px wide`);
         await page.evaluate(() => document.getElementById('card').scrollIntoView());
         await page.screenshot({path: path.join(outDir, 'phone-360-card.png'), fullPage: true});
-        return `the card at 360 px: ${Math.round(layout.picture)} px wide, its buttons in one row, no sideways scrolling`;
+        return `the card at 360 px: ${Math.round(layout.picture)} px wide, its buttons in one row, ` +
+               'no sideways scrolling';
     });
 }
 
@@ -913,7 +915,8 @@ async function checkCardSave(browser, origin, outDir) {
         await page.keyboard.press('Tab');
         expectEqual(await page.evaluate(() => document.activeElement.id), 'card-picture', 'Tab from the last stop');
         await page.keyboard.press('Tab');
-        expectEqual(await page.evaluate(() => document.activeElement.textContent), '保存图片', 'Tab from the picture');
+        expectEqual(await page.evaluate(() => document.activeElement.textContent), '保存图片',
+                    'Tab from the picture');
         await page.keyboard.press('Enter');
         await done;
         expectEqual(named, kCardCase.fileName, 'the download\'s name');
@@ -994,8 +997,8 @@ const kCopyCases = [
     {name: 'the clipboard', stubs: {}, said: '已复制'},
     {name: 'the picture refused once', stubs: {write: 1}, said: '已复制', write: 2, writeText: 0},
     {name: 'the picture refused', stubs: {write: 99, writeText: 0}, said: '已复制文字', write: 2, writeText: 1},
-    {name: 'the clipboard refused', stubs: {write: 99, writeText: 99}, box: '未能复制结果：剪贴板不可用。请重新复制。',
-     write: 2, writeText: 2},
+    {name: 'the clipboard refused', stubs: {write: 99, writeText: 99},
+     box: '未能复制结果：剪贴板不可用。请重新复制。', write: 2, writeText: 2},
 ];
 
 async function checkCardCopy(browser, origin, c) {
@@ -1024,7 +1027,8 @@ async function checkCardCopy(browser, origin, c) {
             const back = await page.evaluate(async () => {
                 const [item] = await navigator.clipboard.read();
                 const png = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
-                return {types: item.types, text: await (await item.getType('text/plain')).text(), header: [...png.slice(0, 24)]};
+                return {types: item.types, text: await (await item.getType('text/plain')).text(),
+                        header: [...png.slice(0, 24)]};
             });
             expectEqual(back.text, copied, 'the text on the clipboard');
             expectEqual(pngSize(back.header).join(' × '), '1080 × 1350', 'the picture on the clipboard');
