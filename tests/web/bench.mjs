@@ -87,13 +87,18 @@ function cardAfterPress() {
     });
 }
 
-// The first card (its script fetched with it), then runs more, in one page.
+// The first card (its script fetched with it), then runs more, in one page,
+// once the page has had the browser's idle time after its load, as it has
+// by the time a user has typed: pressed before, headless chromium (which
+// draws no frame meanwhile) holds the first card's PNG back by about half
+// a second, until its own time for idle work.
 async function cards(browser, address, runs) {
     const page = await browser.newPage();
     try {
         await page.setViewport({width: 800, height: 600});
         await page.goto(address);
         await page.waitForFunction(() => document.documentElement.hasAttribute('data-ready'));
+        await page.evaluate(() => new Promise((resolve) => requestIdleCallback(resolve)));
         await page.type('#txtHeight', '175');
         await page.type('#txtWeight', '70');
         const first = await page.evaluate(cardAfterPress);
