@@ -133,10 +133,9 @@ void Folded(std::ostream& out) {
         if (c.Visible && c.Id != imgMain)
             out << Selector(c) << " { " << Place(fold.Left(c.Bounds), fold.Top(c.Bounds)) << " }\n";
     const TRect& message = Component(lblBmiMsg).Bounds;
-    out << ".status { " << Place(fold.Left(message), fold.Top(message))
-        << " }\n"
-        // The card's buttons share one row as wide as the screen.
-        << ".card-actions button { flex: 1 1 0; width: auto; min-width: 0; }\n"
+    out << ".status { " << Place(fold.Left(message), fold.Top(message)) << " }\n";
+    // The card's buttons share one row as wide as the screen.
+    out << ".card-actions button { flex: 1 1 0; width: auto; min-width: 0; }\n"
         << "}\n";
 }
 
