@@ -27,8 +27,9 @@ std::set<std::string> ShownCharacters() {
     for (const TComponent& c : kComponents)
         for (const std::string_view text : {c.Caption, c.AccessibleName, c.AccessibleDescription})
             all += text;
-    for (const std::string_view text : {kForm.Caption, kWarningBoxTitle, kBoxButtonText,
-                                        kLoadingText, kLoadFailedText, kNoScriptText})
+    for (const std::string_view text :
+         {kForm.Caption, kWarningBoxTitle, kBoxButtonText, kLoadingText, kLoadFailedText,
+          kNoScriptText, kOfflineFailedText})
         all += text;
     for (const auto& texts : {BmiTexts(), MeasureTexts(), LifeSpanTexts()})
         for (const std::string_view text : texts)

@@ -36,6 +36,10 @@ inline constexpr TSize kBackgroundSize{713, 504};
 inline constexpr TSize kButtonPictureSize{82, 43};
 inline constexpr int kPanelSeam = 357;
 inline constexpr TColor kPanelRed{0xCD1400};
+// What a picture button shows while its picture is missing (a page whose
+// picture file did not come): its name, the text drawn in the picture, in
+// this font on the panel's red.
+inline constexpr TFontSpec kButtonNameFont{TFace::SansSerif, -16, kWhite, true};
 
 // A button state's picture: the button it belongs to, whose name is the
 // text drawn in it, and whether it is the pressed (gold) look or the

@@ -11,9 +11,10 @@ namespace talvane::web {
 
 // 宋体 where the system has it, else the subset of its stand-in shipped
 // with the site (an installed stand-in is not asked for: the subset draws
-// alike everywhere, outlines only).
+// alike everywhere, outlines only); until that comes, or if it does not,
+// its digits from the styles themselves.
 inline std::string FontFamily(TFace face) {
-    return face == TFace::Song ? "TalvaneSong" : "TalvaneSans";
+    return face == TFace::Song ? "TalvaneSong, TalvaneDigits" : "TalvaneSans";
 }
 
 } // namespace talvane::web

@@ -13,6 +13,7 @@
 #include "web/Page.h"
 
 #include <array>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -186,10 +187,12 @@ std::string Element(const TComponent& c) {
     const std::string hidden = reading.Shown ? "" : " aria-hidden=\"true\"";
     switch (c.Kind) {
     case TKind::Image:
-        // Not offered until the program that presses it is there.
+        // Not offered until the program that presses it is there; its name
+        // shows under the picture, where the picture is missing.
         if (c.Role == TRole::PushButton)
             return "<button type=\"button\" class=\"button\" aria-disabled=\"true\"" + attributes +
-                   ">" + Picture(c.Picture) + "</button>";
+                   "><span class=\"name\" aria-hidden=\"true\">" + Escaped(c.AccessibleName) +
+                   "</span>" + Picture(c.Picture) + "</button>";
         if (!c.Visible) return "<div hidden" + attributes + ">" + Picture(c.Picture) + "</div>";
         // The first thing the page paints.
         return "<div class=\"image\"" + attributes + hidden + ">" +
@@ -251,7 +254,7 @@ void Head(std::ostream& out) {
         // and that it may not be framed.
         << "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; "
            "script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self' blob:; "
-           "font-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; "
+           "font-src 'self' data:; connect-src 'self'; manifest-src 'self'; worker-src 'self'; "
            "object-src 'none'; base-uri 'none'; form-action 'none'\">\n"
         << "<meta name=\"referrer\" content=\"no-referrer\">\n"
         << "<title>" << Escaped(kForm.Caption) << "</title>\n"
@@ -274,11 +277,13 @@ void Head(std::ostream& out) {
 void PageHtml(std::ostream& out) {
     Head(out);
     const TComponent& background = Component(imgMain);
-    // The keys the form answers, the long-entry rule and its editing keys, the module's file.
+    // The keys the form answers, the long-entry rule and its editing keys,
+    // the module's file and how long it may take.
     out << "<body>\n<main id=\"" << kForm.Name << "\" class=\"form\" data-keys=\"" << KeyNames()
         << "\" data-edit-keys=\"" << EditKeyNames() << "\" data-long-entry=\"" << kLongEntry
         << "\" data-shown-around=\"" << kShownAroundCursor << "\" data-line-breaks=\""
         << CharacterReferences(kLineBreaks) << "\" data-module=\"" << Published("Talvane.wasm")
+        << "\" data-load-limit=\"" << std::chrono::milliseconds(kLoadLimit).count()
         << "\" aria-busy=\"true\">\n"
         // The window's caption, for those who cannot see it drawn.
         << "<h1 class=\"unseen\">" << Escaped(kForm.Caption) << "</h1>\n"
@@ -298,13 +303,15 @@ void PageHtml(std::ostream& out) {
     }
     for (const TComponent& c : kComponents)
         if (!written[static_cast<std::size_t>(c.Id)]) out << Element(c) << "\n";
-    // Until the program is there, and if it cannot come; then what a
-    // calculation announces, for readers only. Live regions without the
-    // status role, which Orca calls a status bar wherever a reader meets it.
-    // Without the page's script, what it says when the program cannot come
-    // shows after a while (page.css); without any script, it says so.
+    // Until the program is there, if it cannot come, and if the page
+    // cannot be kept for use offline; then what a calculation announces,
+    // for readers only. Live regions without the status role, which Orca
+    // calls a status bar wherever a reader meets it. Without the page's
+    // script, what it says when the program cannot come shows after the
+    // same limit (the styles); without any script, it says so.
     out << "<p id=\"status\" class=\"status\" aria-live=\"polite\" data-failed=\""
-        << Escaped(kLoadFailedText) << "\">" << Escaped(kLoadingText) << "</p>\n"
+        << Escaped(kLoadFailedText) << "\" data-offline-failed=\"" << Escaped(kOfflineFailedText)
+        << "\">" << Escaped(kLoadingText) << "</p>\n"
         << "<p class=\"status late\">" << Escaped(kLoadFailedText) << "</p>\n"
         << "<noscript><p class=\"status noscript\">" << Escaped(kNoScriptText)
         << "</p></noscript>\n"

@@ -1,13 +1,15 @@
 // The rules of talvane.css that the component table makes, after the
 // constant ones of page.css: the faces, the window's size and colour, each
-// component's place and font, the fonts of the boxes, the hint and the
-// status, the life card's place under the window, and the narrow layout
-// that folds the window on a small screen.
+// component's place and font, what shows where a picture is missing, the
+// fonts of the boxes, the hint and the status, the life card's place under
+// the window, and the narrow layout that folds the window on a small screen.
 #include "form/Boxes.h"
 #include "form/CardWindow.h"
+#include "form/Loading.h"
 #include "web/Page.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 namespace talvane::web {
@@ -19,6 +21,11 @@ using enum TComponentId;
 // lists' text, below which WebKit zooms the page in when one takes the focus.
 constexpr int kLegible = 12;
 constexpr int kNoFocusZoom = 16;
+// What belongs to a result above and below its label, in design pixels:
+// its heading and the frame round it, drawn in the background. A result
+// brought into view brings these with it.
+constexpr int kResultAbove = 41;
+constexpr int kResultBelow = 6;
 
 // Where a smallest size in CSS pixels is given, the text never gets smaller.
 std::string Font(const TFontSpec& font, int smallest = 0) {
@@ -64,6 +71,15 @@ struct TFold {
         return r.Left - (Right(r) ? kForm.FoldAt : BackgroundArea().Left);
     }
     int Top(const TRect& r) const { return r.Top - BackgroundArea().Top + (Right(r) ? Height : 0); }
+    // How far right any component reaches: the page scrolls sideways to
+    // show it all where the screen is narrower (a page zoomed in).
+    int Reach() const {
+        int reach = 0;
+        for (const TComponent& c : kComponents)
+            if (c.Visible && c.Id != TComponentId::imgMain)
+                reach = std::max(reach, Left(c.Bounds) + c.Bounds.Width);
+        return reach;
+    }
 };
 
 // A file as the styles name it: relative to where they are published.
@@ -75,12 +91,17 @@ std::string FromStyles(std::string_view file) {
 }
 
 void Faces(std::ostream& out) {
+    const std::string installed =
+        "local(\"SimSun\"), local(\"" + std::string(DesignFaceName(TFace::Song)) + "\")";
     // The text shows at once in a face of the system, and in the window's
-    // own as soon as it comes.
-    out << "@font-face { font-family: TalvaneSong; font-display: swap; src: local(\"SimSun\"), "
-           "local(\""
-        << DesignFaceName(TFace::Song) << "\"), url(\"" << FromStyles("fonts/song.woff2")
-        << "\") format(\"woff2\"); }\n"
+    // own as soon as it comes. Its digits come with the styles (a data
+    // address, make-site.sh): every other face's are wider than a list
+    // leaves for «2015», so they show in the window's face from the first
+    // paint, whether the fonts are on their way or never come.
+    out << "@font-face { font-family: TalvaneSong; font-display: swap; src: " << installed
+        << ", url(\"" << FromStyles("fonts/song.woff2") << "\") format(\"woff2\"); }\n"
+        << "@font-face { font-family: TalvaneDigits; font-display: block; src: " << installed
+        << ", url(\"" << FromStyles("fonts/digits.woff2") << "\") format(\"woff2\"); }\n"
         << "@font-face { font-family: TalvaneSans; font-display: swap; src: url(\""
         << FromStyles("fonts/sans.woff2") << "\") format(\"woff2\"); }\n";
 }
@@ -107,7 +128,23 @@ void Components(std::ostream& out) {
             out << "#" << c.Name << " img { width: " << Rem(size.Width)
                 << "; height: " << Rem(size.Height) << "; }\n";
         }
+        if (c.Announced)
+            out << "#" << c.Name << " { scroll-margin: " << Rem(kResultAbove) << " 0 "
+                << Rem(kResultBelow) << "; }\n";
     }
+}
+
+// What shows where a picture is missing: the background's panels in their
+// colours, so that what stands on them keeps its contrast (the notice's
+// white on the red); a button's name on the panel's red.
+void StandIns(std::ostream& out) {
+    const std::string background(Component(imgMain).Name);
+    const std::string red = Hex(kPanelRed.Rgb);
+    out << "#" << background << ", #" << background
+        << "-right { background: linear-gradient(to right, transparent " << Rem(kPanelSeam) << ", "
+        << red << " " << Rem(kPanelSeam) << ") 0 0 / " << Rem(kBackgroundSize.Width) << " "
+        << Rem(kBackgroundSize.Height) << " no-repeat; }\n"
+        << ".button .name { " << Font(kButtonNameFont) << " background: " << red << "; }\n";
 }
 
 // Narrower than the window: folded at the seam of its halves, each as wide
@@ -120,13 +157,14 @@ void Folded(std::ostream& out) {
     out << "#" << background << "-right { display: none; }\n"
         << "@media (max-width: " << kForm.ClientWidth - 1 << ".98px) {\n"
         << "html { font-size: max(calc(100vw / " << fold.Width << "), "
-        << static_cast<double>(kLegible) / SmallestText() << "px); overflow-x: hidden; }\n"
-        << ".form { width: min(" << Rem(fold.Width) << ", 100%); height: " << Rem(2 * fold.Height)
-        << "; margin: 0; }\n"
+        << static_cast<double>(kLegible) / SmallestText() << "px); }\n"
+        << ".form { width: max(min(" << Rem(fold.Width) << ", 100%), " << Rem(fold.Reach())
+        << "); height: " << Rem(2 * fold.Height) << "; margin: 0; }\n"
         << "#" << background << " { left: 0; top: 0; width: " << Rem(fold.Width)
         << "; height: " << Rem(fold.Height) << "; }\n"
         << "#" << background << "-right { display: block; left: 0; top: " << Rem(fold.Height)
-        << "; width: " << Rem(fold.Width) << "; height: " << Rem(fold.Height) << "; }\n"
+        << "; width: " << Rem(fold.Width) << "; height: " << Rem(fold.Height)
+        << "; background-position: " << Rem(area.Left - kForm.FoldAt) << " 0; }\n"
         << "#" << background << "-right img { margin-left: " << Rem(area.Left - kForm.FoldAt)
         << "; width: " << Rem(area.Width) << "; height: " << Rem(area.Height) << "; }\n";
     for (const TComponent& c : kComponents)
@@ -171,7 +209,13 @@ void PageStyles(std::ostream& out) {
     TFontSpec status = message.Font;
     status.Color = kWindowText;
     out << ".status { " << Place(message.Bounds.Left, message.Bounds.Top) << " " << Font(status)
-        << " }\n";
+        << " }\n"
+        // Once the message shows, the status in its place has had its say.
+        << "#" << message.Name << ":not(:empty) ~ .status { display: none; }\n"
+        // Without the page's script, loading counts as lost after the limit.
+        << ".form:not(.scripted) .late, .form:not(.scripted) #status { animation-delay: "
+        << kLoadLimit.count() << "s; }\n";
+    StandIns(out);
     Card(out);
     Folded(out);
     out << "dialog { " << Font(kBoxFont, kLegible) << " }\n"

@@ -44,6 +44,12 @@ subset() {
 }
 subset /usr/share/fonts/truetype/arphic/uming.ttc song
 subset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc sans
+# The Song face's digits, written into the styles as a data address: they
+# are there with the first paint, and whatever becomes of the fonts.
+pyftsubset /usr/share/fonts/truetype/arphic/uming.ttc --font-number=0 --text=0123456789 \
+    --flavor=woff2 --drop-tables+=EBDT,EBLC,EBSC --layout-features= --no-hinting --desubroutinize \
+    --output-file="$work/digits.woff2"
+digits="fonts/digits.woff2=data:font/woff2;base64,$(base64 -w0 "$work/digits.woff2")"
 
 publish "$module/Talvane.js" Talvane.js
 publish "$module/Talvane.wasm" Talvane.wasm
@@ -61,7 +67,7 @@ publish "$work/card.js" card.js
 for picture in "$pictures"/*.{jpg,avif}; do publish "$picture" "$(basename "$picture")"; done
 for icon in "$pictures"/talvane-*.png; do publish "$icon" "$(basename "$icon")"; done
 # The styles name the fonts from where they will lie themselves.
-{ cat "$source/web/page.css"; run css "${published[@]}" talvane.css=assets/talvane.css; } >"$work/talvane.css"
+{ cat "$source/web/page.css"; run css "${published[@]}" "$digits" talvane.css=assets/talvane.css; } >"$work/talvane.css"
 publish "$work/talvane.css" talvane.css
 
 run manifest "${published[@]}" >"$site/manifest.webmanifest"
@@ -86,11 +92,17 @@ cp /usr/share/doc/emscripten/copyright "$site/licenses/emscripten.txt"
 } >"$site/licenses/README.txt"
 
 # The service worker lists every file of the site and names its cache by
-# their hash: a new build is a new worker, which the browser installs.
+# their hash: a new build is a new worker, which the browser installs. It
+# also names what every visit needs: the page, its script, styles and module.
 files=$(cd "$site" && find . -type f ! -name sw.js ! -name _headers | sed 's|^\./||' | LC_ALL=C sort)
 hash=$(cd "$site" && sha256sum $files | sha256sum | cut -c1-16)
 list=$(printf '"./",'; printf '"%s",' $files)
-sed -e "s|@SITE_HASH@|$hash|" -e "s|@SITE_FILES@|${list%,}|" "$source/web/sw.js" >"$site/sw.js"
+needed='"./"'
+for pair in "${published[@]}"; do
+    case ${pair%%=*} in Talvane.js | Talvane.wasm | page.js | talvane.css) needed+=",\"${pair#*=}\"" ;; esac
+done
+sed -e "s|@SITE_HASH@|$hash|" -e "s|@SITE_FILES@|${list%,}|" -e "s|@SITE_NEEDED@|$needed|" \
+    "$source/web/sw.js" >"$site/sw.js"
 
 # Compressed ahead of time, at the highest levels, for the files that shrink.
 for file in "$site"/*.html "$site"/*.js "$site"/*.webmanifest "$site"/assets/*.{js,css,wasm} "$site"/licenses/*.txt; do

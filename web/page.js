@@ -10,9 +10,11 @@ import {form} from './page/elements.js';
 import {makeEntries} from './page/entry.js';
 import {listenToUser} from './page/input.js';
 import {load, showToday} from './page/loading.js';
+import {keepPicturesShown} from './page/pictures.js';
 import {keepOverBackForward, takeBackKept} from './page/restore.js';
 
 form.classList.add('scripted'); // the page's script runs: its own status says how loading goes
+keepPicturesShown();
 makeEntries();
 listenToBox();
 globalThis.talvanePage = talvanePage; // what the program calls

@@ -62,7 +62,8 @@ TEST_F(CharactersTest, EveryTextOfTheTable) {
                     std::string(c.AccessibleDescription));
     ExpectShown(std::string(kForm.Caption) + std::string(kWarningBoxTitle) +
                 std::string(kBoxButtonText) + std::string(kLoadingText) +
-                std::string(kLoadFailedText) + std::string(kNoScriptText));
+                std::string(kLoadFailedText) + std::string(kNoScriptText) +
+                std::string(kOfflineFailedText));
 }
 
 // A page draws the card and its own actions in its own faces.

@@ -4,7 +4,9 @@
 // Modal to every route: the backdrop takes the pointer, readers are told
 // the rest is behind it (aria-modal: Orca's navigation keys find nothing
 // there), the box takes back a focus that leaves it, and a key that
-// reaches the window is the box's.
+// reaches the window is the box's. It never covers what the pointer
+// pressed to open it: the second tap of a double tap lands beside it,
+// where it does nothing.
 import {byId} from './elements.js';
 
 // Not the browser's modal dialog, nor the window made inert: either takes
@@ -18,6 +20,30 @@ const ok = byId('box-ok');
 let focusBeforeBox = null;
 let boxesShown = 0;
 let holding = false; // open, and not yet closing: the box has the keys and the focus
+/** What the pointer pressed last (its component); the box leaves what was pressed as it opened in view. @type {Element | null} */
+let pressed = null, avoided = /** @type {Element | null} */ (null);
+
+// In the middle of the visual viewport (a phone's layout viewport may be
+// wider, where the page is zoomed in), as wide and high as it at most;
+// unless that covers what was pressed: then above it, or below it, where
+// the box fits.
+function place() {
+    const view = visualViewport;
+    const left = view?.offsetLeft ?? 0, top = view?.offsetTop ?? 0;
+    const width = view?.width ?? innerWidth, height = view?.height ?? innerHeight;
+    box.style.setProperty('--view-width', `${width}px`);
+    box.style.setProperty('--view-height', `${height}px`);
+    const shown = box.getBoundingClientRect();
+    const x = left + (width - shown.width) / 2;
+    let y = top + (height - shown.height) / 2;
+    const under = avoided?.isConnected ? avoided.getBoundingClientRect() : null;
+    const gap = 8;
+    if (under && x < under.right && x + shown.width > under.left && y < under.bottom && y + shown.height > under.top) {
+        if (under.top - gap - shown.height >= top) y = under.top - gap - shown.height;
+        else if (under.bottom + gap + shown.height <= top + height) y = under.bottom + gap;
+    }
+    box.style.inset = `${y}px auto auto ${x}px`;
+}
 /** What the box's opener is told when it is closed. @type {() => void} */
 let onClosed = () => {};
 
@@ -40,6 +66,8 @@ export function showBox(error, title, text, button, closed) {
     box.setAttribute('open', '');
     holding = true;
     box.setAttribute('aria-modal', 'true');
+    avoided = pressed;
+    place();
     ok.focus();
 }
 
@@ -113,5 +141,18 @@ export function listenToBox() {
         event.stopPropagation(); // the window is not told of a focus it does not keep
         ok.focus();
     }, true);
-    backdrop.addEventListener('pointerdown', (event) => event.preventDefault()); // no focus to nowhere
+    addEventListener('pointerdown', (event) => {
+        const target = /** @type {Element} */ (event.target);
+        pressed = target.closest('[data-id]') ?? target; // a button's picture changes as it is pressed
+    }, true);
+    addEventListener('keydown', () => { pressed = null; }, true); // a box the keys open stands in the middle
+    // It stays in the view as the view moves or changes size (a keyboard, a pinch).
+    for (const change of ['resize', 'scroll'])
+        visualViewport?.addEventListener(change, () => { if (box.open) place(); });
+    // A press beside the box's button, on the box or the page behind, takes
+    // neither the focus from the button nor any text.
+    backdrop.addEventListener('pointerdown', (event) => event.preventDefault());
+    box.addEventListener('pointerdown', (event) => {
+        if (event.target !== ok) event.preventDefault();
+    });
 }

@@ -153,19 +153,28 @@ export const talvanePage = {
         byId(id).append(/** @type {HTMLElement} */ (held.parentElement).cloneNode(true));
     },
     announce(text) { announce(text); },
-    // The first of the results out of the visual viewport (on a small
-    // screen, the keyboard up or the page zoomed) scrolled into view,
-    // smoothly unless the user asks for less motion.
+    // The results brought into the visual viewport (on a small screen,
+    // the keyboard up or the page zoomed): all of them where they fit,
+    // else as many as fit from the topmost down, smoothly unless the user
+    // asks for less motion. A result's scroll margin holds its heading and
+    // frame (the styles).
     reveal(ids) {
-        const view = visualViewport;
-        for (const id of ids) {
-            const area = byId(id).getBoundingClientRect();
-            const top = area.top - (view?.offsetTop ?? 0), height = view?.height ?? innerHeight;
-            if (top >= 0 && top + area.height <= height) continue;
-            const reduced = matchMedia('(prefers-reduced-motion: reduce)').matches;
-            byId(id).scrollIntoView({block: 'center', inline: 'nearest', behavior: reduced ? 'auto' : 'smooth'});
-            return;
-        }
+        const view = visualViewport, height = view?.height ?? innerHeight;
+        const results = ids.map((id) => {
+            const element = byId(id), style = getComputedStyle(element), area = element.getBoundingClientRect();
+            const top = area.top - (view?.offsetTop ?? 0);
+            return {element, top: top - parseFloat(style.scrollMarginTop),
+                    bottom: top + area.height + parseFloat(style.scrollMarginBottom)};
+        }).sort((a, b) => a.top - b.top);
+        if (!results.length) return;
+        const first = results[0];
+        const last = results.reduce((lowest, r) => (r.bottom > lowest.bottom ? r : lowest));
+        let shown = null, block = /** @type {ScrollLogicalPosition} */ ('start');
+        if (first.top < 0 || last.bottom - first.top > height) shown = first.element;
+        else if (last.bottom > height) [shown, block] = [last.element, 'end'];
+        if (!shown) return;
+        const reduced = matchMedia('(prefers-reduced-motion: reduce)').matches;
+        shown.scrollIntoView({block, inline: 'nearest', behavior: reduced ? 'auto' : 'smooth'});
     },
     showBox(error, title, text, button) {
         showBox(error, title, text, button, () => program?._TalvaneBoxClosed());

@@ -1,11 +1,13 @@
 // Loading: the page shows today's date lists at once, then loads the
 // program, which attaches to the page as the user left it (what was typed,
 // picked and pressed meanwhile is its); until then, and if it cannot come,
-// the status says so and the buttons are not offered. Once the page is
-// whole and the program there, the service worker (sw.js) caches the site.
+// the status says so and the buttons are not offered; a program that does
+// not come within the page's limit counts as lost. Once the page is whole
+// and the program there, it is kept for use without a network (offline.js).
 import {attachProgram, talvanePage} from './bridge.js';
 import {byId, form} from './elements.js';
 import {pickedEarly, takeEarlyPress} from './input.js';
+import {keepForOffline} from './offline.js';
 import {showKeptResults} from './restore.js';
 
 // The date lists show today's month and day as soon as this runs, as
@@ -26,13 +28,6 @@ export function showToday() {
     dayList.selectedIndex = day - 1;
 }
 
-// Cached for the next visit, and for opening without a network: once
-// the page is whole and the program there, not in their way.
-function cacheForLater() {
-    if ('serviceWorker' in navigator && location.protocol !== 'file:')
-        navigator.serviceWorker.register('sw.js').catch(() => {});
-}
-
 const status = byId('status');
 // The module compiles while it streams in; starting the program waits
 // for a task of its own, so that no task holds the page for long.
@@ -49,8 +44,9 @@ async function attach(program) {
     // Usable from here on: for the tests and the benchmark.
     document.documentElement.dataset.ready = '';
     performance.mark('talvane-ready');
-    if (document.readyState === 'complete') cacheForLater();
-    else addEventListener('load', cacheForLater, {once: true});
+    // Kept for the next visit once the page is whole, not in its way.
+    if (document.readyState === 'complete') keepForOffline();
+    else addEventListener('load', keepForOffline, {once: true});
 }
 function failed() {
     form.removeAttribute('aria-busy');
@@ -58,10 +54,15 @@ function failed() {
     status.textContent = status.dataset.failed ?? '';
 }
 
+// A module never answered (a stalled request) is as lost as a missing
+// one once the limit has passed, counted from the page's start as the
+// styles count it where this script is lost.
 export function load() {
     const module = String(form.dataset.module);
-    if (typeof TalvaneModule === 'function')
-        TalvaneModule({locateFile: (file) => (file.endsWith('.wasm') ? module : file)}).then(attach, failed);
-    else
-        failed();
+    if (typeof TalvaneModule !== 'function') return failed();
+    const stalled = setTimeout(failed, Math.max(0, Number(form.dataset.loadLimit) - performance.now()));
+    TalvaneModule({locateFile: (file) => (file.endsWith('.wasm') ? module : file)}).then((program) => {
+        clearTimeout(stalled);
+        if (!form.classList.contains('failed')) return attach(program);
+    }, failed);
 }
