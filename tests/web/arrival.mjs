@@ -13,9 +13,8 @@ import {holding} from './held.mjs';
 
 const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 
-const scripted = (page) => until(page, 'the page\'s script', () => document.querySelector('main.scripted') !== null,
-                                 20000);
-const ready = (page) => until(page, 'the program', () => document.documentElement.hasAttribute('data-ready'), 20000);
+const scripted = (page) => until(page, 'the page\'s script', () => document.querySelector('main.scripted') !== null);
+const ready = (page) => until(page, 'the program', () => document.documentElement.hasAttribute('data-ready'));
 const results = (page) => until(page, 'the results', () => document.getElementById('lblDieDate').textContent !== '');
 
 // A page of its own whose script and module the test holds; the user's

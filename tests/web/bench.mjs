@@ -1,13 +1,16 @@
 // First paint of the site against a static page that shows only its
 // background picture at the same place, what the site weighs as the server
-// sends it, Lighthouse's four scores (mobile), all from nginx as the site
-// is published; and how long a calculation takes to show its life card.
+// sends it (a first visit's every byte, its service worker's included),
+// how long a phone on slow 3G waits for the program, Lighthouse's four
+// scores (mobile), all from nginx as the site is published; and how long a
+// calculation takes to show its life card.
 //   node bench.mjs SITE-DIR [RUNS]
 // Figures only: nothing here fails on slowness.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import lighthouse from 'lighthouse';
+import {PredefinedNetworkConditions} from 'puppeteer-core';
 import {launch} from './e2e.mjs';
 import {serve} from './nginx.mjs';
 
@@ -54,14 +57,14 @@ async function audit(browser, address) {
 // One load in a fresh page, from the network every time.
 async function load(browser, address, ready) {
     const page = await browser.newPage();
+    page.setDefaultTimeout(0);
     try {
         await page.setViewport({width: 800, height: 600});
         await page.setCacheEnabled(false);
         await page.setBypassServiceWorker(true);
         await page.goto(address);
         const mark = ready ? "performance.getEntriesByName('talvane-ready').length > 0 && " : '';
-        await page.waitForFunction(`${mark}performance.getEntriesByName('first-contentful-paint').length > 0`,
-                                   {timeout: 30000});
+        await page.waitForFunction(`${mark}performance.getEntriesByName('first-contentful-paint').length > 0`);
         return page.evaluate(() => ({
             fcp: performance.getEntriesByName('first-contentful-paint')[0].startTime,
             ready: performance.getEntriesByName('talvane-ready')[0]?.startTime,
@@ -110,6 +113,48 @@ async function cards(browser, address, runs) {
     }
 }
 
+// A first visit: a fresh profile, the HTTP cache on, the service worker let
+// in; every answer the server sends until the page is usable and kept for
+// use offline, the worker's own requests included.
+const kVisitors = [
+    {name: 'a desktop, 800 × 600', viewport: {width: 800, height: 600}},
+    {name: 'a phone, 390 × 844 at 3×', viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true}},
+];
+
+async function firstVisit(browser, server, viewport) {
+    const context = await browser.createBrowserContext();
+    try {
+        const before = server.sent.length;
+        const page = await context.newPage();
+        page.setDefaultTimeout(0);
+        await page.setViewport(viewport);
+        await page.goto(`${server.origin}/`);
+        await page.waitForFunction(() => document.documentElement.hasAttribute('data-offline'));
+        return server.sent.slice(before);
+    } finally {
+        await context.close();
+    }
+}
+
+// A phone on slow 3G, its processor six times slower: when the program is there.
+async function slowPhone(browser, server) {
+    const context = await browser.createBrowserContext();
+    try {
+        const page = await context.newPage();
+        page.setDefaultTimeout(0);
+        await page.setViewport(kVisitors[1].viewport);
+        await page.emulateNetworkConditions(PredefinedNetworkConditions['Slow 3G']);
+        await page.emulateCPUThrottling(6);
+        await page.goto(`${server.origin}/`);
+        await page.waitForFunction(() => document.documentElement.hasAttribute('data-ready') ||
+                                         document.querySelector('.failed'), {polling: 100});
+        return page.evaluate(() => ({ready: performance.getEntriesByName('talvane-ready')[0]?.startTime,
+                                     limit: Number(document.getElementById('Form1').dataset.loadLimit)}));
+    } finally {
+        await context.close();
+    }
+}
+
 function summary(values, digits, unit = '') {
     const sorted = [...values].sort((a, b) => a - b);
     const middle = sorted.length >> 1;
@@ -132,7 +177,7 @@ async function main([siteDir, runsText = '15']) {
     fs.writeFileSync(path.join(served, 'static.html'), staticPage(siteDir));
     const server = await serve(served);
     const browser = await launch(path.join(profile, 'browser'));
-    const site = [], bare = [], audits = [];
+    const site = [], bare = [], audits = [], visits = [], slow = [];
     let card = null;
     try {
         const loadSite = () => load(browser, `${server.origin}/`, true);
@@ -151,6 +196,8 @@ async function main([siteDir, runsText = '15']) {
         }
         for (let i = 0; i < 3; ++i) audits.push(await audit(browser, `${server.origin}/`));
         card = await cards(browser, `${server.origin}/`, runs);
+        for (const visitor of kVisitors) visits.push(await firstVisit(browser, server, visitor.viewport));
+        for (let i = 0; i < 2; ++i) slow.push(await slowPhone(browser, server));
     } finally {
         await browser.close();
         await server.close();
@@ -189,6 +236,21 @@ async function main([siteDir, runsText = '15']) {
     console.log(`  ${'total'.padEnd(18)} ${String(total).padStart(9)} B  (${totalRaw} B)`);
     console.log('  with the first card:');
     sizes(kWithTheCard);
+
+    console.log('a first visit, the service worker\'s requests included: the bodies as sent, by file');
+    kVisitors.forEach((visitor, i) => {
+        const byFile = new Map();
+        for (const answer of visits[i]) {
+            const name = answer.path.replace(/^\/assets\//, '').replace(/\.[0-9a-f]{8}(\.[^./]+)$/, '$1');
+            byFile.set(name, (byFile.get(name) ?? 0) + answer.bytes);
+        }
+        const sum = [...byFile.values()].reduce((a, b) => a + b, 0);
+        console.log(`  ${visitor.name}: ${sum} B in ${visits[i].length} answers`);
+        console.log(`    ${[...byFile].map(([name, bytes]) => `${name} ${bytes}`).join(', ')}`);
+    });
+    console.log('a phone on slow 3G (50 KB/s, 2 s round trips), its processor 6× slower: the program there after');
+    console.log(`  ${slow.map((r) => (r.ready === undefined ? 'never' : `${(r.ready / 1000).toFixed(1)} s`)).join(', ')} ` +
+                `(the page gives up at ${(slow[0].limit / 1000).toFixed(0)} s)`);
     return 0;
 }
 

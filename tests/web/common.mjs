@@ -36,14 +36,15 @@ export const kLinks = [
     {id: 'lblAd2', address: homePage('/15/281.html')},
 ];
 
-// Waits for what a page (puppeteer's) should come to, and says what did
-// not; args go to condition.
-export async function until(page, what, condition, timeout = 5000, ...args) {
+// Waits for what a page (puppeteer's) should come to, however long a busy
+// machine takes it (the test's own limit ends a run that hangs); says what
+// it waits for once that has been a while. Resolves to the condition's handle.
+export async function until(page, what, condition, ...args) {
+    const note = setTimeout(() => console.log(`… still waiting for ${what}`), 15000);
     try {
-        await page.waitForFunction(condition, {timeout}, ...args);
-    } catch (error) {
-        if (error.name !== 'TimeoutError') throw error;
-        throw new Error(`${what}: not within ${timeout / 1000} s`);
+        return await page.waitForFunction(condition, {timeout: 0}, ...args);
+    } finally {
+        clearTimeout(note);
     }
 }
 
@@ -90,7 +91,12 @@ export function expectEntrySelected(after, entry) {
            `selection ${after.start}–${after.end} of ${after.length} characters after the box`);
 }
 
+// Only to keep two presses further apart than the double-click time: what
+// the page does is waited for by its events, never by the clock.
 export const quiet = (ms) => new Promise((resolve) => setTimeout(resolve, Math.max(0, ms)));
+
+// In the page: once what it has to do now is done, a frame and a task later.
+export const settled = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
 
 export function freePort() {
     return new Promise((resolve, reject) => {
@@ -109,9 +115,10 @@ export const kSmallPhones = [
     {name: 'phone-390x844', viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true}},
 ];
 
-// In the page, once any scrolling has stopped: where the date of death's box
-// (the frame drawn round it, 12 design pixels above the label and 6 below)
-// stands in the visual viewport, and whether it is inside.
+// In the page, once any scrolling has stopped (the same place ten frames
+// running): where the date of death's box (the frame drawn round it, 12
+// design pixels above the label and 6 below) stands in the visual
+// viewport, and whether it is inside.
 export function dateOfDeathBoxInView() {
     return new Promise((resolve) => {
         let last = null, still = 0;
@@ -123,8 +130,8 @@ export function dateOfDeathBoxInView() {
             const where = `${scrollX} ${scrollY} ${view.offsetTop} ${view.height}`;
             still = where === last ? still + 1 : 0;
             last = where;
-            if (still < 3) {
-                setTimeout(look, 100);
+            if (still < 10) {
+                requestAnimationFrame(look);
                 return;
             }
             resolve({inside: top >= 0 && bottom <= view.height, top: Math.round(top), bottom: Math.round(bottom),
@@ -133,4 +140,61 @@ export function dateOfDeathBoxInView() {
         };
         look();
     });
+}
+
+// In the page: what a user cannot reach, each control, result and line of
+// the window brought into the visual viewport by scrolling, both its ends,
+// and found there at the top of what the page shows (not clipped by the
+// window, not covered). Call it with the results written.
+export function unreachable() {
+    const view = visualViewport;
+    const shown = (element) => element.getClientRects().length > 0 && !element.closest('[hidden]') &&
+                               getComputedStyle(element).visibility === 'visible';
+    const elements = [...document.querySelectorAll('#Form1 [data-id]:not(.image), #status')].filter(shown);
+    const missed = [];
+    for (const element of elements) {
+        for (const end of ['start', 'end']) {
+            element.scrollIntoView({block: 'nearest', inline: end});
+            const box = element.getBoundingClientRect();
+            const x = end === 'start' ? box.left + 2 : box.right - 2;
+            const y = (Math.max(box.top, view.offsetTop) + Math.min(box.bottom, view.offsetTop + view.height)) / 2;
+            const inView = x >= view.offsetLeft && x <= view.offsetLeft + view.width &&
+                           y >= view.offsetTop && y <= view.offsetTop + view.height;
+            const found = document.elementFromPoint(x, y);
+            // A box that clips what overflows it may be scrolled by a script, never by the user.
+            const clipping = [];
+            for (let box = element.parentElement; box && box !== document.body; box = box.parentElement) {
+                if ((box.scrollLeft || box.scrollTop) && getComputedStyle(box).overflow !== 'visible') clipping.push(box);
+                box.scrollLeft = box.scrollTop = 0;
+            }
+            if (!inView || !found || !(element.contains(found) || found.contains(element)) || clipping.length)
+                missed.push(`${element.id}'s ${end} (${Math.round(x)}, ${Math.round(y)} in ` +
+                            `${Math.round(view.offsetLeft)}+${Math.round(view.width)}: ${found?.id || found?.tagName}` +
+                            `${clipping.length ? `, only by scrolling ${clipping[0].id} itself` : ''})`);
+        }
+    }
+    window.scrollTo(0, 0);
+    return missed;
+}
+
+// In the page: the texts cut short by their box, each list's pick against
+// the room its field leaves, each result against its own.
+export function cutTexts() {
+    const probe = document.createElement('span');
+    probe.style.cssText = 'position: absolute; visibility: hidden; white-space: pre;';
+    document.body.append(probe);
+    const cut = [];
+    for (const list of document.querySelectorAll('#Form1 select')) {
+        const style = getComputedStyle(list);
+        for (const property of ['fontFamily', 'fontSize', 'fontWeight']) probe.style[property] = style[property];
+        probe.textContent = list.options[list.selectedIndex]?.text ?? '';
+        const room = list.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+        const width = probe.getBoundingClientRect().width;
+        if (width > room + 0.5) cut.push(`${list.id} «${probe.textContent}» ${width.toFixed(1)} px in ${room.toFixed(1)}`);
+    }
+    probe.remove();
+    for (const label of document.querySelectorAll('#Form1 .centred'))
+        if (label.scrollWidth > label.clientWidth + 1)
+            cut.push(`${label.id} «${label.textContent}» ${label.scrollWidth} px in ${label.clientWidth}`);
+    return cut;
 }

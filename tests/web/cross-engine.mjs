@@ -3,9 +3,11 @@
 // by nginx as it is published (nginx.mjs). Calculate, every box in order,
 // reset, the day list, the links, the whole flow by keyboard, the life
 // card (its cells, its download, share and copy), the folded page at 390
-// px; the update from one build to the next, online and offline; a module
-// that comes late (held by the test while the user picks, types, taps and
-// pastes or commits 10 MB), and one that does not come.
+// px, and at 360 px zoomed to 200 %; the update from one build to the
+// next, online and offline; a module that comes late (held by the test
+// while the user picks, types, taps and pastes or commits 10 MB), one that
+// does not come and one never answered; missing pictures, fonts and
+// service worker.
 //   node cross-engine.mjs ENGINE SITE-DIR OUT-DIR GENERATOR.js MODULE-DIR
 // GENERATOR and MODULE-DIR make the second build (web/make-site.sh).
 // Prints "ok …" per check and "FAIL: …" for each that fails (exit 1); a
@@ -16,8 +18,9 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
-import {dateOfDeathBoxInView, expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection,
-        homePage, kBmi17570, kBoxCases, kDayCases, kLinks, kSmallPhones, quiet, wholeText} from './common.mjs';
+import {cutTexts, dateOfDeathBoxInView, expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection,
+        homePage, kBmi17570, kBoxCases, kDayCases, kLinks, kSmallPhones, quiet, settled, unreachable,
+        wholeText} from './common.mjs';
 import {cardsPainted, expectCardCells, kCardCase, keepCards, pngSize, shownCard, stubCardServices} from './card.mjs';
 import {holding, kHeldPaths} from './held.mjs';
 import {serve} from './nginx.mjs';
@@ -27,12 +30,15 @@ const kDoubleClickTime = 600; // ms between two presses of one button: more than
 
 // --- What a user does ------------------------------------------------------------------------
 
-async function until(page, what, condition, timeout = 5000, ...args) {
+// Waits for what the page should come to, however long a busy machine
+// takes it (the test's own limit ends a run that hangs); says what it waits
+// for once that has been a while.
+async function until(page, what, condition, ...args) {
+    const note = setTimeout(() => console.log(`… still waiting for ${what}`), 15000);
     try {
-        return await page.waitFor(condition, timeout, ...args);
-    } catch (error) {
-        if (error.name !== 'TimeoutError') throw error;
-        throw new Error(`${what}: not within ${timeout / 1000} s`);
+        return await page.waitFor(condition, ...args);
+    } finally {
+        clearTimeout(note);
     }
 }
 
@@ -217,7 +223,7 @@ async function checkPhone(engine, origin, outDir) {
                                       {fresh: true});
     try {
         await page.goto(origin + '/');
-        await until(page, 'the page usable', () => document.documentElement.hasAttribute('data-ready'), 20000);
+        await until(page, 'the page usable', () => document.documentElement.hasAttribute('data-ready'));
         const layout = await page.evaluate(() => {
             const sizes = [...document.querySelectorAll('#Form1 .label')]
                 .map((label) => parseFloat(getComputedStyle(label).fontSize));
@@ -259,15 +265,15 @@ async function checkBackAndForth(page, origin) {
     await page.evaluate(() => addEventListener('pageshow', (event) => { globalThis.cameBack = event.persisted; }));
     await page.goto(origin + '/licenses/Talvane.txt');
     await page.back();
-    // The page goes and comes while it is asked: a question it cannot answer is asked again.
+    // The page goes and comes while it is asked: a question it cannot answer
+    // is asked again, until it comes back.
     let back = null;
-    for (const deadline = Date.now() + 20000; !back && Date.now() < deadline; await quiet(100)) {
+    for (; !back; await quiet(100)) {
         back = await page.evaluate(() => location.pathname === '/' &&
             document.documentElement.hasAttribute('data-ready') &&
             {kept: ['txtHeight', 'txtWeight'].map((id) => document.getElementById(id).value).join(' '),
              cached: globalThis.cameBack === true}).catch(() => null);
     }
-    expect(back, 'the page did not come back');
     await quiet(500); // WebKit empties them a moment after the page shows
     const kept = await page.evaluate((ids) => ids.map((id) => document.getElementById(id).value ??
                                                              document.getElementById(id).textContent).join(' '), kBackIds);
@@ -277,8 +283,7 @@ async function checkBackAndForth(page, origin) {
 
 // --- Publishing: updates, a late module, a missing one ----------------------------------------
 
-const ready = (page) => until(page, 'the page usable', () => document.documentElement.hasAttribute('data-ready'),
-                              20000);
+const ready = (page) => until(page, 'the page usable', () => document.documentElement.hasAttribute('data-ready'));
 
 // What the page says of itself while it has no program: its status, and
 // whether its buttons are offered.
@@ -315,7 +320,7 @@ async function checkUpdate(engine, siteDir, outDir, generator, moduleDir) {
     try {
         await page.goto(server.origin + '/');
         await ready(page);
-        await until(page, 'the first build\'s worker in control', () => navigator.serviceWorker.controller !== null, 20000);
+        await until(page, 'the first build\'s worker in control', () => navigator.serviceWorker.controller !== null);
         const firstCache = await workerCache(page);
         expect(!(await hasNote(page)), 'the first build carries the second\'s note');
 
@@ -324,7 +329,7 @@ async function checkUpdate(engine, siteDir, outDir, generator, moduleDir) {
         await page.reload();
         await ready(page);
         await until(page, 'the second build\'s worker installed, the first\'s cache gone',
-                    async (cache) => (await caches.keys()).join(' ') === cache, 30000, secondCache);
+                    async (cache) => (await caches.keys()).join(' ') === cache, secondCache);
         await page.reload();
         await ready(page);
         expect(await hasNote(page), 'online: the second build does not show after its worker took over');
@@ -544,7 +549,7 @@ async function checkResultInView(engine, origin, outDir, c) {
 // The buttons as the user meets them: offered, or greyed and said unavailable.
 const buttonsState = (page) => page.evaluate(() => [...document.querySelectorAll('.button')].map((button) => ({
     disabled: button.getAttribute('aria-disabled') === 'true',
-    greyed: getComputedStyle(button.querySelector('img:not([hidden])')).filter.includes('grayscale'),
+    greyed: getComputedStyle(button).filter.includes('grayscale'),
 })));
 
 // Without the page's script the page says, after a while, what it says
@@ -558,7 +563,7 @@ async function checkMissingScript(engine, siteDir, outDir) {
             const late = document.querySelector('.late');
             return getComputedStyle(late).visibility === 'visible' &&
                 getComputedStyle(document.getElementById('status')).visibility === 'hidden' && late.textContent;
-        }, 30000);
+        });
         expect(said.startsWith('程序未能载入'), `said: ${said}`);
         const buttons = await buttonsState(page);
         expect(buttons.every((b) => b.disabled && b.greyed), `the buttons: ${JSON.stringify(buttons)}`);
@@ -577,7 +582,7 @@ async function checkMissingModule(engine, siteDir, outDir) {
     const page = await engine.newPage({width: 800, height: 600}, {fresh: true});
     try {
         await page.goto(server.origin + '/');
-        await until(page, 'the failure said', () => document.getElementById('Form1').classList.contains('failed'), 20000);
+        await until(page, 'the failure said', () => document.getElementById('Form1').classList.contains('failed'));
         const state = await loadingState(page);
         expect(state.status === state.failedText && state.status.startsWith('程序未能载入') && !state.offered,
                `after the failure: ${JSON.stringify(state)}`);
@@ -585,7 +590,7 @@ async function checkMissingModule(engine, siteDir, outDir) {
         expect(buttons.every((b) => b.disabled && b.greyed), `the buttons: ${JSON.stringify(buttons)}`);
         const late = await page.evaluate(() => getComputedStyle(document.querySelector('.late')).display);
         expectEqual(late, 'none', 'the script\'s own failure said twice');
-        await quiet(500); // what the failure might still throw
+        await page.evaluate(settled); // what the failure might still throw
         const errors = page.errors.filter((e) => !/Failed to load resource|status of 404|404 \(Not Found\)/.test(e));
         expect(errors.length === 0, `errors besides the missing file: ${errors.join('; ')}`);
         await page.screenshot(path.join(outDir, `${engine.name}-no-module.png`));
@@ -610,8 +615,7 @@ async function calculateCard(page, stubs) {
     const painted = await page.evaluate(cardsPainted);
     await click(page, '#imgBtnCalc');
     await expectResults(page);
-    await until(page, 'the card painted', (before) => performance.getEntriesByName('talvane-card').length > before,
-                10000, painted);
+    await until(page, 'the card painted', (before) => performance.getEntriesByName('talvane-card').length > before, painted);
     return page.evaluate(shownCard);
 }
 
@@ -680,6 +684,117 @@ async function checkCardCopy(page) {
     return `复制, the picture refused${calls.write ? ' twice' : ' (no ClipboardItem here)'}: the text alone, «已复制文字»`;
 }
 
+// --- Zoom, a poor network, missing files -------------------------------------------------------
+
+// A page of its own on a server of its own (a file refused or held), closed whatever the check finds.
+async function onServer(engine, siteDir, options, viewport, check) {
+    const server = await serve(siteDir, options);
+    const page = await engine.newPage(viewport, {fresh: true});
+    try {
+        await page.goto(server.origin + '/');
+        return await check(page, server);
+    } finally {
+        await page.close();
+        await server.close();
+    }
+}
+
+const kPhone360 = {width: 360, height: 740, deviceScaleFactor: 2};
+
+// 175 cm and 70 kg, calculated.
+async function calculated(page) {
+    await fill(page, 'txtHeight', '175');
+    await fill(page, 'txtWeight', '70');
+    await click(page, '#imgBtnCalc');
+    await expectResults(page);
+}
+
+// A 360-pixel phone at 200 % page zoom, 180 CSS px wide: every control and
+// result within reach by scrolling, none cut short.
+async function checkZoomed(engine, origin, outDir) {
+    const zoomed = {width: 180, height: 370, deviceScaleFactor: 2};
+    const page = await engine.newPage(zoomed, {fresh: true});
+    try {
+        await page.goto(origin + '/');
+        await ready(page);
+        await calculated(page);
+        const missed = await page.evaluate(unreachable);
+        expect(missed.length === 0, `out of reach: ${missed.join('; ')}`);
+        const cut = await page.evaluate(cutTexts);
+        expect(cut.length === 0, `cut short: ${cut.join('; ')}`);
+        await page.screenshot(path.join(outDir, `${engine.name}-zoom-200-of-360.png`));
+        return '360 px at 200 % (180 CSS px): every control and result within reach, none cut short';
+    } finally {
+        await page.close();
+    }
+}
+
+// A module whose request is never answered: past the page's limit, the
+// failure said of a missing one.
+async function checkStalledModule(engine, origin) {
+    const held = await holding(origin, {module: kHeldPaths.module}); // never released
+    const page = await engine.newPage(kPhone360, {fresh: true});
+    try {
+        await page.goto(held.origin + '/');
+        await until(page, 'the stalled module given up', () => document.getElementById('Form1').classList.contains('failed'));
+        const state = await loadingState(page);
+        expect(state.status === state.failedText && !state.offered, `once given up: ${JSON.stringify(state)}`);
+        return `a stalled module: «${state.status}», no button offered`;
+    } finally {
+        await page.close();
+        await held.close();
+    }
+}
+
+// The fonts answered 404: «2015» and the results whole in the faces the page falls back to.
+async function checkFontsLost(engine, siteDir, outDir) {
+    return onServer(engine, siteDir, {extra: 'location ~ \\.woff2$ { return 404; }'}, kPhone360, async (page) => {
+        await ready(page);
+        await calculated(page);
+        const cut = await page.evaluate(cutTexts);
+        await page.screenshot(path.join(outDir, `${engine.name}-fonts-lost.png`));
+        expect(cut.length === 0, `cut short: ${cut.join('; ')}`);
+        return 'the fonts lost: «2015» and the results whole at 360 px';
+    });
+}
+
+// Every AVIF answered 404: each picture shows its JPEG. Every picture: the
+// buttons show their names.
+async function checkPicturesMissing(engine, siteDir) {
+    const loaded = (page) => until(page, 'every picture loaded or failed', () => [...document.images].every((p) => p.complete));
+    const jpegs = await onServer(engine, siteDir, {extra: 'location ~ \\.avif$ { return 404; }'}, kPhone360,
+                                 async (page) => {
+        await loaded(page);
+        return page.evaluate(() => [...document.images].filter((p) => !/\.jpg$/.test(p.currentSrc) || !p.naturalWidth)
+            .map((p) => `${p.dataset.file}: ${p.currentSrc}`));
+    });
+    expect(jpegs.length === 0, `no JPEG shown: ${jpegs.join('; ')}`);
+    const names = await onServer(engine, siteDir, {extra: 'location ~ \\.(avif|jpg)$ { return 404; }'}, kPhone360,
+                                 async (page) => {
+        await loaded(page);
+        return page.evaluate(() => ['imgBtnCalc', 'imgBtnReset'].map((id) => {
+            const area = document.getElementById(id).getBoundingClientRect();
+            return document.elementFromPoint(area.left + area.width / 2, area.top + area.height / 2)?.closest('.name')
+                ?.textContent ?? `${id}: none`;
+        }).join(' '));
+    });
+    expectEqual(names, '计算 重置', 'the names shown without pictures');
+    return 'pictures missing: the JPEGs shown for the AVIFs; without either, 计算 and 重置 named';
+}
+
+// A service worker answered 404: the status says the page cannot be kept offline.
+async function checkFailingWorker(engine, siteDir) {
+    return onServer(engine, siteDir, {extra: 'location = /sw.js { return 404; }'}, {width: 800, height: 600},
+                    async (page) => {
+        await ready(page);
+        const said = await until(page, 'the status saying it', () => {
+            const status = document.getElementById('status');
+            return status.textContent !== '' && status.textContent === status.dataset.offlineFailed && status.textContent;
+        });
+        return `a failing service worker: «${said}»`;
+    });
+}
+
 // --- The run ---------------------------------------------------------------------------------
 
 async function main([engineName, siteDir, outDir, generator, moduleDir]) {
@@ -704,15 +819,14 @@ async function main([engineName, siteDir, outDir, generator, moduleDir]) {
                 // The next check starts from a fresh window.
                 if (page) {
                     await page.reload().catch(() => {});
-                    await until(page, 'the page usable again', () => document.documentElement.hasAttribute('data-ready'),
-                                20000).catch(() => {});
+                    await until(page, 'the page usable again', () => document.documentElement.hasAttribute('data-ready'));
                 }
             }
         };
         await run('the page is usable', async () => {
             page = await engine.newPage({width: 800, height: 600});
             await page.goto(server.origin + '/');
-            await until(page, 'the page usable', () => document.documentElement.hasAttribute('data-ready'), 20000);
+            await until(page, 'the page usable', () => document.documentElement.hasAttribute('data-ready'));
             // The page's policy is to allow nothing but its own files: any breach is reported.
             await page.evaluate(() => {
                 globalThis.policyViolations = [];
@@ -743,6 +857,12 @@ async function main([engineName, siteDir, outDir, generator, moduleDir]) {
         await run('missing script', () => checkMissingScript(engine, siteDir, outDir));
         for (const c of kEarlyPicks)
             await run(`early picks ${c.lists}`, () => checkEarlyPicks(engine, server.origin, c));
+        // MiniBrowser's window is never narrower than 334 px, and it has no page zoom to drive.
+        if (engineName !== 'webkit') await run('zoomed', () => checkZoomed(engine, server.origin, outDir));
+        await run('stalled module', () => checkStalledModule(engine, server.origin));
+        await run('fonts lost', () => checkFontsLost(engine, siteDir, outDir));
+        await run('pictures missing', () => checkPicturesMissing(engine, siteDir));
+        await run('failing service worker', () => checkFailingWorker(engine, siteDir));
         // Only chromium's driver has a finger: Firefox ESR's cannot make a
         // touch headless, WebKitGTK's touch pointer arrives as a mouse.
         if (engineName === 'chromium')

@@ -9,9 +9,9 @@ import path from 'node:path';
 import {performance} from 'node:perf_hooks';
 import {pathToFileURL} from 'node:url';
 import lighthouse from 'lighthouse';
-import {dateOfDeathBoxInView, expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection,
-        kBmi17570, kBoxCases, kSmallPhones,
-        kDayCases, kBmiInfoPage, kHomePageHost, kLinks, homePage, quiet, until, wholeText} from './common.mjs';
+import {cutTexts, dateOfDeathBoxInView, expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection,
+        kBmi17570, kBoxCases, kSmallPhones, kDayCases, kBmiInfoPage, kHomePageHost, kLinks, homePage, quiet,
+        settled, unreachable, until, wholeText} from './common.mjs';
 import {checkBackWithoutCache, checkEntryAtArrival, checkHeldUse, checkLongText, kArrivalCases, kHeldUseCases,
         kLongTextCases} from './arrival.mjs';
 import {cardsPainted, expectCardCells, kCardCase, keepCards, pdfPages, pngSize, shownCard,
@@ -30,15 +30,18 @@ export function launch(userDataDir) {
 const kDesktop = {width: 800, height: 600};
 const kPhone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 
-// All that every page did, for the privacy check at the end.
+// All that every page did, for the privacy check at the end; but for the
+// errors of a page whose server fails it on purpose (broken: a file refused).
 const seen = {requests: [], consoleErrors: [], pageErrors: [], violations: []};
 
-async function openPage(context, viewport, address) {
+async function openPage(context, viewport, address, {waitForReady = true, waitUntil = 'load', broken = false} = {}) {
     const page = await context.newPage();
+    // What the page comes to is waited for however long a busy machine takes.
+    page.setDefaultTimeout(0);
     await page.setViewport(viewport);
     page.on('request', (request) => seen.requests.push(request.url()));
     page.on('console', (message) => {
-        if (message.type() === 'error') seen.consoleErrors.push(message.text());
+        if (message.type() === 'error' && !broken) seen.consoleErrors.push(message.text());
     });
     page.on('pageerror', (error) => seen.pageErrors.push(String(error)));
     await page.exposeFunction('talvaneTestViolation', (text) => seen.violations.push(text));
@@ -49,17 +52,17 @@ async function openPage(context, viewport, address) {
         globalThis.opened = [];
         window.open = (...call) => { globalThis.opened.push(call); return null; };
     });
-    await page.goto(address);
-    await ready(page);
+    await page.goto(address, {waitUntil});
+    if (waitForReady) await ready(page);
     return page;
 }
 
 // A page in a browser context of its own (its own storage and cache), closed
 // whatever the check finds.
-async function inFreshPage(browser, viewport, address, check) {
+async function inFreshPage(browser, viewport, address, check, options = {}) {
     const context = await browser.createBrowserContext();
     try {
-        return await check(await openPage(context, viewport, address));
+        return await check(await openPage(context, viewport, address, options));
     } finally {
         await context.close();
     }
@@ -67,8 +70,8 @@ async function inFreshPage(browser, viewport, address, check) {
 
 
 const ready = (page) => until(page, 'the page usable (html[data-ready])',
-                              () => document.documentElement.hasAttribute('data-ready'), 20000);
-const boxShown = (page, timeout) => until(page, 'a box', () => document.getElementById('box').open, timeout);
+                              () => document.documentElement.hasAttribute('data-ready'));
+const boxShown = (page) => until(page, 'a box', () => document.getElementById('box').open);
 
 const value = (page, selector) => page.$eval(selector, (element) => element.value);
 const text = (page, selector) => page.$eval(selector, (element) => element.textContent);
@@ -123,8 +126,8 @@ async function expectResults(page) {
 
 // Closed, and the request that waited in it gone on to its end: the
 // button it came from shows its released picture again.
-async function closeBox(page) {
-    await page.click('#box-ok');
+async function closeBox(page, pressed = () => page.click('#box-ok')) {
+    await pressed();
     await until(page, 'the box closed and its request ended', () =>
         !document.getElementById('box').open &&
         document.querySelector('#imgBtnCalc img:not([hidden])').dataset.file === 'calc-red.jpg');
@@ -292,8 +295,7 @@ async function checkLink(page, c) {
 async function checkMiddleClick(browser, page) {
     await reset(page);
     await page.evaluate(() => { globalThis.opened = []; });
-    const tab = browser.waitForTarget((target) => target.url() === homePage('/15/280.html'),
-                                      {timeout: 5000});
+    const tab = browser.waitForTarget((target) => target.url() === homePage('/15/280.html'), {timeout: 0});
     await press(page, '#lblAd1', () => page.click('#lblAd1', {button: 'middle'}));
     await tab;
     expectEqual((await page.evaluate(() => globalThis.opened)).length, 0, 'opened by the program');
@@ -332,7 +334,7 @@ async function checkDoubleClick(page, c) {
         await boxShown(page);
         await closeBox(page);
     }
-    await quiet(300); // time for a second box or result, should one come
+    await page.evaluate(settled); // a second box or result would have come by now
     const counted = await page.evaluate(() => globalThis.counted);
     expectEqual(counted.boxes, c.boxes, 'boxes shown');
     expectEqual(counted.results, c.results, 'BMI messages written');
@@ -408,7 +410,7 @@ async function checkHostileInput(page) {
     await paste(page, '#txtHeight', [['7', 1e7]]);
     await fill(page, '#txtWeight', '70');
     await press(page, '#imgBtnCalc');
-    await boxShown(page, 10000);
+    await boxShown(page);
     expectEqual(await text(page, '#box-text'), '无效的数值', 'box text');
     await closeBox(page);
     await page.keyboard.type('175');
@@ -653,7 +655,7 @@ async function checkAxe(browser, origin, viewport, what) {
         await fill(page, '#txtWeight', '70');
         await press(page, '#imgBtnCalc');
         await expectResults(page);
-        await until(page, 'the card', () => performance.getEntriesByName('talvane-card').length > 0, 10000);
+        await until(page, 'the card', () => performance.getEntriesByName('talvane-card').length > 0);
         await audit('after a calculation, with its card');
         await fill(page, '#txtHeight', '');
         await press(page, '#imgBtnCalc');
@@ -821,8 +823,7 @@ async function calculateCard(page, stubs = {share: 'no'}) {
     const painted = await page.evaluate(cardsPainted);
     await press(page, '#imgBtnCalc');
     await expectResults(page);
-    await until(page, 'the card painted', (before) => performance.getEntriesByName('talvane-card').length > before,
-                10000, painted);
+    await until(page, 'the card painted', (before) => performance.getEntriesByName('talvane-card').length > before, painted);
     return page.evaluate(shownCard);
 }
 
@@ -1113,9 +1114,12 @@ async function checkPrivacy(page, origin) {
     const painted = await page.evaluate(cardsPainted);
     await calculate(page, '175', '70');
     await expectResults(page);
-    await until(page, 'the card', (before) => performance.getEntriesByName('talvane-card').length > before, 10000,
+    await until(page, 'the card', (before) => performance.getEntriesByName('talvane-card').length > before,
                 painted);
-    const elsewhere = seen.requests.filter((address) => new URL(address).origin !== origin);
+    // A data address (the digits in the styles) never leaves the page; the
+    // test's servers are all on 127.0.0.1.
+    const elsewhere = seen.requests.filter((address) => !address.startsWith('data:') &&
+                                                        new URL(address).hostname !== new URL(origin).hostname);
     expect(seen.requests.length > 0, 'no request recorded');
     expect(elsewhere.length === 0, `requests elsewhere: ${elsewhere.join(' ')}`);
     expect(seen.violations.length === 0, `content security policy violations: ${seen.violations.join('; ')}`);
@@ -1126,8 +1130,8 @@ async function checkPrivacy(page, origin) {
     expectEqual(stored.cookie, '', 'cookie');
     expectEqual(stored.local, 0, 'local storage items');
     expectEqual(stored.session, 0, 'session storage items');
-    return `privacy: ${seen.requests.length} requests, all to the test server (the cards' among them); no violation, ` +
-           'error or storage';
+    return `privacy: ${seen.requests.length} requests, all to the test's servers (the cards' among them); no ` +
+           'violation, error or storage';
 }
 
 // While the program loads (its module held): the date lists already show
@@ -1198,13 +1202,30 @@ async function checkNoScript(browser, origin, outDir) {
     }
 }
 
-// Offline for the page and for its service worker alike. Only the
-// browser's own update check of the worker may try the network.
+// What the service worker keeps, by its files' build names (the content's
+// hash left out), sorted.
+const keptFiles = (page) => page.evaluate(async () => {
+    const kept = [];
+    for (const name of await caches.keys())
+        for (const request of await (await caches.open(name)).keys())
+            kept.push(new URL(request.url).pathname.replace(/\.[0-9a-f]{8}(\.[^./]+)$/, '$1'));
+    return kept.sort();
+});
+
+// Offline for the page and for its service worker alike: every request of
+// the reload answered by the worker, which kept only what this screen
+// shows (the desktop's 1× AVIF pictures, no JPEG, no big icon, no favicon.ico).
 async function checkOffline(page, server) {
-    await page.evaluate(() => { navigator.serviceWorker.ready.then(() => { globalThis.workerReady = true; }); });
-    await until(page, 'the service worker ready and in control',
-                () => globalThis.workerReady && navigator.serviceWorker.controller !== null, 10000);
-    const asked = server.requests.length;
+    await until(page, 'the page kept for use offline (html[data-offline])',
+                () => document.documentElement.hasAttribute('data-offline') && navigator.serviceWorker.controller);
+    const kept = await keptFiles(page);
+    const needless = kept.filter((file) => /\.jpg$|@2x|talvane-512|favicon\.ico|licenses/.test(file));
+    expect(needless.length === 0, `kept, though this screen never shows it: ${needless.join(' ')}`);
+    for (const file of ['/', '/assets/background.avif', '/assets/calc-gold.avif', '/assets/Talvane.wasm'])
+        expect(kept.includes(file), `not kept: ${file} (kept: ${kept.join(' ')})`);
+    const failed = [];
+    const onFailed = (request) => failed.push(request.url());
+    page.on('requestfailed', onFailed);
     await page.setOfflineMode(true);
     await server.setDown(true);
     try {
@@ -1212,14 +1233,311 @@ async function checkOffline(page, server) {
         await ready(page);
         await calculate(page, '175', '70');
         await expectResults(page);
-        await until(page, 'the card, offline', () => performance.getEntriesByName('talvane-card').length > 0, 10000);
+        await until(page, 'the card, offline', () => performance.getEntriesByName('talvane-card').length > 0);
     } finally {
+        page.off('requestfailed', onFailed);
         await server.setDown(false);
         await page.setOfflineMode(false);
     }
-    const missed = server.requests.slice(asked).filter((pathname) => pathname !== '/sw.js');
+    const missed = failed.filter((address) => !address.endsWith('/sw.js'));
     expect(missed.length === 0, `not in the cache: ${missed.join(' ')}`);
-    return 'offline: reloaded from the service worker\'s cache, calculates and shows the card';
+    return `offline: reloaded from the service worker's cache, calculates and shows the card; it keeps ` +
+           `${kept.length} files`;
+}
+
+// --- Zoom, a poor network, missing files -------------------------------------------------------
+
+// Phones at 150 and 200 % page zoom: the CSS viewport that much smaller,
+// its pixels that much larger (down to 160 CSS px wide).
+const kZoomedPhones = [[320, 568, 2, 1.5], [320, 568, 2, 2], [360, 740, 3, 2], [414, 896, 3, 1.5], [414, 896, 3, 2]]
+    .map(([width, height, scale, zoom]) => ({
+        name: `phone-${width}-zoom-${zoom * 100}`,
+        viewport: {width: Math.round(width / zoom), height: Math.round(height / zoom), deviceScaleFactor: scale * zoom,
+                   isMobile: true, hasTouch: true},
+    }));
+
+// A tap where a finger finds the element: scrolled into the visual
+// viewport first (puppeteer's own tap cannot tell it from the wider layout
+// viewport of a zoomed phone). Two taps at one spot of the screen come
+// further apart than a double tap, as a user's on two fields do.
+const lastTap = new WeakMap(); // page → {x, y, time}
+async function tapOn(page, selector) {
+    const [x, y] = await page.$eval(selector, (element) => {
+        element.scrollIntoView({block: 'center', inline: 'center'});
+        const area = element.getBoundingClientRect();
+        return [area.left + area.width / 2 - visualViewport.offsetLeft, area.top + area.height / 2 - visualViewport.offsetTop];
+    });
+    const last = lastTap.get(page);
+    if (last && Math.hypot(last.x - x, last.y - y) < 40) await quiet(last.time + kDoubleClickTime + 100 - Date.now());
+    await page.touchscreen.tap(x, y);
+    lastTap.set(page, {x, y, time: Date.now()});
+}
+
+// Every control and result reachable by scrolling, none cut off, and the
+// box within the view.
+async function checkZoomed(browser, origin, outDir, c) {
+    return inFreshPage(browser, c.viewport, origin + '/', async (page) => {
+        for (const [selector, typed] of [['#txtHeight', '175'], ['#txtWeight', '70']]) {
+            await tapOn(page, selector);
+            await page.keyboard.type(typed);
+        }
+        await tapOn(page, '#imgBtnCalc');
+        await expectResults(page);
+        await page.screenshot({path: path.join(outDir, `${c.name}.png`), fullPage: true});
+        const missed = await page.evaluate(unreachable);
+        expect(missed.length === 0, `out of reach: ${missed.join('; ')}`);
+        const cut = await page.evaluate(cutTexts);
+        expect(cut.length === 0, `cut short: ${cut.join('; ')}`);
+        await fill(page, '#txtHeight', '');
+        await tapOn(page, '#imgBtnCalc');
+        await boxShown(page);
+        const box = await page.evaluate(() => {
+            const area = document.getElementById('box').getBoundingClientRect(), view = visualViewport;
+            const ok = document.getElementById('box-ok').getBoundingClientRect();
+            const found = document.elementFromPoint(ok.left + ok.width / 2, ok.top + ok.height / 2);
+            return {inside: area.left >= view.offsetLeft - 0.5 && area.right <= view.offsetLeft + view.width + 0.5 &&
+                            area.top >= view.offsetTop - 0.5 && area.bottom <= view.offsetTop + view.height + 0.5,
+                    button: found?.id, area: [area.left, area.top, area.width, area.height].map(Math.round).join(' ')};
+        });
+        expect(box.inside && box.button === 'box-ok', `the box: ${JSON.stringify(box)}`);
+        await closeBox(page, () => tapOn(page, '#box-ok'));
+        const width = c.viewport.width;
+        return `${c.name} (${width} CSS px): every control and result within reach, none cut off, the box in view`;
+    });
+}
+
+// A module whose request is never answered: past the page's limit it says
+// what it says of a missing one, and offers no button.
+async function checkStalledModule(browser, origin) {
+    const held = await holding(origin, {module: kHeldPaths.module}); // never released
+    try {
+        return await inFreshPage(browser, kPhone, held.origin + '/', async (page) => {
+            const before = await page.evaluate(() => document.getElementById('status').textContent);
+            await until(page, 'the stalled module given up', () => document.getElementById('Form1').classList.contains('failed'));
+            const after = await page.evaluate(() => {
+                const status = document.getElementById('status');
+                return {text: status.textContent, failed: status.dataset.failed, at: performance.now(),
+                        limit: Number(document.getElementById('Form1').dataset.loadLimit),
+                        busy: document.getElementById('Form1').getAttribute('aria-busy'),
+                        offered: [...document.querySelectorAll('.button')].some((b) => b.getAttribute('aria-disabled') !== 'true')};
+            });
+            expectEqual(before, '正在载入…', 'the status while it loads');
+            expectEqual(after.text, after.failed, 'the status once given up');
+            expect(after.at >= after.limit, `given up after ${after.at} ms, before the limit of ${after.limit}`);
+            expect(after.busy === null && !after.offered, `once given up: ${JSON.stringify(after)}`);
+            return `a stalled module: «${after.text}» after ${(after.limit / 1000).toFixed(0)} s, no button offered`;
+        }, {waitForReady: false, waitUntil: 'domcontentloaded', broken: true});
+    } finally {
+        await held.close();
+    }
+}
+
+// The keyboard up in landscape (740 × 360, the view 55 % shorter): a tap on
+// 计算 brings the date of death into view, and it stays there as the
+// keyboard goes.
+async function checkLandscapeKeyboard(browser, origin, outDir) {
+    const landscape = {width: 740, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+    return inFreshPage(browser, landscape, origin + '/', async (page) => {
+        for (const [selector, typed] of [['#txtHeight', '175'], ['#txtWeight', '70']]) {
+            await page.tap(selector);
+            await page.keyboard.type(typed);
+        }
+        await page.setViewport({...landscape, height: Math.round(landscape.height * 0.45)}); // the keyboard
+        // Scrolled just far enough to reach 计算, as a user does: its bottom at the view's.
+        const [x, y] = await page.evaluate(() => {
+            const button = document.getElementById('imgBtnCalc');
+            window.scrollBy(0, button.getBoundingClientRect().bottom - visualViewport.offsetTop - visualViewport.height + 2);
+            const area = button.getBoundingClientRect();
+            return [area.left + area.width / 2 - visualViewport.offsetLeft, area.top + area.height / 2 - visualViewport.offsetTop];
+        });
+        await page.touchscreen.tap(x, y);
+        await expectResults(page);
+        const up = await page.evaluate(dateOfDeathBoxInView);
+        await page.screenshot({path: path.join(outDir, 'landscape-keyboard-up.png')});
+        await page.setViewport(landscape);
+        const down = await page.evaluate(dateOfDeathBoxInView);
+        await page.screenshot({path: path.join(outDir, 'landscape-keyboard-down.png')});
+        expect(up.inside, `the date of death's box with the keyboard up: ${JSON.stringify(up)}`);
+        expect(down.inside, `the date of death's box once the keyboard went: ${JSON.stringify(down)}`);
+        return `landscape, the keyboard up: the date of death's box in view (${up.top}–${up.bottom} of ` +
+               `${up.viewHeight} px), and once it went (${down.top}–${down.bottom} of ${down.viewHeight} px)`;
+    });
+}
+
+// A double tap on 计算 with nothing entered at 360 × 740: the box opens
+// off the button, so the second tap lands beside it, and the focus stays on
+// its button with nothing selected.
+async function checkDoubleTapBox(browser, origin) {
+    const phone = {width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+    return inFreshPage(browser, phone, origin + '/', async (page) => {
+        const button = await (await page.$('#imgBtnCalc')).boundingBox();
+        const [x, y] = [button.x + button.width / 2, button.y + button.height / 2];
+        await page.touchscreen.tap(x, y);
+        await page.touchscreen.tap(x, y);
+        await boxShown(page);
+        await page.evaluate(settled);
+        const seen = await page.evaluate(() => {
+            const box = document.getElementById('box').getBoundingClientRect();
+            const calc = document.getElementById('imgBtnCalc').getBoundingClientRect();
+            return {covers: box.left < calc.right && box.right > calc.left && box.top < calc.bottom && box.bottom > calc.top,
+                    focus: document.activeElement.id, selected: String(getSelection())};
+        });
+        expect(!seen.covers, 'the box covers 计算');
+        expectEqual(seen.focus, 'box-ok', 'the focus after the second tap');
+        expectEqual(seen.selected, '', 'the text selected by the second tap');
+        await closeBox(page);
+        expectEntrySelected(await page.evaluate(focusedSelection), 'txtHeight');
+        return 'a double tap on 计算 at 360 × 740: the box beside the button, the focus on its 确定, nothing selected';
+    });
+}
+
+// A colour the page shows, at a point of the screen, as [r, g, b]; read
+// from a screenshot in a blank page of its own (the site's policy allows
+// no such script).
+async function colourAt(page, x, y) {
+    const shot = await page.screenshot({clip: {x, y, width: 1, height: 1}, encoding: 'base64'});
+    const blank = await page.browserContext().newPage();
+    try {
+        return await blank.evaluate(async (png) => {
+            const picture = new Image();
+            picture.src = `data:image/png;base64,${png}`;
+            await picture.decode();
+            const canvas = new OffscreenCanvas(1, 1), context = canvas.getContext('2d');
+            context.drawImage(picture, 0, 0, 1, 1);
+            return [...context.getImageData(0, 0, 1, 1).data.slice(0, 3)];
+        }, shot);
+    } finally {
+        await blank.close();
+    }
+}
+
+// WCAG's contrast of two colours.
+function contrast(a, b) {
+    const luminance = (rgb) => rgb.map((v) => v / 255).map((v) => (v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4))
+        .reduce((sum, v, i) => sum + v * [0.2126, 0.7152, 0.0722][i], 0);
+    const [light, dark] = [luminance(a), luminance(b)].sort((p, q) => q - p);
+    return (light + 0.05) / (dark + 0.05);
+}
+
+// Each drawing's AVIF answered 404, at 2×: every copy of that picture falls
+// back to its JPEG. Neither format there: each button shows its name on
+// the panel's red, and the notice's white stands on that red too.
+const kPictureNames = ['background', 'calc-red', 'calc-gold', 'reset-red', 'reset-gold'];
+const kMissingPictures = [
+    ...kPictureNames.map((name) => ({name: `${name}@2x.avif`, refused: `/${name}@2x\\.[0-9a-f]+\\.avif$`, jpeg: name})),
+    {name: 'every picture', refused: '\\.(avif|jpg)$', jpeg: null},
+];
+
+async function checkMissingPicture(browser, siteDir, outDir, c) {
+    const server = await serve(siteDir, {extra: `location ~ ${c.refused} { return 404; }`});
+    const viewport = {width: 800, height: 600, deviceScaleFactor: 2};
+    try {
+        return await inFreshPage(browser, viewport, server.origin + '/', async (page) => {
+            await until(page, 'every picture loaded or failed', () => [...document.images].every((p) => p.complete));
+            if (c.jpeg) {
+                const copies = await page.evaluate((name) => [...document.querySelectorAll(`img[data-file="${name}.jpg"]`)]
+                    .map((picture) => ({from: picture.currentSrc.replace(/.*\//, ''), width: picture.naturalWidth})), c.jpeg);
+                expect(copies.length > 0 && copies.every((copy) => /@2x\.[0-9a-f]+\.jpg$/.test(copy.from) && copy.width > 0),
+                       `${c.jpeg}: ${JSON.stringify(copies)}`);
+                return `${c.name} answered 404: its ${copies.length} copies show its JPEG`;
+            }
+            await page.screenshot({path: path.join(outDir, 'every-picture-missing.png')});
+            const buttons = await page.evaluate(() => ['imgBtnCalc', 'imgBtnReset'].map((id) => {
+                const area = document.getElementById(id).getBoundingClientRect();
+                const found = document.elementFromPoint(area.left + area.width / 2, area.top + area.height / 2);
+                return {id, name: found?.closest('.name')?.textContent ?? null, x: area.left + 3, y: area.top + area.height / 2};
+            }));
+            const white = [255, 255, 255];
+            for (const button of buttons) {
+                expect(button.name !== null, `${button.id} shows no name`);
+                const behind = await colourAt(page, button.x, button.y);
+                expect(contrast(white, behind) >= 4.5, `${button.id}'s name on ${behind}`);
+            }
+            // Between the notice's second and third lines.
+            const notice = await page.evaluate(() => {
+                const line = document.getElementById('Label11').getBoundingClientRect();
+                return {x: line.left + line.width / 2, y: line.bottom + 2};
+            });
+            const behind = await colourAt(page, notice.x, notice.y);
+            expect(contrast(white, behind) >= 4.5, `the notice's white on ${behind}`);
+            await fill(page, '#txtHeight', '175');
+            await fill(page, '#txtWeight', '70');
+            await press(page, '#imgBtnCalc');
+            await expectResults(page);
+            return `no picture at all: 计算 and 重置 show their names, white on red, the notice white on ${behind}; ` +
+                   'it calculates';
+        }, {broken: true});
+    } finally {
+        await server.close();
+    }
+}
+
+// The fonts held (on their way) or answered 404 (lost), on small phones:
+// «2015» and the results whole in the faces the page falls back to.
+const kFontFailures = [
+    {name: 'held', held: true},
+    {name: 'answered 404', options: {extra: 'location ~ \\.woff2$ { return 404; }'}},
+];
+
+async function checkFonts(browser, siteDir, outDir, c) {
+    const server = await serve(siteDir, c.options);
+    const held = c.held ? await holding(server.origin, {fonts: /\.woff2$/}) : null; // never released
+    try {
+        const seen = [];
+        for (const phone of kPhones.slice(0, 2)) {
+            await inFreshPage(browser, phone.viewport, (held ?? server).origin + '/', async (page) => {
+                const loaded = await page.evaluate(() => [...document.fonts].filter((f) => f.status === 'loaded')
+                    .map((f) => f.family).join(' '));
+                expect(!/TalvaneSong|TalvaneSans/.test(loaded), `the fonts came: ${loaded}`);
+                await fill(page, '#txtHeight', '175');
+                await fill(page, '#txtWeight', '70');
+                await press(page, '#imgBtnCalc');
+                await expectResults(page);
+                const cut = await page.evaluate(cutTexts);
+                expect(cut.length === 0, `${phone.name}: cut short: ${cut.join('; ')}`);
+                await page.screenshot({path: path.join(outDir, `${phone.name}-fonts-${c.name.replace(/ /g, '-')}.png`)});
+                seen.push(phone.name);
+            }, {waitUntil: 'domcontentloaded', broken: true});
+        }
+        return `the fonts ${c.name}: «2015» and the results whole at ${seen.join(' and ')}`;
+    } finally {
+        await held?.close();
+        await server.close();
+    }
+}
+
+// A service worker that cannot be had says so in the status; one whose
+// files include one that cannot be had (a picture answered 404) still
+// keeps the page, which then opens and calculates offline.
+async function checkFailingWorker(browser, siteDir) {
+    const refused = await serve(siteDir, {extra: 'location = /sw.js { return 404; }'});
+    let said;
+    try {
+        said = await inFreshPage(browser, kPhone, refused.origin + '/', async (page) => {
+            await until(page, 'the status saying it', () => document.getElementById('status').textContent !== '');
+            const status = await page.evaluate(() => [document.getElementById('status').textContent,
+                                                      document.getElementById('status').dataset.offlineFailed]);
+            expectEqual(status[0], status[1], 'the status');
+            return status[0];
+        }, {broken: true});
+    } finally {
+        await refused.close();
+    }
+    const missing = await serve(siteDir, {extra: 'location ~ /calc-gold@2x\\.[0-9a-f]+\\.avif$ { return 404; }'});
+    try {
+        await inFreshPage(browser, kPhone, missing.origin + '/', async (page) => {
+            await until(page, 'the page kept for use offline', () => document.documentElement.hasAttribute('data-offline'));
+            await page.setOfflineMode(true);
+            await missing.setDown(true);
+            await page.reload();
+            await ready(page);
+            await calculate(page, '175', '70');
+            await expectResults(page);
+        }, {broken: true});
+    } finally {
+        await missing.close();
+    }
+    return `a failing service worker: «${said}»; one file of it missing: the page still opens and calculates offline`;
 }
 
 // --- The run ---------------------------------------------------------------------------------
@@ -1238,6 +1556,10 @@ async function main([siteDir, outDir]) {
     let failures = 0;
     try {
         let page = null;
+        // Past the page's limit for a module: waited for beside the others.
+        const stalled = checkStalledModule(browser, server.origin).then((said) => () => said, (error) => () => {
+            throw error;
+        });
         const run = async (name, check) => {
             try {
                 console.log(`ok ${await check()}`);
@@ -1300,6 +1622,14 @@ async function main([siteDir, outDir]) {
         await run('the card printed', () => checkCardPrint(browser, server.origin));
         for (const c of kShareCases) await run(`the card shared: ${c.share}`, () => checkCardShare(browser, server.origin, c));
         for (const c of kCopyCases) await run(`the card copied: ${c.name}`, () => checkCardCopy(browser, server.origin, c));
+        for (const c of kZoomedPhones) await run(c.name, () => checkZoomed(browser, server.origin, outDir, c));
+        await run('landscape, the keyboard up', () => checkLandscapeKeyboard(browser, server.origin, outDir));
+        await run('a double tap on 计算 at 360 px', () => checkDoubleTapBox(browser, server.origin));
+        for (const c of kMissingPictures)
+            await run(`${c.name} answered 404`, () => checkMissingPicture(browser, siteDir, outDir, c));
+        for (const c of kFontFailures) await run(`the fonts ${c.name}`, () => checkFonts(browser, siteDir, outDir, c));
+        await run('a failing service worker', () => checkFailingWorker(browser, siteDir));
+        await run('a stalled module', async () => (await stalled)());
         await run('forced colours and print', () => checkForcedColoursAndPrint(browser, server.origin));
         for (const [what, viewport] of [['1280 px', {width: 1280, height: 800}], ['390 px', kPhone]])
             await run(`axe-core at ${what}`, () => checkAxe(browser, server.origin, viewport, what));

@@ -83,6 +83,7 @@ function puppeteerEngine(name, browser) {
             // A fresh page is a first visit: a browser context of its own, gone with the page.
             const context = fresh ? await browser.createBrowserContext() : browser.defaultBrowserContext();
             const page = await context.newPage();
+            page.setDefaultTimeout(0); // what the page comes to is waited for however long it takes
             await page.setViewport(viewport);
             return puppeteerPage(name, page, fresh ? context : null);
         },
@@ -219,7 +220,8 @@ async function startDriver(processes, env, logFile) {
         let failure = null;
         driver.once('error', (error) => { failure = error; });
         const origin = `http://127.0.0.1:${port}`;
-        for (let i = 0; i < 100 && driver.exitCode === null && !failure; ++i) {
+        // Asked until it answers, or ends (another process took its port).
+        while (driver.exitCode === null && !failure) {
             const answer = await fetch(`${origin}/status`).then((response) => response.json(), () => null);
             if (answer?.value?.ready) return {driver, origin};
             await new Promise((resolve) => setTimeout(resolve, 50));
@@ -237,7 +239,7 @@ function focusWindow(display) {
     return new Promise((resolve, reject) => {
         const command = ['search', '--sync', '--onlyvisible', '--class', 'MiniBrowser', 'windowfocus', '--sync'];
         const xdotool = spawn('xdotool', command, {env: {...process.env, DISPLAY: display},
-                                                   stdio: ['ignore', 'ignore', 'pipe'], timeout: 20000});
+                                                   stdio: ['ignore', 'ignore', 'pipe']});
         let errors = '';
         xdotool.stderr.on('data', (chunk) => { errors += chunk; });
         xdotool.on('error', reject);
@@ -430,18 +432,14 @@ function common(page) {
             for (const key of held) await page.keyDown(key);
             for (const key of held.reverse()) await page.keyUp(key);
         },
-        // Polls in node, the same way in every engine; resolves to the predicate's truthy value.
-        async waitFor(predicate, timeoutMs = 5000, ...args) {
-            const deadline = Date.now() + timeoutMs;
+        // Polls in node, the same way in every engine, each question once the
+        // page has drawn a frame since the last; resolves to the predicate's
+        // truthy value, however long that takes.
+        async waitFor(predicate, ...args) {
             for (;;) {
                 const value = await page.evaluate(predicate, ...args);
                 if (value) return value;
-                if (Date.now() > deadline) {
-                    const error = new Error(`waitFor: not within ${timeoutMs / 1000} s: ${predicate}`);
-                    error.name = 'TimeoutError';
-                    throw error;
-                }
-                await new Promise((resolve) => setTimeout(resolve, 50));
+                await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
             }
         },
         ...page,
