@@ -57,9 +57,9 @@ public:
     // gone: a reader walking the window finds no stale text in its place.
     virtual void WithdrawAnnouncement() = 0;
 
-    // Brings the first of these results that the user cannot see into
-    // view, where the view can be moved at all (a page on a small screen);
-    // a desktop window shows them all.
+    // Brings these results into view, as many as the view holds, where
+    // it can be moved at all (a page on a small screen); a desktop window
+    // shows them all.
     virtual void Reveal(const std::vector<TComponentId>& results) = 0;
 
     // The card of the last calculation, or none (nullptr): after each

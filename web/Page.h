@@ -27,6 +27,11 @@ std::string Hex(std::uint32_t rgb);
 std::string Published(std::string_view file);
 void Publish(std::string_view file, std::string_view as);
 
+// What the styles carry of the Song face themselves (a data address, so
+// they are there at the first paint whatever becomes of the fonts): its
+// digits, one run of code points, which no other face draws as narrow.
+inline constexpr std::string_view kCarriedCharacters = "0123456789";
+
 // The background picture's place: the window's margins lie outside it.
 TRect BackgroundArea();
 

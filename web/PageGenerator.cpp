@@ -1,7 +1,8 @@
 // page_generator: the parts of the site made from the component table.
-//   page_generator html|css|manifest|characters [FILE=PUBLISHED …]
-// writes index.html, the table's rules of talvane.css, manifest.webmanifest
-// or the characters the program can show to standard output; each pair
+//   page_generator html|css|manifest|characters|carried [FILE=PUBLISHED …]
+// writes index.html, the table's rules of talvane.css, manifest.webmanifest,
+// the characters the program can show or those the styles carry themselves
+// to standard output; each pair
 // names the file the site publishes for a file of the build. Run under node
 // by the site's assembly (make-site.sh).
 #include "web/Page.h"
@@ -81,8 +82,11 @@ int main(int argc, char* argv[]) {
         PageManifest(std::cout);
     else if (what == "characters")
         PageCharacters(std::cout);
+    else if (what == "carried")
+        std::cout << kCarriedCharacters << "\n";
     else {
-        std::cerr << "usage: page_generator html|css|manifest|characters [FILE=PUBLISHED …]\n";
+        std::cerr
+            << "usage: page_generator html|css|manifest|characters|carried [FILE=PUBLISHED …]\n";
         return 2;
     }
     return 0;

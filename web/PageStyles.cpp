@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <limits>
 
 namespace talvane::web {
@@ -90,6 +91,15 @@ std::string FromStyles(std::string_view file) {
     return published.starts_with(folder) ? published.substr(folder.size()) : published;
 }
 
+// The code points from one ASCII character to another: U+30-39.
+std::string CodePoints(char first, char last) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%X-%X",
+                  static_cast<unsigned>(static_cast<unsigned char>(first)),
+                  static_cast<unsigned>(static_cast<unsigned char>(last)));
+    return text;
+}
+
 void Faces(std::ostream& out) {
     const std::string installed =
         "local(\"SimSun\"), local(\"" + std::string(DesignFaceName(TFace::Song)) + "\")";
@@ -98,10 +108,13 @@ void Faces(std::ostream& out) {
     // address, make-site.sh): every other face's are wider than a list
     // leaves for «2015», so they show in the window's face from the first
     // paint, whether the fonts are on their way or never come.
+    // The range keeps every other character from waiting for them.
     out << "@font-face { font-family: TalvaneSong; font-display: swap; src: " << installed
         << ", url(\"" << FromStyles("fonts/song.woff2") << "\") format(\"woff2\"); }\n"
-        << "@font-face { font-family: TalvaneDigits; font-display: block; src: " << installed
-        << ", url(\"" << FromStyles("fonts/digits.woff2") << "\") format(\"woff2\"); }\n"
+        << "@font-face { font-family: TalvaneDigits; font-display: block; unicode-range: "
+        << CodePoints(kCarriedCharacters.front(), kCarriedCharacters.back())
+        << "; src: " << installed << ", url(\"" << FromStyles("fonts/digits.woff2")
+        << "\") format(\"woff2\"); }\n"
         << "@font-face { font-family: TalvaneSans; font-display: swap; src: url(\""
         << FromStyles("fonts/sans.woff2") << "\") format(\"woff2\"); }\n";
 }

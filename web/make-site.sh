@@ -46,7 +46,7 @@ subset /usr/share/fonts/truetype/arphic/uming.ttc song
 subset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc sans
 # The Song face's digits, written into the styles as a data address: they
 # are there with the first paint, and whatever becomes of the fonts.
-pyftsubset /usr/share/fonts/truetype/arphic/uming.ttc --font-number=0 --text=0123456789 \
+pyftsubset /usr/share/fonts/truetype/arphic/uming.ttc --font-number=0 --text="$(run carried)" \
     --flavor=woff2 --drop-tables+=EBDT,EBLC,EBSC --layout-features= --no-hinting --desubroutinize \
     --output-file="$work/digits.woff2"
 digits="fonts/digits.woff2=data:font/woff2;base64,$(base64 -w0 "$work/digits.woff2")"
