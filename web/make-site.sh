@@ -46,18 +46,20 @@ subset /usr/share/fonts/truetype/arphic/uming.ttc song
 subset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc sans
 # The Song face's digits, written into the styles as a data address: they
 # are there with the first paint, and whatever becomes of the fonts.
+# Only what draws them across: no vertical metrics, layout or glyph names.
 pyftsubset /usr/share/fonts/truetype/arphic/uming.ttc --font-number=0 --text="$(run carried)" \
-    --flavor=woff2 --drop-tables+=EBDT,EBLC,EBSC --layout-features= --no-hinting --desubroutinize \
-    --output-file="$work/digits.woff2"
+    --flavor=woff2 --drop-tables+=EBDT,EBLC,EBSC,VORG,vhea,vmtx,GDEF,GPOS,GSUB,gasp --layout-features= \
+    --no-hinting --desubroutinize --no-glyph-names --name-IDs=1,2 --output-file="$work/digits.woff2"
 digits="fonts/digits.woff2=data:font/woff2;base64,$(base64 -w0 "$work/digits.woff2")"
 
 publish "$module/Talvane.js" Talvane.js
 publish "$module/Talvane.wasm" Talvane.wasm
 # The page's script: page.js and the modules it imports, as one classic
-# script (no request waits on another), without the sources' comments;
-# strict as the modules are, by tsconfig.json's "strict", which esbuild reads.
+# script (no request waits on another), without the sources' comments and
+# layout (its names kept: 1.7 KB less for a first visit); strict as the
+# modules are, by tsconfig.json's "strict", which esbuild reads.
 (cd "$source/web" && esbuild page.js --bundle --format=iife --charset=utf8 --log-level=warning \
-    --outfile="$work/page.js")
+    --minify-whitespace --outfile="$work/page.js")
 publish "$work/page.js" page.js
 # What paints the life card and carries out its actions: a module of its
 # own, which the page's script imports with the first card.
@@ -101,8 +103,10 @@ needed='"./"'
 for pair in "${published[@]}"; do
     case ${pair%%=*} in Talvane.js | Talvane.wasm | page.js | talvane.css) needed+=",\"${pair#*=}\"" ;; esac
 done
+# Without its comments, as the page's script.
 sed -e "s|@SITE_HASH@|$hash|" -e "s|@SITE_FILES@|${list%,}|" -e "s|@SITE_NEEDED@|$needed|" \
-    "$source/web/sw.js" >"$site/sw.js"
+    "$source/web/sw.js" >"$work/sw.js"
+esbuild "$work/sw.js" --charset=utf8 --log-level=warning --outfile="$site/sw.js"
 
 # Compressed ahead of time, at the highest levels, for the files that shrink.
 for file in "$site"/*.html "$site"/*.js "$site"/*.webmanifest "$site"/assets/*.{js,css,wasm} "$site"/licenses/*.txt; do

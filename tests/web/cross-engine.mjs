@@ -325,7 +325,7 @@ async function checkUpdate(engine, siteDir, outDir, generator, moduleDir) {
         expect(!(await hasNote(page)), 'the first build carries the second\'s note');
 
         publish(second);
-        const secondCache = `talvane-${/kCache = 'talvane-([0-9a-f]+)'/.exec(fs.readFileSync(path.join(second, 'sw.js'), 'utf8'))[1]}`;
+        const secondCache = `talvane-${/kCache = ["']talvane-([0-9a-f]+)["']/.exec(fs.readFileSync(path.join(second, 'sw.js'), 'utf8'))[1]}`;
         await page.reload();
         await ready(page);
         await until(page, 'the second build\'s worker installed, the first\'s cache gone',

@@ -21,11 +21,12 @@ const activated = (worker) => new Promise((resolve) => {
     if (!settled()) worker.addEventListener('statechange', settled);
 });
 
-// What this page loaded from the site: itself, and every file it asked for.
+// What this page loaded from the site: itself, every file it asked for,
+// and the icon its tab shows.
 function loaded() {
     const files = [location.href, ...performance.getEntriesByType('resource').map((entry) => entry.name)];
-    for (const link of document.querySelectorAll('link[rel="icon"], link[rel="manifest"]'))
-        files.push(/** @type {HTMLLinkElement} */ (link).href);
+    const icon = /** @type {HTMLLinkElement | null} */ (document.querySelector('link[rel="icon"]'));
+    if (icon) files.push(icon.href);
     return files.filter((file) => new URL(file).origin === location.origin);
 }
 
