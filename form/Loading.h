@@ -14,7 +14,7 @@ inline constexpr std::string_view kLoadFailedText = "程序未能载入。请检
 // And where the browser runs no script at all.
 inline constexpr std::string_view kNoScriptText = "本页需要 JavaScript，请启用后重新打开。";
 // Where the page could not keep itself for use without a network.
-inline constexpr std::string_view kOfflineFailedText = "离线使用未能准备好，断网时无法打开本页。";
+inline constexpr std::string_view kOfflineFailedText = "本页未能保存，无网络时无法打开。";
 
 // Past this, from the page's start, a program or a page script still not
 // there counts as lost, as a missing one does. A phone on slow 3G (50 KB/s,
