@@ -224,7 +224,8 @@ void PageStyles(std::ostream& out) {
     out << ".status { " << Place(message.Bounds.Left, message.Bounds.Top) << " " << Font(status)
         << " }\n"
         // Once the message shows, the status in its place has had its say.
-        << "#" << message.Name << ":not(:empty) ~ .status { display: none; }\n"
+        << "#" << message.Name
+        << ":not(:empty) ~ .status { display: none; }\n"
         // Without the page's script, loading counts as lost after the limit.
         << ".form:not(.scripted) .late, .form:not(.scripted) #status { animation-delay: "
         << kLoadLimit.count() << "s; }\n";

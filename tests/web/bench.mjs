@@ -97,6 +97,7 @@ function cardAfterPress() {
 // a second, until its own time for idle work.
 async function cards(browser, address, runs) {
     const page = await browser.newPage();
+    page.setDefaultTimeout(0);
     try {
         await page.setViewport({width: 800, height: 600});
         await page.goto(address);

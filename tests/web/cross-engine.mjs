@@ -761,11 +761,13 @@ async function checkFontsLost(engine, siteDir, outDir) {
 // Every AVIF answered 404: each picture shows its JPEG. Every picture: the
 // buttons show their names.
 async function checkPicturesMissing(engine, siteDir) {
-    const loaded = (page) => until(page, 'every picture loaded or failed', () => [...document.images].every((p) => p.complete));
+    const loaded = (page) => until(page, 'every picture loaded or failed',
+                                   () => [...document.querySelectorAll('img[data-file]')].every((p) => p.complete));
     const jpegs = await onServer(engine, siteDir, {extra: 'location ~ \\.avif$ { return 404; }'}, kPhone360,
                                  async (page) => {
         await loaded(page);
-        return page.evaluate(() => [...document.images].filter((p) => !/\.jpg$/.test(p.currentSrc) || !p.naturalWidth)
+        return page.evaluate(() => [...document.querySelectorAll('img[data-file]')]
+            .filter((p) => !/\.jpg$/.test(p.currentSrc) || !p.naturalWidth)
             .map((p) => `${p.dataset.file}: ${p.currentSrc}`));
     });
     expect(jpegs.length === 0, `no JPEG shown: ${jpegs.join('; ')}`);

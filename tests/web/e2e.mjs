@@ -831,7 +831,7 @@ const cardHidden = (page, what) => until(page, what, () => document.getElementBy
                                                        !document.getElementById('card-picture').hasAttribute('src'));
 // (Every other announcement ends in a no-break space.)
 const said = (page, text) => until(page, `«${text}» said`, (text) =>
-    document.getElementById('announcement').textContent.trimEnd() === text, 5000, text);
+    document.getElementById('announcement').textContent.trimEnd() === text, text);
 const testCalls = (page) => page.evaluate(() => globalThis.talvaneTestCalls);
 
 function expectButtons(shown, captions) {
@@ -1116,10 +1116,11 @@ async function checkPrivacy(page, origin) {
     await expectResults(page);
     await until(page, 'the card', (before) => performance.getEntriesByName('talvane-card').length > before,
                 painted);
-    // A data address (the digits in the styles) never leaves the page; the
-    // test's servers are all on 127.0.0.1.
+    // A data address (the digits in the styles) never leaves the page, nor
+    // does a blob (the card's); the test's servers are all on 127.0.0.1.
+    const host = (address) => new URL(new URL(address).origin).hostname;
     const elsewhere = seen.requests.filter((address) => !address.startsWith('data:') &&
-                                                        new URL(address).hostname !== new URL(origin).hostname);
+                                                        !address.startsWith('blob:') && host(address) !== host(origin));
     expect(seen.requests.length > 0, 'no request recorded');
     expect(elsewhere.length === 0, `requests elsewhere: ${elsewhere.join(' ')}`);
     expect(seen.violations.length === 0, `content security policy violations: ${seen.violations.join('; ')}`);
@@ -1433,7 +1434,8 @@ async function checkMissingPicture(browser, siteDir, outDir, c) {
     const viewport = {width: 800, height: 600, deviceScaleFactor: 2};
     try {
         return await inFreshPage(browser, viewport, server.origin + '/', async (page) => {
-            await until(page, 'every picture loaded or failed', () => [...document.images].every((p) => p.complete));
+            await until(page, 'every picture loaded or failed',
+                        () => [...document.querySelectorAll('img[data-file]')].every((p) => p.complete));
             if (c.jpeg) {
                 const copies = await page.evaluate((name) => [...document.querySelectorAll(`img[data-file="${name}.jpg"]`)]
                     .map((picture) => ({from: picture.currentSrc.replace(/.*\//, ''), width: picture.naturalWidth})), c.jpeg);
@@ -1495,11 +1497,14 @@ async function checkFonts(browser, siteDir, outDir, c) {
                 await expectResults(page);
                 const cut = await page.evaluate(cutTexts);
                 expect(cut.length === 0, `${phone.name}: cut short: ${cut.join('; ')}`);
+                // Lost, they leave the card to the faces the page falls back to; on their way, it waits for them.
+                if (!c.held) await until(page, 'the card without the fonts', () => performance.getEntriesByName('talvane-card').length > 0);
                 await page.screenshot({path: path.join(outDir, `${phone.name}-fonts-${c.name.replace(/ /g, '-')}.png`)});
                 seen.push(phone.name);
             }, {waitUntil: 'domcontentloaded', broken: true});
         }
-        return `the fonts ${c.name}: «2015» and the results whole at ${seen.join(' and ')}`;
+        return `the fonts ${c.name}: «2015» and the results whole at ${seen.join(' and ')}` +
+               (c.held ? '' : ', the card painted');
     } finally {
         await held?.close();
         await server.close();

@@ -20,7 +20,9 @@ function fontsOf({steps, strings}) {
 
 /** @param {TalvaneCard} card @returns {Promise<Blob>} */
 export async function paintCard(card) {
-    await Promise.all([...fontsOf(card)].map(([font, text]) => document.fonts.load(font, text)));
+    // A font that cannot come (answered 404, the network gone) leaves its
+    // texts in the faces the page falls back to.
+    await Promise.all([...fontsOf(card)].map(([font, text]) => document.fonts.load(font, text).catch(() => [])));
     await document.fonts.ready;
     const canvas = document.createElement('canvas');
     canvas.width = card.width;
