@@ -143,14 +143,16 @@ export function dateOfDeathBoxInView() {
 }
 
 // In the page: what a user cannot reach, each control, result and line of
-// the window brought into the visual viewport by scrolling, both its ends,
-// and found there at the top of what the page shows (not clipped by the
-// window, not covered). Call it with the results written.
+// the window and the card under it brought into the visual viewport by
+// scrolling, both its ends, and found there at the top of what the page
+// shows (not clipped by the window, not covered). Call it with the results
+// written and the card shown.
 export function unreachable() {
     const view = visualViewport;
     const shown = (element) => element.getClientRects().length > 0 && !element.closest('[hidden]') &&
                                getComputedStyle(element).visibility === 'visible';
-    const elements = [...document.querySelectorAll('#Form1 [data-id]:not(.image), #status')].filter(shown);
+    const elements = [...document.querySelectorAll('#Form1 [data-id]:not(.image), #status, #card-picture, ' +
+                                                   '#card-actions button')].filter(shown);
     const missed = [];
     for (const element of elements) {
         for (const end of ['start', 'end']) {

@@ -718,12 +718,13 @@ async function checkZoomed(engine, origin, outDir) {
         await page.goto(origin + '/');
         await ready(page);
         await calculated(page);
+        await until(page, 'the card', () => performance.getEntriesByName('talvane-card').length > 0);
         const missed = await page.evaluate(unreachable);
         expect(missed.length === 0, `out of reach: ${missed.join('; ')}`);
         const cut = await page.evaluate(cutTexts);
         expect(cut.length === 0, `cut short: ${cut.join('; ')}`);
         await page.screenshot(path.join(outDir, `${engine.name}-zoom-200-of-360.png`));
-        return '360 px at 200 % (180 CSS px): every control and result within reach, none cut short';
+        return "360 px at 200 % (180 CSS px): every control and result, the card's too, within reach, none cut short";
     } finally {
         await page.close();
     }

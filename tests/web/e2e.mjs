@@ -1284,6 +1284,7 @@ async function checkZoomed(browser, origin, outDir, c) {
         }
         await tapOn(page, '#imgBtnCalc');
         await expectResults(page);
+        await until(page, 'the card', () => performance.getEntriesByName('talvane-card').length > 0);
         await page.screenshot({path: path.join(outDir, `${c.name}.png`), fullPage: true});
         const missed = await page.evaluate(unreachable);
         expect(missed.length === 0, `out of reach: ${missed.join('; ')}`);
@@ -1303,7 +1304,8 @@ async function checkZoomed(browser, origin, outDir, c) {
         expect(box.inside && box.button === 'box-ok', `the box: ${JSON.stringify(box)}`);
         await closeBox(page, () => tapOn(page, '#box-ok'));
         const width = c.viewport.width;
-        return `${c.name} (${width} CSS px): every control and result within reach, none cut off, the box in view`;
+        return `${c.name} (${width} CSS px): every control and result, the card's too, within reach, none cut ` +
+               'off, the box in view';
     });
 }
 
