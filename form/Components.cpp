@@ -1,3 +1,15 @@
+// The component table. The design's plain names, for a reader of the rows:
+//   Label1          the caption beside the three birth-date lists
+//   Label2, Label3  the captions beside the height and weight entries
+//   Label4          the caption beside cmbSex
+//   Label5, Label6  the captions beside cmbMind and cmbSmoke
+//   Label7, Label8  the units after the height and weight entries
+//   Label10-Label14 the notice on the red panel, five lines of one
+//                   paragraph (the design has no Label9)
+//   imgMain         the background picture with the drawn headings
+//   img001, img002  imgBtnCalc's pressed (gold) and released (red) states
+//   img003, img004  imgBtnReset's released (red) and pressed (gold) states,
+//                   hidden pictures the two buttons copy
 #include "form/Components.h"
 
 #include "form/Settings.h"

@@ -198,6 +198,8 @@ private:
     void ShowPicture(TComponentId button, TComponentId source);
     void ShowCaption(TComponentId label, const std::string& caption);
     void ShowHintText(TComponentId label, const std::string& hint);
+    // The keyboard and the focus, with KeyDown, KeyUp, Focused and
+    // IsTabStop: Keyboard.cpp.
     void ShowHintOf(std::optional<TComponentId> label);
     void MoveFocus(TComponentId component);
     bool MoveTab(TComponentId from, bool forward);
