@@ -2,9 +2,7 @@
 // offer and do, the keys with and without an entry's selection, what each
 // ending says, and the card window's keys.
 #include "CaseName.h"
-#include "RecordingView.h"
-#include "form/UFrmMain.h"
-#include "tests/support/RecordingDesktop.h"
+#include "tests/support/RecordedForm.h"
 
 #include <algorithm>
 #include <functional>
@@ -28,30 +26,19 @@ const std::string kPrint = "PrintCard()";
 constexpr TCommand kAll[] = {TCommand::ViewLife, TCommand::Copy, TCommand::Save, TCommand::Print,
                              TCommand::Share};
 
-class CardActionsTest : public ::testing::Test {
+class CardActionsTest : public ::testing::Test, public TRecordedForm {
 public:
-    TCallLog log;
-    TRecordingView view{log};
-    TRecordingDesktop desktop{log};
-    TForm1 form{view, desktop};
-
     void SetUp() override {
         desktop.CanShare = true; // so that no action is missing for want of it
-        form.Created();
-        form.Showing();
+        Open();
     }
 
-    void Pick(TComponentId list, int index) {
-        view.ShowPick(list, index);
-        form.Picked(list, index);
-    }
+    // Born 1990-05-20.
     void Calculate(const std::string& height = "175", const std::string& weight = "70") {
         Pick(cmbYear, 1990 - kFirstYear);
         Pick(cmbMonth, 4);
         Pick(cmbDay, 19);
-        view.Type(txtHeight, height);
-        view.Type(txtWeight, weight);
-        form.Press(imgBtnCalc);
+        TRecordedForm::Calculate(height, weight);
     }
     // The calls since the log was last cleared that carry out an action.
     std::vector<std::string> ActionCalls() const {

@@ -1,10 +1,8 @@
 // The window's logic through a recording view: start-up, reset, the day
 // list, the calculate request, the picture buttons, the links and the error box.
-#include "RecordingView.h"
 #include "engine/Calendar.h"
-#include "form/UFrmMain.h"
 #include "tests/support/Addresses.h"
-#include "tests/support/RecordingDesktop.h"
+#include "tests/support/RecordedForm.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -31,53 +29,25 @@ std::string Name(TComponentId id) {
     return std::string(Component(id).Name);
 }
 
-// A window on a recording view and desktop, logging in one log, and the
-// user's actions on it.
-struct TWindow {
-    TCallLog log;
-    TRecordingView view{log};
-    TRecordingDesktop desktop{log};
-    TForm1 form{view, desktop};
-    // The calculate button's picture while each box was open.
+// The recorded form, with the calculate button's picture while each box was open.
+struct TWindow : TRecordedForm {
     std::vector<TPicture> calcWhileOpen;
 
     TWindow() {
         desktop.WhileBoxOpen = [this] { calcWhileOpen.push_back(view.Picture(imgBtnCalc)); };
     }
 
-    // The window as the user first sees it; the log starts after it.
-    void Open() {
-        form.Created();
-        form.Showing();
-        log.Calls.clear();
-    }
-
-    // The list shows the pick, then reports it, as a front end does.
-    void Pick(TComponentId list, int index) {
-        view.ShowPick(list, index);
-        form.Picked(list, index);
-    }
     void PickBirthDate(int year, int month, int day) {
         Pick(cmbYear, year - kFirstYear);
         Pick(cmbMonth, month - 1);
         Pick(cmbDay, day - 1);
     }
 
-    void Click(TComponentId component, TMouseButton button = Left) {
-        form.MouseDown(component, button);
-        form.MouseUp(component, button, true);
-    }
     // As the window system delivers it: the second press comes as a double click.
     void DoubleClick(TComponentId component) {
         Click(component);
         form.MouseDoubleClick(component, Left);
         form.MouseUp(component, Left, true);
-    }
-
-    void Calculate(const std::string& height, const std::string& weight) {
-        view.Type(txtHeight, height);
-        view.Type(txtWeight, weight);
-        Click(imgBtnCalc);
     }
 
     // The front end's lists mirror the form's model.

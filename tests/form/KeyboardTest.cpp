@@ -1,10 +1,8 @@
 // The window by keyboard and by tap: where Tab goes, what Space and Enter
 // press, which labels are targets, and when the explanation of the date of
 // death shows.
-#include "RecordingView.h"
-#include "form/UFrmMain.h"
 #include "tests/support/Addresses.h"
-#include "tests/support/RecordingDesktop.h"
+#include "tests/support/RecordedForm.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -19,18 +17,9 @@ using enum TKey;
 
 const std::string kBmi17570 = "您的BMI值:22.86,体质:正常范围";
 
-class KeyboardTest : public ::testing::Test {
+class KeyboardTest : public ::testing::Test, protected TRecordedForm {
 protected:
-    TCallLog log;
-    TRecordingView view{log};
-    TRecordingDesktop desktop{log};
-    TForm1 form{view, desktop};
-
-    void SetUp() override {
-        form.Created();
-        form.Showing();
-        log.Calls.clear();
-    }
+    void SetUp() override { Open(); }
 
     // As a front end does: the key goes to whatever has the focus, and a
     // move of the focus is reported back.
@@ -44,9 +33,7 @@ protected:
         form.Focused(component);
     }
     void Calculate() {
-        view.Type(txtHeight, "175");
-        view.Type(txtWeight, "70");
-        form.Press(imgBtnCalc);
+        TRecordedForm::Calculate("175", "70");
         ASSERT_EQ(view.Caption(lblBmiMsg), kBmi17570);
     }
     // The stops Tab (or Shift+Tab) visits from cmbYear until it comes back.

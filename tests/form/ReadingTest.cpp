@@ -1,9 +1,7 @@
 // What a screen reader is told of the window, decided by the form: each
 // component's role, name, value, description and whether it is shown, and
 // the one announcement of a calculation.
-#include "RecordingView.h"
-#include "form/UFrmMain.h"
-#include "tests/support/RecordingDesktop.h"
+#include "tests/support/RecordedForm.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -16,22 +14,9 @@ using enum TComponentId;
 
 const std::string kBmi17570 = "您的BMI值:22.86,体质:正常范围";
 
-class ReadingTest : public ::testing::Test {
+class ReadingTest : public ::testing::Test, protected TRecordedForm {
 protected:
-    TCallLog log;
-    TRecordingView view{log};
-    TRecordingDesktop desktop{log};
-    TForm1 form{view, desktop};
-
-    void SetUp() override {
-        form.Created();
-        form.Showing();
-    }
-    void Calculate(const std::string& height, const std::string& weight) {
-        view.Type(txtHeight, height);
-        view.Type(txtWeight, weight);
-        form.Press(imgBtnCalc);
-    }
+    void SetUp() override { Open(); }
 };
 
 struct TReadingCase {

@@ -3,9 +3,8 @@
 // are checked from outside over AT-SPI by tests/accessibility.
 #include "form/Readers.h"
 #include "qt/Announcer.h"
-#include "qt/ClassicStyle.h"
 #include "qt/TEdit.h"
-#include "tests/support/QtWindowFixture.h"
+#include "tests/support/QtWindowTest.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -36,11 +35,8 @@ private:
     std::function<void()> shown_;
 };
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public TQtWindowTest {
     Q_OBJECT
-
-    std::unique_ptr<TFormFixture> fixture_;
-    TFormWindow* form_ = nullptr;
 
     static QString FromUtf8(std::string_view text) {
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -51,15 +47,6 @@ class AccessibilityTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QApplication::setStyle(new TClassicStyle); }
-
-    void init() {
-        fixture_ = std::make_unique<TFormFixture>();
-        form_ = &fixture_->Create();
-    }
-
-    void cleanup() { fixture_.reset(); }
-
     // Every component the table names or describes, as the table says; a
     // plain label (a result) has its description read first in its name.
     void namedAsTheTableSays_data() {
@@ -137,7 +124,7 @@ private slots:
         QVERIFY(!message->state().invisible);
         QVERIFY(message->state().focusable);
         message->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(fixture_->Desktop.Addresses.size(), 1u);
+        QTRY_COMPARE(Desktop().Addresses.size(), 1u);
     }
 
     // The window's children come in the table's reading order, then the

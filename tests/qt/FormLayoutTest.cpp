@@ -1,6 +1,5 @@
 // The window as laid out: geometry, fonts, texts, paint and tab order.
-#include "qt/ClassicStyle.h"
-#include "tests/support/QtWindowFixture.h"
+#include "tests/support/QtWindowTest.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,12 +25,13 @@ QString StandIn(TFace face) {
                                : QStringLiteral("WenQuanYi Micro Hei");
 }
 
-class FormLayoutTest : public QObject {
+class FormLayoutTest : public TQtWindowTest {
     Q_OBJECT
 
-    TFormFixture fixture_;
-    TFormWindow* form_ = nullptr;
+public:
+    FormLayoutTest() : TQtWindowTest(TWindowPer::Class) {}
 
+private:
     template <class T = QWidget> T* Widget(const QString& name) {
         T* widget = form_->findChild<T*>(name);
         if (!widget) qFatal("no component %s", qPrintable(name));
@@ -39,11 +39,6 @@ class FormLayoutTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QApplication::setStyle(new TClassicStyle);
-        form_ = &fixture_.Create();
-    }
-
     void window() {
         QCOMPARE(form_->windowTitle(), FromUtf8(kForm.Caption));
         const QSize client(kForm.ClientWidth, kForm.ClientHeight);

@@ -2,8 +2,7 @@
 // reaches the form, and what the form decides shows in the widgets. The
 // decisions themselves are tested without a toolkit in tests/form.
 #include "form/Settings.h"
-#include "qt/ClassicStyle.h"
-#include "tests/support/QtWindowFixture.h"
+#include "tests/support/QtWindowTest.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,11 +14,8 @@ using namespace std::chrono;
 using namespace talvane;
 using enum TComponentId;
 
-class FormWindowTest : public QObject {
+class FormWindowTest : public TQtWindowTest {
     Q_OBJECT
-
-    std::unique_ptr<TFormFixture> fixture_;
-    TFormWindow* form_ = nullptr;
 
     void Show() {
         form_->show();
@@ -83,18 +79,6 @@ class FormWindowTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QApplication::setStyle(new TClassicStyle); }
-
-    void init() {
-        fixture_ = std::make_unique<TFormFixture>();
-        form_ = &fixture_->Create();
-    }
-
-    void cleanup() {
-        fixture_.reset();
-        form_ = nullptr;
-    }
-
     void firstView() {
         QCOMPARE(form_->List(cmbMind)->itemText(0), QStringLiteral("一般"));
         QCOMPARE(form_->List(cmbMind)->itemText(2), QStringLiteral("悲观"));
@@ -122,14 +106,14 @@ private slots:
                  QStringLiteral("您的BMI值:22.86,体质:正常范围"));
         QCOMPARE(form_->Label(lblDieDate)->Caption(), QStringLiteral("2088年04月25日 享年98岁"));
         QCOMPARE(form_->Label(lblTimeLeft)->Caption(), QStringLiteral("759月,或者23124天"));
-        QVERIFY(fixture_->Desktop.Warnings.empty());
-        QVERIFY(fixture_->Desktop.Errors.empty());
+        QVERIFY(Desktop().Warnings.empty());
+        QVERIFY(Desktop().Errors.empty());
 
         QCOMPARE(form_->Label(lblDieDate)->toolTip(),
                  QStringLiteral("性别(男):90岁\n体质(正常范围):+3岁\n心态(乐观):+5岁\n抽烟(不吸烟):"
                                 "0岁\n合计:98岁"));
 
-        fixture_->Desktop.Clock = {year{2026} / March / 15, hours{9}};
+        Desktop().Clock = {year{2026} / March / 15, hours{9}};
         form_->Entry(txtHeight)->setFocus();
         Click(form_->Image(imgBtnReset));
         VerifyDefaults(QStringLiteral("03"), QStringLiteral("15"));
@@ -162,7 +146,7 @@ private slots:
         QVERIFY(ShowsPressed(button));
         QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(200, 10));
         QVERIFY(ShowsReleased(button));
-        QVERIFY(fixture_->Desktop.Warnings.empty()); // the empty height was never read
+        QVERIFY(Desktop().Warnings.empty()); // the empty height was never read
     }
 
     void otherButtonsPressButRunNothing_data() {
@@ -181,19 +165,17 @@ private slots:
             QVERIFY(ShowsReleased(picture));
         }
         QCOMPARE(form_->Entry(txtHeight)->WholeText(), QStringLiteral("170"));
-        QVERIFY(fixture_->Desktop.Warnings.empty());
+        QVERIFY(Desktop().Warnings.empty());
     }
 
     // The request runs, with its box, while the button still shows the pressed picture.
     void emptyHeightWarnsWhilePressed() {
         Show();
         bool pressedWhileOpen = false;
-        fixture_->Desktop.WhileBoxOpen = [&] {
-            pressedWhileOpen = ShowsPressed(form_->Image(imgBtnCalc));
-        };
+        Desktop().WhileBoxOpen = [&] { pressedWhileOpen = ShowsPressed(form_->Image(imgBtnCalc)); };
         form_->Entry(txtWeight)->SetWholeText(QStringLiteral("abc"));
         Click(form_->Image(imgBtnCalc));
-        QCOMPARE(fixture_->Desktop.Warnings, std::vector<std::string>{"无效的数值"});
+        QCOMPARE(Desktop().Warnings, std::vector<std::string>{"无效的数值"});
         QVERIFY(pressedWhileOpen);
         QVERIFY(ShowsReleased(form_->Image(imgBtnCalc)));
         QCOMPARE(QApplication::focusWidget(), form_->Entry(txtHeight));
@@ -204,7 +186,7 @@ private slots:
             DoubleClick(form_->Image(imgBtnCalc), secondPress);
             QVERIFY(ShowsReleased(form_->Image(imgBtnCalc)));
         }
-        QCOMPARE(fixture_->Desktop.Warnings.size(), 2u);
+        QCOMPARE(Desktop().Warnings.size(), 2u);
     }
 
     void links_data() {
@@ -226,14 +208,14 @@ private slots:
         QFETCH(QString, address);
         auto* link = form_->findChild<TLabel*>(label);
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(fixture_->Desktop.Addresses, std::vector<std::string>{address.toStdString()});
+        QCOMPARE(Desktop().Addresses, std::vector<std::string>{address.toStdString()});
         DoubleClick(link, true, QPoint(2, 2));
         DoubleClick(link, false, QPoint(2, 2));
-        QCOMPARE(fixture_->Desktop.Addresses.size(), 3u); // a double click opens it once
+        QCOMPARE(Desktop().Addresses.size(), 3u); // a double click opens it once
         QTest::mouseClick(link, Qt::RightButton, {}, QPoint(2, 2));
         QTest::mousePress(link, Qt::LeftButton, {}, QPoint(2, 2));
         QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-20, 2));
-        QCOMPARE(fixture_->Desktop.Addresses.size(), 3u);
+        QCOMPARE(Desktop().Addresses.size(), 3u);
     }
 
     // The keyboard flow a user without a mouse follows, with real key events.
@@ -274,7 +256,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form_->Label(lblAd1));
         QVERIFY(!form_->HintShown());
         key(Qt::Key_Return);
-        QCOMPARE(fixture_->Desktop.Addresses,
+        QCOMPARE(Desktop().Addresses,
                  std::vector<std::string>{"http://" + std::string(kHomePageHost) + "/15/280.html"});
 
         // Back to 重置: Space holds it down, its release resets.
@@ -302,7 +284,7 @@ private slots:
             QApplication::sendEvent(height, &repeat);
         }
         QTest::keyRelease(height, Qt::Key_Return);
-        QCOMPARE(fixture_->Desktop.Warnings, std::vector<std::string>{"无效的数值"});
+        QCOMPARE(Desktop().Warnings, std::vector<std::string>{"无效的数值"});
     }
 
     // Tab skips the empty BMI message and date of death, and comes round.
@@ -327,12 +309,12 @@ private slots:
     // The Enter that closes the warning box is not a second press.
     void enterInAnEntryWarnsOnce() {
         Show();
-        fixture_->Desktop.WhileBoxOpen = [] {
+        Desktop().WhileBoxOpen = [] {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         };
         form_->Entry(txtWeight)->setFocus();
         QTest::keyClick(form_->Entry(txtWeight), Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(fixture_->Desktop.Warnings, std::vector<std::string>{"无效的数值"});
+        QCOMPARE(Desktop().Warnings, std::vector<std::string>{"无效的数值"});
         QCOMPARE(QApplication::focusWidget(), form_->Entry(txtHeight));
         QVERIFY(ShowsReleased(form_->Image(imgBtnCalc)));
     }

@@ -2,9 +2,8 @@
 // QT_SCALE_FACTOR 1 and 2): the pictures are drawn pixel for pixel from the
 // drawing made for that ratio, never scaled up from the 1× one.
 #include "jpeg/JpegDecoder.h"
-#include "qt/ClassicStyle.h"
 #include "qt/Pictures.h"
-#include "tests/support/QtWindowFixture.h"
+#include "tests/support/QtWindowTest.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,11 +22,13 @@ QImage Decoded(const QString& file) {
                                         static_cast<std::size_t>(bytes.size())}));
 }
 
-class HighDpiTest : public QObject {
+class HighDpiTest : public TQtWindowTest {
     Q_OBJECT
 
-    TFormFixture fixture_;
-    TFormWindow* form_ = nullptr;
+public:
+    HighDpiTest() : TQtWindowTest(TWindowPer::Class) {}
+
+private:
     int scale_ = 1;
 
     // The region of the window's grab that shows picture rect of a component at at.
@@ -42,8 +43,7 @@ class HighDpiTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QApplication::setStyle(new TClassicStyle);
-        form_ = &fixture_.Create();
+        TQtWindowTest::initTestCase();
         scale_ = qRound(form_->devicePixelRatioF());
         QVERIFY(scale_ == 1 || scale_ == 2);
     }

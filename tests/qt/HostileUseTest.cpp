@@ -3,10 +3,9 @@
 // consistent.
 #include "engine/Calendar.h"
 #include "form/Entries.h"
-#include "qt/ClassicStyle.h"
 #include "qt/TEdit.h"
 #include "tests/support/LongTextCases.h"
-#include "tests/support/QtWindowFixture.h"
+#include "tests/support/QtWindowTest.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,22 +51,10 @@ void Press(TEdit* entry, const test::TLongTextStep& step) {
     QTest::keyClick(entry, key, modifiers);
 }
 
-class HostileUseTest : public QObject {
+class HostileUseTest : public TQtWindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TFormFixture> fixture_;
-    TFormWindow* form_ = nullptr;
-
 private slots:
-    void initTestCase() { QApplication::setStyle(new TClassicStyle); }
-
-    void init() {
-        fixture_ = std::make_unique<TFormFixture>();
-        form_ = &fixture_->Create();
-    }
-
-    void cleanup() { fixture_.reset(); }
-
     void aMebibytePastedIntoEitherEntry_data() {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("pasted");
@@ -99,9 +86,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form_));
         form_->repaint();
         Click(form_->Image(imgBtnCalc));
-        QCOMPARE(fixture_->Desktop.Warnings, warning.isEmpty()
-                                                 ? std::vector<std::string>{}
-                                                 : std::vector<std::string>{warning.toStdString()});
+        QCOMPARE(Desktop().Warnings, warning.isEmpty()
+                                         ? std::vector<std::string>{}
+                                         : std::vector<std::string>{warning.toStdString()});
         QCOMPARE(target->WholeText().size(), pasted.size());
         if (warning.isEmpty())
             QCOMPARE(form_->Label(lblBmiMsg)->Caption(),
@@ -140,9 +127,9 @@ private slots:
         QVERIFY(!entry->isUndoAvailable()); // the line edit's: the model undoes the one step
         entry->repaint();
         Click(form_->Image(imgBtnCalc));
-        QCOMPARE(fixture_->Desktop.Warnings, warning.isEmpty()
-                                                 ? std::vector<std::string>{}
-                                                 : std::vector<std::string>{warning.toStdString()});
+        QCOMPARE(Desktop().Warnings, warning.isEmpty()
+                                         ? std::vector<std::string>{}
+                                         : std::vector<std::string>{warning.toStdString()});
         if (warning.isEmpty()) {
             QCOMPARE(form_->Label(lblBmiMsg)->Caption(),
                      QStringLiteral("您的BMI值:22.86,体质:正常范围"));
@@ -234,7 +221,7 @@ private slots:
         QCOMPARE(entry->text(), after);
         form_->Entry(txtWeight)->SetWholeText(QStringLiteral("70"));
         Click(form_->Image(imgBtnCalc));
-        QVERIFY(fixture_->Desktop.Warnings.empty());
+        QVERIFY(Desktop().Warnings.empty());
         QCOMPARE(form_->Label(lblBmiMsg)->Caption(),
                  QStringLiteral("您的BMI值:22.86,体质:正常范围"));
         // Typing is unchanged.
@@ -254,8 +241,8 @@ private slots:
             QCOMPARE(form_->Label(lblDieDate)->Caption(), QString());
             QCOMPARE(form_->Entry(txtHeight)->WholeText(), QString());
         }
-        QVERIFY(fixture_->Desktop.Warnings.empty());
-        QVERIFY(fixture_->Desktop.Errors.empty());
+        QVERIFY(Desktop().Warnings.empty());
+        QVERIFY(Desktop().Errors.empty());
         QCOMPARE(form_->Image(imgBtnCalc)->Picture(), form_->Picture(Component(img002).Picture));
         QCOMPARE(form_->Image(imgBtnReset)->Picture(), form_->Picture(Component(img003).Picture));
     }
