@@ -49,7 +49,9 @@ std::string ItemText(int number) {
 
 const std::string& TPickList::Text() const {
     static const std::string none;
-    return ItemIndex >= 0 && ItemIndex < static_cast<int>(Items.size()) ? Items[ItemIndex] : none;
+    return ItemIndex >= 0 && ItemIndex < static_cast<int>(Items.size())
+               ? Items[static_cast<std::size_t>(ItemIndex)]
+               : none;
 }
 
 void TBirthDateLists::ResetDates(std::chrono::year_month_day today) {

@@ -14,6 +14,10 @@
 
 namespace talvane::win32 {
 
+// A COM object ends in its own Release, never by a delete through the
+// interface, which has no virtual destructor by design.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class TDelegating : public IAccessible {
 public:
     // Takes over the reference to the standard object, which may be null.
@@ -125,5 +129,6 @@ private:
     IAccessible* standard_;
     std::atomic<ULONG> references_{1};
 };
+#pragma GCC diagnostic pop
 
 } // namespace talvane::win32

@@ -19,8 +19,8 @@ bool HasChineseFace(const std::wstring& name) {
     bool found = false;
     EnumFontFamiliesExW(
         dc, &wanted,
-        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
-            *reinterpret_cast<bool*>(found) = true;
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM flag) -> int {
+            *reinterpret_cast<bool*>(flag) = true;
             return 0; // one is enough
         },
         reinterpret_cast<LPARAM>(&found), 0);
