@@ -3,11 +3,13 @@
 
 Finds the application named after the executable, checks the names of the
 lists and entries and that the two picture buttons are push buttons, types
-a height and a weight through the editable-text interface, presses "计算"
-through the action interface, and reads the three result texts and the
-name-change events that announced them. Then uses the window by keyboard
-alone (xdotool's keys), following the focus as a reader does, into the
-card window and back. Exits non-zero on any mismatch.
+a height and a weight through the editable-text interface, presses the
+calculate button through the action interface, and reads the three result
+texts and the name-change events that announced them. Then uses the window
+by keyboard alone (xdotool's keys), following the focus as a reader does,
+into the card window and back. Every name and heading of the main window
+it expects is the table's (tests/support/table_facts.py). Exits non-zero
+on any mismatch.
 """
 import os
 import re
@@ -18,9 +20,19 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import table_facts  # noqa: E402
+
 APP = sys.argv[1] if len(sys.argv) > 1 else "talvane"
 SHOTS = sys.argv[2] if len(sys.argv) > 2 else None  # where the screenshots go
-NAMES = ["生日 年", "生日 月", "生日 日", "身高", "体重", "性别", "心态", "抽烟"]
+FACTS = table_facts.load()
+# The lists and entries, by name: each a combo box or an entry.
+NAMES = {c["reading"]["name"]: c["role"] for c in FACTS["components"].values()
+         if c["role"] in ("combobox", "entry")}
+YEAR, HEIGHT, WEIGHT = (table_facts.named(FACTS, c) for c in ("cmbYear", "txtHeight", "txtWeight"))
+CALC, RESET = table_facts.named(FACTS, "imgBtnCalc"), table_facts.named(FACTS, "imgBtnReset")
+NOTICE = table_facts.named(FACTS, "Label10")
+ARTICLE = table_facts.named(FACTS, "lblAd1")
 failures = []
 
 
@@ -65,19 +77,19 @@ by_name = {}
 for node in nodes:
     by_name.setdefault(node.name, node)
 
-for name in NAMES:
+for name, kind in NAMES.items():
     node = by_name.get(name)
     check(node is not None, f"a control named {name}")
     if node is not None:
         role = node.getRole()
-        expected = pyatspi.ROLE_TEXT if name in ("身高", "体重") else pyatspi.ROLE_COMBO_BOX
+        expected = pyatspi.ROLE_TEXT if kind == "entry" else pyatspi.ROLE_COMBO_BOX
         check(role == expected, f"{name} is a {pyatspi.Role(expected)}, is {node.getRoleName()}")
 
 buttons = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON}
-for name in ("计算", "重置"):
+for name in (CALC, RESET):
     check(name in buttons, f"a push button named {name}")
-check(buttons.get("计算") is not None and buttons["计算"].getState().contains(pyatspi.STATE_FOCUSABLE),
-      "计算 takes the keyboard focus")
+check(buttons.get(CALC) is not None and buttons[CALC].getState().contains(pyatspi.STATE_FOCUSABLE),
+      f"{CALC} takes the keyboard focus")
 def showing(node):
     state = node.getState()
     return state.contains(pyatspi.STATE_SHOWING) or state.contains(pyatspi.STATE_VISIBLE)
@@ -93,11 +105,11 @@ for node in shown:
     print(f"    {node.getRoleName()} «{node.name}»{description}")
 empty_links = [n for n in shown if n.getRole() == pyatspi.ROLE_LINK and not n.name]
 check(not empty_links, f"no unnamed link before the first calculation ({len(empty_links)})")
-notice = [n for n in shown if "切勿全信" in n.name]
-check(len(notice) == 1 and notice[0].name.startswith("这是一个可以预测死亡时间的神奇计算器"),
-      "the notice read once, as one paragraph")
+notice = [n for n in shown if n.name == NOTICE]
+check(len(notice) == 1, "the notice read once, as one paragraph")
 
-HEADINGS = ("BMI", "您的死亡时间是", "您的生命仅剩")
+HEADINGS = tuple(table_facts.description(FACTS, r) for r in ("lblBmiMsg", "lblDieDate", "lblTimeLeft"))
+BMI, DIE, LEFT = HEADINGS
 
 
 def heading_of(node):
@@ -105,8 +117,8 @@ def heading_of(node):
     described by its own; the others are named by theirs, then their text."""
     if node is None or node.getRole() not in (pyatspi.ROLE_LABEL, pyatspi.ROLE_LINK):
         return None
-    if node.description == "BMI":
-        return "BMI"
+    if node.description == BMI:
+        return BMI
     return next((h for h in HEADINGS[1:] if node.name.startswith(h)), None)
 
 
@@ -130,15 +142,15 @@ def on_name_change(event):
 
 pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
 
-by_name["身高"].queryEditableText().setTextContents("175")
-by_name["体重"].queryEditableText().setTextContents("70")
-calc = buttons["计算"].queryAction()
+by_name[HEIGHT].queryEditableText().setTextContents("175")
+by_name[WEIGHT].queryEditableText().setTextContents("70")
+calc = buttons[CALC].queryAction()
 press = [i for i in range(calc.nActions) if calc.getName(i).lower() == "press"]
-check(bool(press), "计算 offers the press action")
+check(bool(press), f"{CALC} offers the press action")
 calc.doAction(press[0] if press else 0)
 
 deadline = time.time() + 10
-while time.time() < deadline and "享年" not in find_results()["您的死亡时间是"].name:
+while time.time() < deadline and "享年" not in find_results()[DIE].name:
     spin(0.2)
 spin(0.5)
 
@@ -146,10 +158,10 @@ results = find_results()
 bmi, die, left = (results[k].name for k in HEADINGS)
 print(f"read: {bmi} | {die} | {left}")
 check(bmi == "您的BMI值:22.86,体质:正常范围", "the BMI message")
-check(re.match(r"您的死亡时间是 \d{4}年\d{2}月\d{2}日 享年98岁\n", die) is not None,
+check(re.match(re.escape(DIE) + r" \d{4}年\d{2}月\d{2}日 享年98岁\n", die) is not None,
       "the date of death, under its heading")
 check("合计:98岁" in die, "the date of death with its explanation")
-check(re.fullmatch(r"您的生命仅剩 \d+月,或者\d+天", left) is not None, "the time left, under its heading")
+check(re.fullmatch(re.escape(LEFT) + r" \d+月,或者\d+天", left) is not None, "the time left, under its heading")
 check(announced == set(results), f"each result announced its change ({sorted(announced)})")
 
 pyatspi.Registry.deregisterEventListener(on_name_change, "object:property-change:accessible-name")
@@ -161,11 +173,11 @@ def alerts():
 
 
 # A warning box is modal for presses too: with an empty height, three
-# presses of 计算 and one of 重置 open one box and reset nothing.
-by_name["身高"].queryEditableText().setTextContents("")
+# presses of calculate and one of reset open one box and reset nothing.
+by_name[HEIGHT].queryEditableText().setTextContents("")
 for _ in range(3):
     calc.doAction(press[0] if press else 0)
-reset = buttons["重置"].queryAction()
+reset = buttons[RESET].queryAction()
 reset.doAction([i for i in range(reset.nActions) if reset.getName(i).lower() == "press"][0])
 deadline = time.time() + 10
 while time.time() < deadline and not alerts():
@@ -173,8 +185,8 @@ while time.time() < deadline and not alerts():
 spin(1.0)
 open_boxes = alerts()
 check(len(open_boxes) == 1, f"one warning box for three presses ({len(open_boxes)} open)")
-weight = by_name["体重"].queryText()
-check(weight.getText(0, -1) == "70", "重置 pressed while the box is open resets nothing")
+weight = by_name[WEIGHT].queryText()
+check(weight.getText(0, -1) == "70", f"{RESET} pressed while the box is open resets nothing")
 for box in open_boxes:
     ok = [n for n in walk(box) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     if ok:
@@ -231,33 +243,34 @@ if not os.environ.get("DISPLAY"):
     print("skip the keyboard alone: no X display")
     window = []
 else:
-    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Talvane - "],
+    caption = re.sub(r"([.\[\]{}()\\*+?|^$])", r"\\\1", FACTS["form"]["caption"])
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{caption}$"],
                             capture_output=True, text=True).stdout.split()
     check(bool(window), "the window found by its caption")
 if window:
     subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=False)
     reset.doAction([i for i in range(reset.nActions) if reset.getName(i).lower() == "press"][0])
     deadline = time.time() + 10
-    while time.time() < deadline and not focused_is("生日 年", pyatspi.ROLE_COMBO_BOX):
+    while time.time() < deadline and not focused_is(YEAR, pyatspi.ROLE_COMBO_BOX):
         spin(0.2)
-    check(focused_is("生日 年", pyatspi.ROLE_COMBO_BOX), "after 重置 the reader is on 生日 年")
+    check(focused_is(YEAR, pyatspi.ROLE_COMBO_BOX), f"after {RESET} the reader is on {YEAR}")
     keys("Tab", "Tab", "Tab")
-    check(focused_is("身高", pyatspi.ROLE_TEXT), "Tab ×3 reaches 身高")
+    check(focused_is(HEIGHT, pyatspi.ROLE_TEXT), f"Tab ×3 reaches {HEIGHT}")
     typed("175")
     keys("Tab")
     typed("70")
     keys("Return")
     deadline = time.time() + 10
-    while time.time() < deadline and not find_results()["BMI"].name:
+    while time.time() < deadline and not find_results()[BMI].name:
         spin(0.2)
-    check(find_results()["BMI"].name == "您的BMI值:22.86,体质:正常范围", "Enter in 体重 calculates")
+    check(find_results()[BMI].name == "您的BMI值:22.86,体质:正常范围", f"Enter in {WEIGHT} calculates")
     keys("Tab", "Tab", "Tab", "Tab")
-    check(focused_is("计算", pyatspi.ROLE_PUSH_BUTTON), "Tab ×4 reaches 计算, and the reader hears it")
+    check(focused_is(CALC, pyatspi.ROLE_PUSH_BUTTON), f"Tab ×4 reaches {CALC}, and the reader hears it")
     if SHOTS:
         subprocess.run(["import", "-window", "root", f"{SHOTS}/qt-keyboard-focus-on-calc.png"], check=False)
     keys("Tab", "Tab", "Tab", "Tab")
     date = focused()
-    check(date is not None and heading_of(date) == "您的死亡时间是" and "享年98岁" in date.name,
+    check(date is not None and heading_of(date) == DIE and "享年98岁" in date.name,
           "Tab ×4 reaches the date of death")
     check(date is not None and "合计:98岁" in date.name, "its explanation is read with it")
     if SHOTS:
@@ -271,7 +284,7 @@ if window:
     press_keys("shift+F10", "Return")
     wait_for(lambda: focused() is not None and focused().getRole() == pyatspi.ROLE_IMAGE)
     card = focused()
-    check(card.name.startswith("您的死亡时间是 ") and "周,共 " in card.name and "声明：" in card.name,
+    check(card.name.startswith(DIE + " ") and "周,共 " in card.name and "声明：" in card.name,
           f"the card window's card is an image named by its texts ({card.name[:40]}…)")
     frames = [w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
               if w is not None and w.getRole() == pyatspi.ROLE_FRAME]
@@ -280,20 +293,20 @@ if window:
     wait_for(lambda: focused_is("复制结果", pyatspi.ROLE_PUSH_BUTTON))
     check(focused_is("复制结果", pyatspi.ROLE_PUSH_BUTTON), "Tab reaches the push button 复制结果")
     press_keys("Escape")
-    wait_for(lambda: heading_of(focused()) == "您的死亡时间是")
+    wait_for(lambda: heading_of(focused()) == DIE)
     check("Talvane - 我的一生" not in [w.name for w in (app.getChildAtIndex(i) for i in range(app.childCount))
                                    if w is not None and w.getState().contains(pyatspi.STATE_SHOWING)],
           "Escape closes it, the reader back on the date of death")
     keys("Tab")
-    check(focused_is("这11类人注定短命", pyatspi.ROLE_LINK), "Tab reaches the link 这11类人注定短命")
+    check(focused_is(ARTICLE, pyatspi.ROLE_LINK), f"Tab reaches the link {ARTICLE}")
     keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
-    check(focused_is("重置", pyatspi.ROLE_PUSH_BUTTON), "Shift+Tab ×4 reaches 重置")
+    check(focused_is(RESET, pyatspi.ROLE_PUSH_BUTTON), f"Shift+Tab ×4 reaches {RESET}")
     keys("space")
     deadline = time.time() + 10
-    while time.time() < deadline and by_name["身高"].queryText().getText(0, -1):
+    while time.time() < deadline and by_name[HEIGHT].queryText().getText(0, -1):
         spin(0.2)
-    check(by_name["身高"].queryText().getText(0, -1) == "" and not find_results()["BMI"].name,
-          "Space on 重置 resets")
-    check(focused_is("生日 年", pyatspi.ROLE_COMBO_BOX), "and the focus is back on 生日 年")
+    check(by_name[HEIGHT].queryText().getText(0, -1) == "" and not find_results()[BMI].name,
+          f"Space on {RESET} resets")
+    check(focused_is(YEAR, pyatspi.ROLE_COMBO_BOX), f"and the focus is back on {YEAR}")
 
 sys.exit(1 if failures else 0)

@@ -17,9 +17,11 @@ using namespace std::chrono;
 using enum TComponentId;
 using enum TKey;
 
-const std::string kResults = "您的BMI值:22.86,体质:正常范围\n"
-                             "2088年04月25日 享年98岁\n"
-                             "您的生命仅剩 759月,或者23124天";
+// The time left under its heading, the table's.
+const std::string kResults =
+    "您的BMI值:22.86,体质:正常范围\n"
+    "2088年04月25日 享年98岁\n" +
+    std::string(Component(TComponentId::lblTimeLeft).AccessibleDescription) + " 759月,或者23124天";
 const std::string kCopy = "CopyCard(" + kResults + ")";
 const std::string kSave = "SaveCard(talvane-20250101.png)";
 const std::string kPrint = "PrintCard()";

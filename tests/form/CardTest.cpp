@@ -6,6 +6,9 @@
 #include "CaseName.h"
 #include "engine/DateValue.h"
 #include "engine/LifeSpan.h"
+#include "form/CardTexts.h"
+#include "form/Components.h"
+#include "form/Readers.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -20,7 +23,14 @@ namespace {
 using namespace std::chrono;
 
 const std::string kBmi = "您的BMI值:22.86,体质:正常范围";
-const std::string kNotice = "声明：结果仅供测试参考，切勿全信！";
+// The table's headings of the results, and its notice from the card's part on.
+const std::string kDieHeading(Component(TComponentId::lblDieDate).AccessibleDescription);
+const std::string kLeftHeading(Component(TComponentId::lblTimeLeft).AccessibleDescription);
+const std::string kNotice = [] {
+    const std::string notice =
+        ReadText(TComponentId::Label10, Component(TComponentId::Label10).Caption);
+    return notice.substr(notice.find(kNoticeFrom));
+}();
 
 double At(year_month_day date, hours time = hours{12}) {
     return MomentValue({date, time});
@@ -233,11 +243,11 @@ TEST_P(CardCaseTest, SaysTheTimeLivedAndLeft) {
     const TCardCase& c = GetParam();
     const TCard card = CardOf(c.Birth, c.Years, c.Now);
     const double death = EncodeDate(c.Birth) + c.Years * 365;
-    std::vector<std::string> texts = {"您的死亡时间是", DeathDateText(death, c.Years)};
+    std::vector<std::string> texts = {kDieHeading, DeathDateText(death, c.Years)};
     if (c.Past)
         texts.push_back(*c.Past);
     else
-        texts.insert(texts.end(), {"您的生命仅剩", TimeLeftText(death, c.Now)});
+        texts.insert(texts.end(), {kLeftHeading, TimeLeftText(death, c.Now)});
     texts.insert(texts.end(), {c.Lived,
                                "已活 " + std::to_string(c.WeeksLived) + "周,共 " +
                                    std::to_string(c.Years * 52) + "周",
@@ -327,7 +337,7 @@ TEST(Card, IsTheWindowsRedAndFaces) {
     EXPECT_EQ(kCardRed, kPanelRed);
     for (const TDrawStep& step : card.Steps) {
         if (step.Kind != TDrawKind::Text) continue;
-        const bool heading = step.Text == "您的死亡时间是" || step.Text == "您的生命仅剩";
+        const bool heading = step.Text == kDieHeading || step.Text == kLeftHeading;
         const bool result = step.Text.find("享年") != std::string::npos || step.Text == kBmi;
         if (heading || result) {
             EXPECT_EQ(step.Font.Face, heading ? TFace::SansSerif : TFace::Song) << step.Text;
@@ -339,9 +349,9 @@ TEST(Card, IsTheWindowsRedAndFaces) {
 TEST(Card, ItsTextAlternativeIsItsTextsInReadingOrder) {
     const TCard card = CardOf(kBirth, 98, At(year{2025} / January / 1));
     EXPECT_EQ(card.TextAlternative,
-              "您的死亡时间是 2088年04月25日 享年98岁 您的生命仅剩 759月,或者23124天 "
-              "已活 34年7个月,或者12645天 已活 1801周,共 5096周 " +
-                  kBmi + " " + kNotice);
+              kDieHeading + " 2088年04月25日 享年98岁 " + kLeftHeading +
+                  " 759月,或者23124天 已活 34年7个月,或者12645天 已活 1801周,共 5096周 " + kBmi +
+                  " " + kNotice);
     for (const std::string& text : card.Texts) {
         int drawn = 0;
         for (const TDrawStep& step : card.Steps)

@@ -117,7 +117,7 @@ TEST(Components, TheNoticeIsOneParagraph) {
     EXPECT_EQ(ReadText(Label10, Component(Label10).Caption), whole);
     for (const TComponentId id : {Label11, Label12, Label13, Label14})
         EXPECT_EQ(ReadText(id, Component(id).Caption), "") << Component(id).Name;
-    EXPECT_EQ(ReadText(Label1, "生日："), "生日：");
+    EXPECT_EQ(ReadText(Label1, Component(Label1).Caption), Component(Label1).Caption);
     EXPECT_EQ(ReadText(lblBmiMsg, "x"), "x");
 }
 
@@ -160,10 +160,8 @@ TEST(Components, ListsEntriesAndButtonsAreNamedForAssistiveTechnology) {
     }
     EXPECT_EQ(IdsWhere([](const TComponent& c) { return c.Role == TRole::PushButton; }),
               (std::vector<TComponentId>{imgBtnCalc, imgBtnReset}));
-    EXPECT_EQ(Component(imgBtnCalc).AccessibleName, "计算");
-    EXPECT_EQ(Component(imgBtnReset).AccessibleName, "重置");
-    EXPECT_EQ(Component(cmbYear).AccessibleName, "生日 年");
-    EXPECT_EQ(Component(txtHeight).AccessibleDescription, "厘米");
+    for (const TComponentId entry : {txtHeight, txtWeight})
+        EXPECT_FALSE(Component(entry).AccessibleDescription.empty()); // its unit
 }
 
 TEST(Components, AReaderMeetsEveryComponentWithARoleOnce) {
@@ -188,8 +186,8 @@ TEST(Components, AReaderMeetsEveryComponentWithARoleOnce) {
 TEST(Components, TheResultsAnnounceTheirChangesUnderTheirHeadings) {
     EXPECT_EQ(IdsWhere([](const TComponent& c) { return c.Announced; }),
               (std::vector<TComponentId>{lblDieDate, lblTimeLeft, lblBmiMsg}));
-    EXPECT_EQ(Component(lblDieDate).AccessibleDescription, "您的死亡时间是");
-    EXPECT_EQ(Component(lblTimeLeft).AccessibleDescription, "您的生命仅剩");
+    for (const TComponentId result : {lblDieDate, lblTimeLeft, lblBmiMsg})
+        EXPECT_FALSE(Component(result).AccessibleDescription.empty()); // its heading
 }
 
 TEST(Components, EachDrawingHasAFileAtEachScale) {
@@ -202,8 +200,6 @@ TEST(Components, EachDrawingHasAFileAtEachScale) {
 }
 
 TEST(Components, TheDesignsFaceIsAskedForFirst) {
-    EXPECT_EQ(DesignFaceName(TFace::Song), "宋体");
-    EXPECT_EQ(DesignFaceName(TFace::SansSerif), "MS Sans Serif");
     for (const TFace face : {TFace::Song, TFace::SansSerif}) {
         EXPECT_EQ(FaceNames(face).front(), DesignFaceName(face));
         EXPECT_GT(FaceNames(face).size(), 1u); // stand-ins where the platform lacks it

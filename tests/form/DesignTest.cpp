@@ -1,8 +1,11 @@
 // The window as its design gives it, typed here a second time on purpose:
-// a changed number in the component table fails this test unless the
-// design changed too. The other layout tests compare the front ends with
-// the table; this one holds the table to the design.
+// a changed place, text, font, accessible name or picture in the component
+// table (or a box's title, the page's own texts) fails this test unless the
+// design changed too. It is the one test that does: every other test reads
+// these facts from form/ and compares a front end with them.
+#include "form/Boxes.h"
 #include "form/Components.h"
+#include "form/Loading.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -115,9 +118,44 @@ TEST(Design, EveryComponentStandsWhereTheDesignPutsIt) {
     }
 }
 
+// What a reader is told where no caption says it: the caption beside a list
+// or entry, the text drawn in a picture button, an entry's unit, the
+// heading drawn above a result. Every other component has neither.
+struct TNamed {
+    TComponentId Id;
+    std::string_view Name, Description;
+};
+
+constexpr TNamed kNamed[] = {
+    {cmbYear, "生日 年", ""},
+    {cmbMonth, "生日 月", ""},
+    {cmbDay, "生日 日", ""},
+    {txtHeight, "身高", "厘米"},
+    {txtWeight, "体重", "公斤"},
+    {cmbMind, "心态", ""},
+    {cmbSmoke, "抽烟", ""},
+    {cmbSex, "性别", ""},
+    {imgBtnCalc, "计算", ""},
+    {imgBtnReset, "重置", ""},
+    {lblBmiMsg, "", "BMI"},
+    {lblDieDate, "", "您的死亡时间是"},
+    {lblTimeLeft, "", "您的生命仅剩"},
+};
+
+TEST(Design, WhatAReaderIsToldBesideTheCaptions) {
+    for (const TComponent& c : kComponents) {
+        SCOPED_TRACE(c.Name);
+        const auto named = std::find_if(std::begin(kNamed), std::end(kNamed),
+                                        [&](const TNamed& n) { return n.Id == c.Id; });
+        EXPECT_EQ(c.AccessibleName, named != std::end(kNamed) ? named->Name : "");
+        EXPECT_EQ(c.AccessibleDescription, named != std::end(kNamed) ? named->Description : "");
+    }
+}
+
 TEST(Design, TheWindowAndItsPictures) {
     EXPECT_EQ(kForm.Name, "Form1");
     EXPECT_EQ(kForm.ClassName, "TForm1");
+    EXPECT_EQ(kForm.Caption, "Talvane - 你恐惧你的“死期”吗？");
     EXPECT_EQ(kForm.ClientWidth, 721);
     EXPECT_EQ(kForm.ClientHeight, 509);
     EXPECT_EQ(kForm.Color, kWhite);
@@ -135,6 +173,16 @@ TEST(Design, TheWindowAndItsPictures) {
     EXPECT_TRUE(kWindowText.System);
     EXPECT_EQ(DesignFaceName(TFace::Song), "宋体");
     EXPECT_EQ(DesignFaceName(TFace::SansSerif), "MS Sans Serif");
+}
+
+TEST(Design, TheBoxesAndThePagesOwnTexts) {
+    EXPECT_EQ(kWarningBoxTitle, "Talvane");
+    EXPECT_EQ(kBoxButtonText, "确定");
+    EXPECT_EQ(kBoxFont, (TFontSpec{TFace::Song, -12}));
+    EXPECT_EQ(kLoadingText, "正在载入…");
+    EXPECT_EQ(kLoadFailedText, "程序未能载入。请检查网络后重新打开本页。");
+    EXPECT_EQ(kNoScriptText, "本页需要 JavaScript，请启用后重新打开。");
+    EXPECT_EQ(kOfflineFailedText, "本页未能保存，无网络时无法打开。");
 }
 
 TEST(Design, PaintCreationAndTabOrders) {

@@ -30,6 +30,17 @@ void PrintTo(const TReadingCase& c, std::ostream* out) {
     *out << Component(c.Id).Name;
 }
 
+// The table's texts, which the reading is made of.
+std::string AccessibleName(TComponentId id) {
+    return std::string(Component(id).AccessibleName);
+}
+std::string Caption(TComponentId id) {
+    return std::string(Component(id).Caption);
+}
+std::string Heading(TComponentId id) {
+    return std::string(Component(id).AccessibleDescription);
+}
+
 class FirstViewReadingTest : public ReadingTest,
                              public ::testing::WithParamInterface<TReadingCase> {};
 
@@ -47,34 +58,35 @@ TEST_P(FirstViewReadingTest, ReadsAsTheFormSays) {
 constexpr auto kCombo = TRole::ComboBox;
 constexpr auto kText = TRole::StaticText;
 
+// A list or entry by its accessible name (an entry described by its unit),
+// a label by its caption.
 INSTANTIATE_TEST_SUITE_P(
     Components, FirstViewReadingTest,
-    ::testing::Values(
-        TReadingCase{cmbYear, kCombo, "生日 年", "2015", "", true},
-        TReadingCase{cmbMonth, kCombo, "生日 月", "01", "", true},
-        TReadingCase{cmbMind, kCombo, "心态", "乐观", "", true},
-        TReadingCase{cmbSex, kCombo, "性别", "男", "", true},
-        TReadingCase{cmbSmoke, kCombo, "抽烟", "不吸烟", "", true},
-        TReadingCase{txtHeight, TRole::EditableText, "身高", "", "厘米", true},
-        TReadingCase{imgBtnCalc, TRole::PushButton, "计算", "", "", true},
-        TReadingCase{Label1, kText, "生日：", "", "", true},
-        TReadingCase{lblAd1, TRole::Link, "这11类人注定短命", "", "", true},
-        // The notice is one paragraph, read on its first line.
-        TReadingCase{
-            Label10, kText,
-            "这是一个可以预测死亡时间的神奇计算器，计算方法来自于美国卡内基梅隆大学的研究人员"
-            "和学者。只要回答一些简单的问题，比如生日、性别、身高、体重等信息，计算器就会预测出"
-            "你死亡的时间。声明：结果仅供测试参考，切勿全信！",
-            "", "", true},
-        TReadingCase{Label12, kText, "", "", "", false},
-        // An empty label that acts is no link and no stop, and not shown.
-        TReadingCase{lblBmiMsg, kText, "", "", "BMI", false},
-        TReadingCase{lblDieDate, kText, "", "", "您的死亡时间是", false},
-        // An empty result that takes no focus is read, empty, under its heading.
-        TReadingCase{lblTimeLeft, kText, "", "", "您的生命仅剩", true},
-        // Nothing a reader meets: the background and the button states.
-        TReadingCase{imgMain, TRole::None, "", "", "", false},
-        TReadingCase{img001, TRole::None, "", "", "", false}));
+    ::testing::Values(TReadingCase{cmbYear, kCombo, AccessibleName(cmbYear), "2015", "", true},
+                      TReadingCase{cmbMonth, kCombo, AccessibleName(cmbMonth), "01", "", true},
+                      TReadingCase{cmbMind, kCombo, AccessibleName(cmbMind), "乐观", "", true},
+                      TReadingCase{cmbSex, kCombo, AccessibleName(cmbSex), "男", "", true},
+                      TReadingCase{cmbSmoke, kCombo, AccessibleName(cmbSmoke), "不吸烟", "", true},
+                      TReadingCase{txtHeight, TRole::EditableText, AccessibleName(txtHeight), "",
+                                   Heading(txtHeight), true},
+                      TReadingCase{imgBtnCalc, TRole::PushButton, AccessibleName(imgBtnCalc), "",
+                                   "", true},
+                      TReadingCase{Label1, kText, Caption(Label1), "", "", true},
+                      TReadingCase{lblAd1, TRole::Link, Caption(lblAd1), "", "", true},
+                      // The notice is one paragraph, read on its first line.
+                      TReadingCase{Label10, kText,
+                                   Caption(Label10) + Caption(Label11) + Caption(Label12) +
+                                       Caption(Label13) + Caption(Label14),
+                                   "", "", true},
+                      TReadingCase{Label12, kText, "", "", "", false},
+                      // An empty label that acts is no link and no stop, and not shown.
+                      TReadingCase{lblBmiMsg, kText, "", "", Heading(lblBmiMsg), false},
+                      TReadingCase{lblDieDate, kText, "", "", Heading(lblDieDate), false},
+                      // An empty result that takes no focus is read, empty, under its heading.
+                      TReadingCase{lblTimeLeft, kText, "", "", Heading(lblTimeLeft), true},
+                      // Nothing a reader meets: the background and the button states.
+                      TReadingCase{imgMain, TRole::None, "", "", "", false},
+                      TReadingCase{img001, TRole::None, "", "", "", false}));
 
 TEST_F(ReadingTest, ValuesFollowThePicksAndTheTyping) {
     form.Picked(cmbYear, 101);
@@ -92,13 +104,13 @@ TEST_F(ReadingTest, AResultIsReadOnceItShowsText) {
     EXPECT_TRUE(message.Shown);
     const TReading date = form.Reading(lblDieDate);
     EXPECT_EQ(date.Name, view.Caption(lblDieDate));
-    EXPECT_EQ(date.Description, "您的死亡时间是\n" + view.Hint(lblDieDate));
+    EXPECT_EQ(date.Description, Heading(lblDieDate) + "\n" + view.Hint(lblDieDate));
     EXPECT_TRUE(date.Shown);
     EXPECT_EQ(form.Reading(lblTimeLeft).Name, view.Caption(lblTimeLeft));
 
     form.Press(imgBtnReset);
     EXPECT_FALSE(form.Reading(lblBmiMsg).Shown);
-    EXPECT_EQ(form.Reading(lblDieDate).Description, "您的死亡时间是");
+    EXPECT_EQ(form.Reading(lblDieDate).Description, Heading(lblDieDate));
 }
 
 struct TUnreadCase {
@@ -139,14 +151,14 @@ TEST_P(UnreadDescriptionTest, APlainLabelIsReadInOneName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Components, UnreadDescriptionTest,
-    ::testing::Values(TUnreadCase{"EmptyTimeLeft", false, lblTimeLeft, "您的生命仅剩", ""},
-                      TUnreadCase{"EmptyDieDate", false, lblDieDate, "您的死亡时间是", ""},
-                      TUnreadCase{"TimeLeft", true, lblTimeLeft, "您的生命仅剩 <caption>", ""},
-                      TUnreadCase{"DieDate", true, lblDieDate, "您的死亡时间是 <caption>\n<hint>",
-                                  ""},
-                      TUnreadCase{"Caption", true, Label1, "生日：", ""},
-                      TUnreadCase{"BmiMessage", true, lblBmiMsg, "<caption>", "BMI"},
-                      TUnreadCase{"Entry", true, txtHeight, "身高", "厘米"}),
+    ::testing::Values(
+        TUnreadCase{"EmptyTimeLeft", false, lblTimeLeft, Heading(lblTimeLeft), ""},
+        TUnreadCase{"EmptyDieDate", false, lblDieDate, Heading(lblDieDate), ""},
+        TUnreadCase{"TimeLeft", true, lblTimeLeft, Heading(lblTimeLeft) + " <caption>", ""},
+        TUnreadCase{"DieDate", true, lblDieDate, Heading(lblDieDate) + " <caption>\n<hint>", ""},
+        TUnreadCase{"Caption", true, Label1, Caption(Label1), ""},
+        TUnreadCase{"BmiMessage", true, lblBmiMsg, "<caption>", Heading(lblBmiMsg)},
+        TUnreadCase{"Entry", true, txtHeight, AccessibleName(txtHeight), Heading(txtHeight)}),
     [](const auto& info) { return std::string(info.param.What); });
 
 // --- The announcement ------------------------------------------------------------------------
@@ -156,8 +168,9 @@ TEST_F(ReadingTest, ACalculationAnnouncesItsResultsOnceInReadingOrder) {
     Calculate("175", "70");
     ASSERT_EQ(view.Announced().size(), 1u);
     // Born 2015-01-01 (the reset on 2025-01-01), now 2025-01-01 12:00.
-    EXPECT_EQ(view.Announced()[0],
-              kBmi17570 + " 2112年12月08日 享年98岁 您的生命仅剩 1055月,或者32116天");
+    // The time left under its heading, which its text alone does not say.
+    EXPECT_EQ(view.Announced()[0], kBmi17570 + " 2112年12月08日 享年98岁 " + Heading(lblTimeLeft) +
+                                       " 1055月,或者32116天");
     // After the results are shown, before the button comes back up.
     EXPECT_LT(log.Position("SetCaption(lblTimeLeft, " + view.Caption(lblTimeLeft) + ")"),
               log.Position("Announce(" + view.Announced()[0] + ")"));

@@ -157,7 +157,8 @@ private slots:
         QVERIFY(!Of(form_->Label(Label10))->state().invisible);
         for (const TComponentId id : {Label11, Label12, Label13, Label14})
             QVERIFY(Of(form_->Label(id))->state().invisible);
-        QCOMPARE(Of(form_->Label(Label1))->text(QAccessible::Name), QStringLiteral("生日："));
+        QCOMPARE(Of(form_->Label(Label1))->text(QAccessible::Name),
+                 FromUtf8(Component(Label1).Caption));
     }
 
     // The date of death is read under its heading, with its explanation
@@ -168,13 +169,14 @@ private slots:
         form_->Form().Press(imgBtnCalc);
         QAccessibleInterface* date = Of(form_->Label(lblDieDate));
         QVERIFY(!form_->Label(lblDieDate)->toolTip().isEmpty());
+        const QString heading = FromUtf8(Component(lblDieDate).AccessibleDescription);
         QCOMPARE(date->text(QAccessible::Name),
-                 QStringLiteral("您的死亡时间是 ") + form_->Label(lblDieDate)->Caption() +
-                     QStringLiteral("\n") + form_->Label(lblDieDate)->toolTip());
+                 heading + u' ' + form_->Label(lblDieDate)->Caption() + QStringLiteral("\n") +
+                     form_->Label(lblDieDate)->toolTip());
         QCOMPARE(date->text(QAccessible::Description), QString());
         QVERIFY(date->state().focusable);
         form_->Form().Press(imgBtnReset);
-        QCOMPARE(date->text(QAccessible::Name), QStringLiteral("您的死亡时间是"));
+        QCOMPARE(date->text(QAccessible::Name), heading);
         QVERIFY(!date->state().focusable);
     }
 
@@ -194,7 +196,8 @@ private slots:
                     ->text(QAccessible::Name)
                     .contains(form_->Label(lblDieDate)->Caption()));
         QCOMPARE(Of(form_->Label(lblTimeLeft))->text(QAccessible::Name),
-                 QStringLiteral("您的生命仅剩 ") + form_->Label(lblTimeLeft)->Caption());
+                 FromUtf8(Component(lblTimeLeft).AccessibleDescription) + u' ' +
+                     form_->Label(lblTimeLeft)->Caption());
         QCOMPARE(form_->Image(imgBtnCalc)->Picture(), form_->Picture(TPicture::CalcRed));
     }
 
@@ -368,7 +371,7 @@ private slots:
     void aListsPickIsItsValueAndText() {
         QComboBox* year = form_->List(cmbYear);
         QAccessibleInterface* list = Of(year);
-        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("生日 年"));
+        QCOMPARE(list->text(QAccessible::Name), FromUtf8(Component(cmbYear).AccessibleName));
         QCOMPARE(list->text(QAccessible::Value), QStringLiteral("2015"));
         QAccessibleTextInterface* text = list->textInterface();
         QVERIFY(text);

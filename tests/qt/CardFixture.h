@@ -40,10 +40,15 @@ inline void CalculateTheExample(TFormWindow& form) {
     QVERIFY(form.Form().Card());
 }
 
-// The results as the copied text gives them, a line each.
-inline const QString kExampleResults = QStringLiteral("您的BMI值:22.86,体质:正常范围\n"
-                                                      "2088年04月25日 享年98岁\n"
-                                                      "您的生命仅剩 759月,或者23124天");
+// The results as the copied text gives them, a line each, the time left
+// under the table's heading.
+inline const QString kExampleResults = [] {
+    const std::string_view heading =
+        talvane::Component(talvane::TComponentId::lblTimeLeft).AccessibleDescription;
+    return QStringLiteral("您的BMI值:22.86,体质:正常范围\n2088年04月25日 享年98岁\n") +
+           QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size())) +
+           QStringLiteral(" 759月,或者23124天");
+}();
 
 // Runs work once on the first widget of type T (a dialog, a box, a menu)
 // that shows from now on, or, asked for WindowActivate, that becomes the

@@ -31,13 +31,6 @@ class FormLayoutTest : public TQtWindowTest {
 public:
     FormLayoutTest() : TQtWindowTest(TWindowPer::Class) {}
 
-private:
-    template <class T = QWidget> T* Widget(const QString& name) {
-        T* widget = form_->findChild<T*>(name);
-        if (!widget) qFatal("no component %s", qPrintable(name));
-        return widget;
-    }
-
 private slots:
     void window() {
         QCOMPARE(form_->windowTitle(), FromUtf8(kForm.Caption));
@@ -109,25 +102,17 @@ private slots:
 
     // The Chinese glyphs come from the face asked for, not from a fallback.
     void glyphsAreDrawnInTheResolvedFace_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("family");
-        QTest::newRow("Label1") << "Label1"
-                                << "AR PL UMing CN";
-        QTest::newRow("Label10") << "Label10"
-                                 << "AR PL UMing CN";
-        QTest::newRow("lblAd1") << "lblAd1"
-                                << "WenQuanYi Micro Hei";
-        // Bold Song: the Song face emboldened, not another face's bold.
-        QTest::newRow("lblDieDate") << "lblDieDate"
-                                    << "AR PL UMing CN";
-        QTest::newRow("lblTimeLeft") << "lblTimeLeft"
-                                     << "AR PL UMing CN";
+        QTest::addColumn<int>("id");
+        // A bold one is its face emboldened, not another face's bold.
+        for (const TComponentId id : {Label1, Label10, lblAd1, lblDieDate, lblTimeLeft})
+            QTest::newRow(Component(id).Name.data()) << static_cast<int>(id);
     }
 
     void glyphsAreDrawnInTheResolvedFace() {
-        QFETCH(QString, name);
-        QFETCH(QString, family);
-        auto* label = Widget<TLabel>(name);
+        QFETCH(int, id);
+        const TComponent& c = Component(static_cast<TComponentId>(id));
+        const QString family = StandIn(c.Font.Face);
+        TLabel* label = form_->Label(c.Id);
         // The results are empty until a calculation: one of theirs.
         const QString text = label->Caption().isEmpty() ? QStringLiteral("2114年11月26日 享年98岁")
                                                         : label->Caption();
@@ -213,7 +198,8 @@ private slots:
                  QFontMetrics(form_->Label(lblBmiMsg)->font()).size(Qt::TextSingleLine, " "));
         QVERIFY(form_->Label(lblBmiMsg)->width() > 0);
         form_->Label(lblBmiMsg)->SetCaption(QStringLiteral("您的BMI值:22.86,体质:正常范围"));
-        QCOMPARE(form_->Label(lblBmiMsg)->pos(), QPoint(40, 453));
+        const TRect& placed = Component(lblBmiMsg).Bounds;
+        QCOMPARE(form_->Label(lblBmiMsg)->pos(), QPoint(placed.Left, placed.Top));
         QVERIFY(form_->Label(lblBmiMsg)->width() > 200);
         form_->Label(lblBmiMsg)->SetCaption(QString());
     }
@@ -221,8 +207,10 @@ private slots:
     // A result longer than its fixed label stays centred and is cut at both edges.
     void fixedLabelsCentreAndCutTheirText() {
         TLabel* label = form_->Label(lblDieDate);
+        const TRect& placed = Component(lblDieDate).Bounds;
+        const int width = placed.Width;
         label->SetCaption(QStringLiteral("2088年04月25日 享年98岁 2088年04月25日 享年98岁"));
-        QCOMPARE(label->size(), QSize(210, 16));
+        QCOMPARE(label->size(), QSize(width, placed.Height));
         QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         label->render(&image, {}, {}, QWidget::DrawChildren);
@@ -232,7 +220,7 @@ private slots:
             return false;
         };
         QVERIFY(inkInColumn(0) || inkInColumn(1));
-        QVERIFY(inkInColumn(209) || inkInColumn(208));
+        QVERIFY(inkInColumn(width - 1) || inkInColumn(width - 2));
         // Nothing is cut at the top or bottom: the same text in a taller label has as much ink.
         const auto inkOf = [](TLabel* l) {
             QImage ink(l->size(), QImage::Format_ARGB32_Premultiplied);
@@ -248,14 +236,14 @@ private slots:
         TLabel tall(nullptr, TLabel::TSizing::Fixed);
         tall.setFont(label->font());
         tall.SetEmboldened(label->Emboldened());
-        tall.resize(210, 40);
+        tall.resize(width, 40);
         tall.SetCaption(label->Caption());
         QCOMPARE(inkOf(label), inkOf(&tall));
         label->SetCaption(QStringLiteral("短"));
         image.fill(Qt::transparent);
         label->render(&image, {}, {}, QWidget::DrawChildren);
         QVERIFY(!inkInColumn(1));
-        QVERIFY(inkInColumn(105) || inkInColumn(100) || inkInColumn(110));
+        QVERIFY(inkInColumn(width / 2) || inkInColumn(width / 2 - 5) || inkInColumn(width / 2 + 5));
         label->SetCaption(QString());
     }
 
@@ -289,8 +277,11 @@ private slots:
     // colour.
     void listFieldsOnTheWindowColour() {
         const QImage image = form_->List(cmbSex)->grab().toImage();
-        QCOMPARE(QColor(image.pixel(70, 12)), form_->List(cmbSex)->palette().color(QPalette::Base));
-        QCOMPARE(QColor(image.pixel(99, 5)).rgb(),
+        // Right of the item's text, and on the arrow's button near its top.
+        const int width = image.width();
+        QCOMPARE(QColor(image.pixel(width - 43, image.height() / 2)),
+                 form_->List(cmbSex)->palette().color(QPalette::Base));
+        QCOMPARE(QColor(image.pixel(width - 14, 5)).rgb(),
                  form_->List(cmbSex)->palette().color(QPalette::Button).rgb());
     }
 
@@ -351,10 +342,14 @@ private slots:
 
     // The places of the hidden pictures belong to the background.
     void hiddenPicturesAreNeverHit() {
-        QCOMPARE(form_->childAt(300, 250), form_->Image(imgMain));
-        QCOMPARE(form_->childAt(300, 400), form_->Image(imgMain));
-        QCOMPARE(form_->childAt(100, 390), form_->Image(imgBtnCalc));
-        QCOMPARE(form_->childAt(100, 100), form_->List(cmbYear));
+        const auto centre = [](TComponentId id) {
+            const TRect& r = Component(id).Bounds;
+            return QPoint(r.Left + r.Width / 2, r.Top + r.Height / 2);
+        };
+        for (const TComponentId hidden : {img001, img002, img003, img004})
+            QCOMPARE(form_->childAt(centre(hidden)), form_->Image(imgMain));
+        QCOMPARE(form_->childAt(centre(imgBtnCalc)), form_->Image(imgBtnCalc));
+        QCOMPARE(form_->childAt(centre(cmbYear)), form_->List(cmbYear));
     }
 
     // Round the table's stops that are targets now; a click takes no focus.

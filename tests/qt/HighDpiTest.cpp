@@ -63,7 +63,9 @@ private slots:
         // The ribbon with the product name, and the whole released buttons.
         for (const TComponentId id : {imgMain, imgBtnCalc, imgBtnReset}) {
             const TComponent& c = Component(id);
-            const QRect rect = id == imgMain ? QRect(90, 0, 182, 60) : QRect(0, 0, 82, 43);
+            const QRect rect =
+                id == imgMain ? QRect(90, 0, 182, 60)
+                              : QRect(0, 0, kButtonPictureSize.Width, kButtonPictureSize.Height);
             VerifyShownAsDrawn({c.Bounds.Left, c.Bounds.Top}, rect, c.Picture);
         }
     }
@@ -81,8 +83,9 @@ private slots:
         for (int y = 0; y < after.height(); ++y)
             for (int x = 0; x < after.width(); ++x)
                 changed += before.pixel(x, y) != after.pixel(x, y);
-        // A dotted line round the 74 × 35 inside: half its pixels, times the ratio's width.
-        const int dots = (74 + 35) * scale_;
+        // A dotted line round the inside, four pixels in: half its pixels,
+        // times the ratio's width.
+        const int dots = (button->width() - 8 + button->height() - 8) * scale_;
         QVERIFY2(changed >= dots * scale_ * 8 / 10, qPrintable(QString::number(changed)));
         form_->hide();
     }

@@ -13,22 +13,42 @@ the page from the browser's own controls.
 Orca is running and the window (the Qt program, or the page in Firefox
 ESR) is coming up with the keyboard focus. PID... are the processes whose
 CPU is checked after the word and line keys. Exit 0 when every step said
-what it should; the transcript of each step is printed either way.
+what it should; the transcript of each step is printed either way. The
+names, captions, headings and titles Orca should say are the table's
+(tests/support/table_facts.py).
 """
+import os
 import re
 import sys
 
 from orca_transcript import Transcript, chord, key, say, wait_idle
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import table_facts  # noqa: E402
+
 front, log, pids = sys.argv[1], sys.argv[2], [int(p) for p in sys.argv[3:]]
 t = Transcript(log)
+facts = table_facts.load()
+YEAR, MONTH, DAY, HEIGHT, WEIGHT, MIND, SMOKE, SEX, CALC, RESET, ARTICLE, LAST_LINK = (
+    table_facts.named(facts, c) for c in ("cmbYear", "cmbMonth", "cmbDay", "txtHeight", "txtWeight",
+                                          "cmbMind", "cmbSmoke", "cmbSex", "imgBtnCalc",
+                                          "imgBtnReset", "lblAd1", "lblAd2"))
+# The captions beside the birth date, the height, the sex, the state of
+# mind and smoking, as a review reads them before their values.
+BIRTH, HEIGHT_CAPTION, SEX_CAPTION, MIND_CAPTION, SMOKE_CAPTION = (
+    re.escape(table_facts.component(facts, c)["caption"])
+    for c in ("Label1", "Label2", "Label4", "Label5", "Label6"))
+DIE_HEADING, LEFT_HEADING = (re.escape(table_facts.description(facts, r))
+                             for r in ("lblDieDate", "lblTimeLeft"))
+NOTICE_END = table_facts.component(facts, "Label14")["caption"]
 
 BMI = re.escape("您的BMI值:22.86,体质:正常范围")
 DIE_DATE = r"\d{4}年\d{2}月\d{2}日 享年98岁"
-TIME_LEFT = r"您的生命仅剩 \d+月,或者\d+天"
+TIME_LEFT = LEFT_HEADING + r" \d+月,或者\d+天"
 # How each front end's box is presented: an alert, with its text.
 # (The page says it as a dialog.)
-ALERT = {"qt": r"^alert Talvane", "page": r"^Talvane dialog"}[front]
+TITLE = re.escape(facts["boxes"]["warningTitle"])
+ALERT = {"qt": rf"^alert {TITLE}", "page": rf"^{TITLE} dialog"}[front]
 # What Ctrl+Shift+End says after Shift+Home: a single-line entry of Qt's has
 # no end of document to go to.
 ANSWER_END = {"qt": None, "page": r"selected"}[front]
@@ -53,7 +73,7 @@ def tabs(names, back=False):
 
 
 # 1. The focus starts in the year list: its name and its value.
-focus("生日 年", "2015")
+focus(YEAR, "2015")
 
 # 2. Down picks the next year, which is said.
 t.mark()
@@ -61,17 +81,17 @@ key("Down")
 t.wait_for(r"(^|\s)2016\b", "Down in the year list says the new year")
 
 # 3. Tab through the form to the lists that are not dates; each says its value.
-tabs(("生日 月", "生日 日", "身高", "体重"))
-for name, value in (("心态", "乐观"), ("抽烟", "不吸烟"), ("性别", "男")):
+tabs((MONTH, DAY, HEIGHT, WEIGHT))
+for name, value in ((MIND, "乐观"), (SMOKE, "不吸烟"), (SEX, "男")):
     t.mark()
     key("Tab")
     focus(name, value)
 
 # 4. Back to the height, 175 and 70, Enter: the results, said once each,
 # without another key.
-tabs(("抽烟", "心态", "体重", "身高"), back=True)
+tabs((SMOKE, MIND, WEIGHT, HEIGHT), back=True)
 typed("175")
-tabs(("体重",))
+tabs((WEIGHT,))
 typed("70")
 t.mark()
 key("Return")
@@ -82,7 +102,7 @@ said = [t.wait_for(BMI, "the BMI message announced"),
 # 5. In the height, after 180: the word and line keys freeze nothing.
 t.mark()
 chord(["shift"], "Tab")
-focus("身高")
+focus(HEIGHT)
 # What Enter announced came before this step's first words: nothing of it twice.
 counts = {what: sum(1 for s in t.utterances() if re.search(pattern, s))
           for pattern, what in ((BMI, "the BMI message"), (DIE_DATE, "the date of death"),
@@ -119,18 +139,18 @@ t.wait_for(ALERT, "the warning box as an alert")
 t.wait_for(re.escape("无效的数值"), "the warning's text")
 t.mark()
 key("Return")
-focus("身高")
+focus(HEIGHT)
 say("ok   the whole visit, keys only, as Orca says it")
 
 
 # --- Past the first visit ---------------------------------------------------------------------
 
-CAPTION = "Talvane - 你恐惧你的“死期”吗？"
+CAPTION = facts["form"]["caption"]
 ANNOUNCED = rf"{BMI} {DIE_DATE} {TIME_LEFT}"
 # What the results read as, each under the heading drawn above it, the
 # date of death with its explanation after it.
-DIE_DATE_HEARD = rf"您的死亡时间是 {DIE_DATE}\n(.+\n)+合计:98岁"
-TIME_LEFT_HEARD = rf"您的生命仅剩 \d+月,或者\d+天"
+DIE_DATE_HEARD = rf"{DIE_HEADING} {DIE_DATE}\n(.+\n)+合计:98岁"
+TIME_LEFT_HEARD = TIME_LEFT
 # What no review reads after 重置: any part of a result, or of its announcement.
 STALE = (r"您的BMI值", r"享年", r"月,或者", r"notification")
 # The home page's link, named by its host (a build setting).
@@ -143,7 +163,7 @@ ANNOUNCEMENT = {"qt": rf"^notification {ANNOUNCED}", "page": rf"^{ANNOUNCED}"}[f
 DIE_DATE_FOCUSED = {
     "qt": ((rf"^{DIE_DATE_HEARD}", "the date of death read with its heading and explanation"),),
     "page": ((rf"^{DIE_DATE}\.$", "the date of death spoken on its focus"),
-             (r"(?s)^您的死亡时间是 .*合计:98岁", "the explanation read as its description")),
+             (rf"(?s)^{DIE_HEADING} .*合计:98岁", "the explanation read as its description")),
 }[front]
 
 
@@ -205,10 +225,10 @@ def review_reads_results(year):
     """The review reads the lists' values, each result once under its
     heading, and no second copy of the announcement."""
     lines = flat_review()
-    for pattern, what in ((rf"生日： {year} \d{{2}} \d{{2}}", "the birth date's three values"),
-                          (r"心态: 乐观", "the state of mind's value"),
-                          (r"抽烟： 不吸烟", "the smoking habit's value"),
-                          (r"身高： 175 ", "the height's text")):
+    for pattern, what in ((rf"{BIRTH} {year} \d{{2}} \d{{2}}", "the birth date's three values"),
+                          (rf"{MIND_CAPTION} 乐观", "the state of mind's value"),
+                          (rf"{SMOKE_CAPTION} 不吸烟", "the smoking habit's value"),
+                          (rf"{HEIGHT_CAPTION} 175 ", "the height's text")):
         expect(reviewed(lines, pattern) == 1, f"the review reads {what}", lines)
     for pattern, what in ((BMI, "the BMI message"), (DIE_DATE_HEARD, "the date of death"),
                           (TIME_LEFT_HEARD, "the time left")):
@@ -228,7 +248,7 @@ def date_of_death_heard():
     """Tab to the date of death: its heading, the date and the explanation
     (on the page its text, then its heading and explanation as what
     describes it)."""
-    tabs(("体重", "心态", "抽烟", "性别", "计算", "重置", "您的BMI值"))
+    tabs((WEIGHT, MIND, SMOKE, SEX, CALC, RESET, "您的BMI值"))
     t.mark()
     key("Tab")
     t.wait_for(HOME_PAGE, "the home page's link announced")
@@ -269,10 +289,10 @@ def reset_from_the_date_of_death(press):
     t.mark()
     chord(["shift"], "Tab")
     t.wait_for(HOME_PAGE, "the home page's link announced")
-    tabs(("您的BMI值", "重置"), back=True)
+    tabs(("您的BMI值", RESET), back=True)
     t.mark()
     key(press)
-    focus("生日 年", "2015")
+    focus(YEAR, "2015")
 
 
 def reset_then_review():
@@ -283,24 +303,25 @@ def reset_then_review():
     lines = flat_review()
     for stale in STALE:
         expect(reviewed(lines, stale) == 0, f"the review reads nothing stale ({stale})", lines)
-    for pattern, what in ((r"生日： 2015 \d{2} \d{2}", "the birth date's values"),
-                          (r"性别： 男", "the sex's value"), (r"心态: 乐观", "the state of mind's value"),
-                          (r"您的生命仅剩$", "the empty time left's heading")):
+    for pattern, what in ((rf"{BIRTH} 2015 \d{{2}} \d{{2}}", "the birth date's values"),
+                          (rf"{SEX_CAPTION} 男", "the sex's value"),
+                          (rf"{MIND_CAPTION} 乐观", "the state of mind's value"),
+                          (rf"{LEFT_HEADING}$", "the empty time left's heading")):
         expect(reviewed(lines, pattern) == 1, f"after 重置 the review reads {what}", lines)
 
 
 def calculation_after_reset():
     """After 重置 and its review, a calculation is read whole again: the
     results the review met empty are there, the BMI message as a link."""
-    tabs(("生日 月", "生日 日", "身高"))
+    tabs((MONTH, DAY, HEIGHT))
     typed("175")
-    tabs(("体重",))
+    tabs((WEIGHT,))
     typed("70")
     t.mark()
     key("Return")
     t.wait_for(ANNOUNCEMENT, "the calculation announced")
     review_reads_results(2015)
-    tabs(("心态", "抽烟", "性别", "计算", "重置"))
+    tabs((MIND, SMOKE, SEX, CALC, RESET))
     t.mark()
     key("Tab")
     t.wait_for(rf"^{BMI} link\.$", "the BMI message read as a link")
@@ -316,9 +337,9 @@ SAY_ALL_PART = re.compile(r" - WEB SAY ALL: \[[^]]*\] '(.*)' \(\d+-\d+, current"
 FOCUSED = re.compile(r"EVENT MANAGER: object:state-changed:focused for \[([^]|]*) \| ([^]]*)\] "
                      r"in \[application [^]]*\] \(1, ")
 # What the page's stops are called, the home page by its host.
-STOP = re.compile(r"^(生日 |身高|体重|心态|抽烟|性别|计算|重置|这11类人注定短命|长寿经典秘诀)|"
-                  r"\.example\.org$|^[\w-]+(\.[\w-]+)+$")
-LAST_LINK = "长寿经典秘诀(简单却未必能做到)"
+STOP = re.compile("^(" + "|".join(re.escape(name) for name in (
+    YEAR, MONTH, DAY, HEIGHT, WEIGHT, MIND, SMOKE, SEX, CALC, RESET, ARTICLE, LAST_LINK)) + ")|"
+    r"\.example\.org$|^[\w-]+(\.[\w-]+)+$")
 
 
 def fail(what):
@@ -335,12 +356,14 @@ def box_holds_the_focus():
     for navigation, what in (("1", "the next heading"), ("b", "the next button")):
         t.mark()
         key(navigation)
-        t.wait_for(r"^确定 push button|[Nn]o more|[Nn]ot found", f"{what} with the box open")
-        if any(re.search(r"heading level|计算|重置", said) for said in t.since_mark()):
+        t.wait_for(rf"^{re.escape(facts['boxes']['buttonText'])} push button|[Nn]o more|[Nn]ot found",
+                   f"{what} with the box open")
+        if any(re.search(rf"heading level|{re.escape(CALC)}|{re.escape(RESET)}", said)
+               for said in t.since_mark()):
             fail(f"{what} reached the page behind the box")
     t.mark()
     key("Return")
-    focus("身高")
+    focus(HEIGHT)
 
 
 def say_all(what):
@@ -351,7 +374,7 @@ def say_all(what):
     t.wait_for_event(r"WEB: textLines complete", f"a say all {what} to the end of the page",
                      timeout=120)
     read = [m[1] for line in t.lines()[t.line_at:] if (m := SAY_ALL_PART.search(line))]
-    expect(any("切勿全信" in part for part in read), f"the say all {what} read the notice", read)
+    expect(any(NOTICE_END in part for part in read), f"the say all {what} read the notice", read)
     expect(not any(re.search(NOISE, part) for part in read),
            f"the say all {what} read no «clickable», no status bar", read)
     return read
@@ -373,17 +396,17 @@ def day_given_up():
     """January, its 31st, then February, which has none: the day list
     gives it up for 01, and says so (a say all moves no focus: the year
     list still has it)."""
-    tabs(("生日 月",))
+    tabs((MONTH,))
     key("Home")  # January, whatever month it is now
-    tabs(("生日 日",))
+    tabs((DAY,))
     t.mark()
     key("End")
     t.wait_for(r"(^|\s)31\b", "the 31st picked")
-    tabs(("生日 月",), back=True)
+    tabs((MONTH,), back=True)
     t.mark()
     key("Down")
     t.wait_for(r"(^|\s)02\b", "February picked")
-    t.wait_for(r"生日 日 01", "the day's fall back to 01 announced")
+    t.wait_for(rf"{re.escape(DAY)} 01", "the day's fall back to 01 announced")
 
 
 def back_into_the_page():
@@ -391,7 +414,7 @@ def back_into_the_page():
     round at once where it shows none) until a stop of the page has the
     focus again: the last link, heard by its event (Orca 43 says nothing
     of a first focus that comes into a page from the browser's controls)."""
-    tabs(("生日 年",), back=True)
+    tabs((YEAR,), back=True)
     t.mark()
     start = t.line_at
     for press in range(20):

@@ -1,5 +1,7 @@
-// What the browser tests share: their expectations, the boxes each request
-// may end in, the day lists and links, and a free port on 127.0.0.1.
+// What the browser tests share: their expectations, the table's facts, the
+// boxes each request may end in, the day lists and links, and a free port
+// on 127.0.0.1.
+import {execFileSync} from 'node:child_process';
 import net from 'node:net';
 
 export const kBmi17570 = '您的BMI值:22.86,体质:正常范围';
@@ -28,6 +30,27 @@ const setting = (name) => process.env[name] || `(${name} is not set: CTest sets 
 export const kHomePageHost = setting('TALVANE_HOME_PAGE_HOST');
 export const homePage = (path = '/') => `http://${kHomePageHost}${path}`;
 export const kBmiInfoPage = `http://${setting('TALVANE_BMI_INFO_HOST')}/`;
+
+// The component table's facts and the form's other design facts, as
+// table_facts prints them (tests/support/TableFacts.h), read once: what the
+// page should show and a reader hear comes from form/, never typed here.
+// CTest names the command that runs it in TALVANE_TABLE_FACTS.
+let facts = null;
+export function tableFacts() {
+    if (!facts) {
+        const command = process.env.TALVANE_TABLE_FACTS;
+        if (!command) throw new Error('TALVANE_TABLE_FACTS is not set: CTest sets it from the build');
+        const [program, ...args] = command.split(' ');
+        facts = JSON.parse(execFileSync(program, args, {encoding: 'utf8'}));
+    }
+    return facts;
+}
+// What a reader first hears a component named, and its table's description.
+export const readerName = (id) => tableFacts().components[id].reading.name;
+export const description = (id) => tableFacts().components[id].accessibleDescription;
+// The title of a box of the kind: a warning's is the table's, the error
+// box's the application's, named after the module.
+export const boxTitle = (kind) => (kind === 'warning' ? tableFacts().boxes.warningTitle : 'Talvane');
 
 // The links that show text from the start, and the page each opens.
 export const kLinks = [

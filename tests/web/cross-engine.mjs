@@ -18,9 +18,9 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
-import {cutTexts, dateOfDeathBoxInView, expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection,
-        homePage, kBmi17570, kBoxCases, kDayCases, kLinks, kSmallPhones, quiet, settled, unreachable,
-        wholeText} from './common.mjs';
+import {boxTitle, cutTexts, dateOfDeathBoxInView, expect, expectEqual, expectEntrySelected, expectMatch,
+        focusedSelection, homePage, kBmi17570, kBoxCases, kDayCases, kLinks, kSmallPhones, quiet, settled,
+        tableFacts, unreachable, wholeText} from './common.mjs';
 import {cardsPainted, expectCardCells, kCardCase, keepCards, pngSize, shownCard, stubCardServices} from './card.mjs';
 import {holding, kHeldPaths} from './held.mjs';
 import {serve} from './nginx.mjs';
@@ -119,9 +119,9 @@ async function checkBox(page, c) {
     });
     expectEqual(shown.kind, c.kind, 'box class');
     expect(shown.modal, 'the page takes the pointer while the box is open');
-    expectEqual(shown.title, 'Talvane', 'box title');
+    expectEqual(shown.title, boxTitle(c.kind), 'box title');
     expectEqual(shown.text, c.text, 'box text');
-    expectEqual(shown.button, '确定', 'box button');
+    expectEqual(shown.button, tableFacts().boxes.buttonText, 'box button');
     expectEqual(await picture(page, 'imgBtnCalc'), 'calc-gold.jpg', 'button while the box is open');
     await click(page, '#box-ok');
     await until(page, 'the box closed and its request ended', () =>
@@ -375,7 +375,7 @@ async function withModuleHeld(engine, origin, use) {
 async function checkLateModule(engine, origin) {
     return withModuleHeld(engine, origin, async (page, release) => {
         const loading = await loadingState(page);
-        expect(loading.status === '正在载入…' && loading.busy === 'true' && !loading.offered,
+        expect(loading.status === tableFacts().loading.loading && loading.busy === 'true' && !loading.offered,
                `while loading: ${JSON.stringify(loading)}`);
         await fill(page, 'txtHeight', '175');
         await fill(page, 'txtWeight', '70');
@@ -564,7 +564,7 @@ async function checkMissingScript(engine, siteDir, outDir) {
             return getComputedStyle(late).visibility === 'visible' &&
                 getComputedStyle(document.getElementById('status')).visibility === 'hidden' && late.textContent;
         });
-        expect(said.startsWith('程序未能载入'), `said: ${said}`);
+        expectEqual(said, tableFacts().loading.failed, 'what the page said');
         const buttons = await buttonsState(page);
         expect(buttons.every((b) => b.disabled && b.greyed), `the buttons: ${JSON.stringify(buttons)}`);
         await page.screenshot(path.join(outDir, `${engine.name}-no-script.png`));
@@ -584,7 +584,7 @@ async function checkMissingModule(engine, siteDir, outDir) {
         await page.goto(server.origin + '/');
         await until(page, 'the failure said', () => document.getElementById('Form1').classList.contains('failed'));
         const state = await loadingState(page);
-        expect(state.status === state.failedText && state.status.startsWith('程序未能载入') && !state.offered,
+        expect(state.status === state.failedText && state.status === tableFacts().loading.failed && !state.offered,
                `after the failure: ${JSON.stringify(state)}`);
         const buttons = await buttonsState(page);
         expect(buttons.every((b) => b.disabled && b.greyed), `the buttons: ${JSON.stringify(buttons)}`);

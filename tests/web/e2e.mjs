@@ -9,9 +9,9 @@ import path from 'node:path';
 import {performance} from 'node:perf_hooks';
 import {pathToFileURL} from 'node:url';
 import lighthouse from 'lighthouse';
-import {cutTexts, dateOfDeathBoxInView, expect, expectEqual, expectEntrySelected, expectMatch, focusedSelection,
-        kBmi17570, kBoxCases, kSmallPhones, kDayCases, kBmiInfoPage, kHomePageHost, kLinks, homePage, quiet,
-        settled, unreachable, until, wholeText} from './common.mjs';
+import {boxTitle, cutTexts, dateOfDeathBoxInView, description, expect, expectEqual, expectEntrySelected,
+        expectMatch, focusedSelection, kBmi17570, kBoxCases, kSmallPhones, kDayCases, kBmiInfoPage, kLinks,
+        homePage, quiet, readerName, settled, tableFacts, unreachable, until, wholeText} from './common.mjs';
 import {checkBackWithoutCache, checkEntryAtArrival, checkHeldUse, checkLongText, kArrivalCases, kHeldUseCases,
         kLongTextCases} from './arrival.mjs';
 import {cardsPainted, expectCardCells, kCardCase, keepCards, pdfPages, pngSize, shownCard,
@@ -159,9 +159,9 @@ async function checkBox(page, c) {
     });
     expectEqual(shown.kind, c.kind, 'box class');
     expect(shown.modal, 'the page takes the pointer while the box is open');
-    expectEqual(shown.title, 'Talvane', 'box title');
+    expectEqual(shown.title, boxTitle(c.kind), 'box title');
     expectEqual(shown.text, c.text, 'box text');
-    expectEqual(shown.button, '确定', 'box button');
+    expectEqual(shown.button, tableFacts().boxes.buttonText, 'box button');
     expectEqual(await picture(page, '#imgBtnCalc'), 'calc-gold.jpg', 'button while the box is open');
     expectEqual(shown.active, 'box-ok', 'focus while the box is open');
     // Modal to the keys too: Tab and Shift+Tab stay on its one button.
@@ -512,17 +512,17 @@ async function checkAccessibility(page, outDir) {
     };
     let nodes = await tree();
     const find = (role, name) => nodes.find((n) => n.role === role && n.name === name);
-    for (const name of ['生日 年', '生日 月', '生日 日', '性别', '心态', '抽烟'])
-        if (!find('combobox', name)) throw new Error(`no combo box named ${name}`);
-    for (const [name, unit] of [['身高', '厘米'], ['体重', '公斤']]) {
-        const entry = find('textbox', name);
-        if (!entry) throw new Error(`no entry named ${name}`);
-        expectEqual(entry.description, unit, `${name}'s description`);
+    for (const id of ['cmbYear', 'cmbMonth', 'cmbDay', 'cmbSex', 'cmbMind', 'cmbSmoke'])
+        if (!find('combobox', readerName(id))) throw new Error(`no combo box named ${readerName(id)}`);
+    for (const id of ['txtHeight', 'txtWeight']) {
+        const entry = find('textbox', readerName(id));
+        if (!entry) throw new Error(`no entry named ${readerName(id)}`);
+        expectEqual(entry.description, description(id), `${readerName(id)}'s description`);
     }
-    for (const name of ['计算', '重置'])
-        if (!find('button', name)) throw new Error(`no button named ${name}`);
-    for (const name of [kHomePageHost, '这11类人注定短命', '长寿经典秘诀(简单却未必能做到)'])
-        if (!find('link', name)) throw new Error(`no link named ${name}`);
+    for (const id of ['imgBtnCalc', 'imgBtnReset'])
+        if (!find('button', readerName(id))) throw new Error(`no button named ${readerName(id)}`);
+    for (const id of ['lblHomePage', 'lblAd1', 'lblAd2'])
+        if (!find('link', readerName(id))) throw new Error(`no link named ${readerName(id)}`);
     const links = () => nodes.filter((n) => n.role === 'link').map((n) => n.name.trim());
     expect(!links().includes(''), `an unnamed link before the first calculation: ${links().join(' | ')}`);
     // The notice's five lines read once, as one paragraph.
@@ -530,8 +530,9 @@ async function checkAccessibility(page, outDir) {
         ['Label10', 'Label11', 'Label12', 'Label13', 'Label14']
             .map((id) => document.getElementById(id).querySelector('[aria-hidden]')?.textContent ??
                          document.getElementById(id).textContent).join(''));
-    const read = nodes.filter((n) => n.name?.includes('切勿全信')).map((n) => n.name);
-    expect(read.includes(notice) && !nodes.some((n) => n.name === '来自于美国卡内基梅隆大学的研究人员和学者。只要回答'),
+    const later = tableFacts().components.Label11.caption;
+    const read = nodes.filter((n) => n.name?.includes(later)).map((n) => n.name);
+    expect(notice === readerName('Label10') && read.includes(notice) && !nodes.some((n) => n.name === later),
            `the notice read as ${JSON.stringify(read)}`);
     fs.writeFileSync(path.join(outDir, 'accessibility-tree.txt'), nodes
         .filter((n) => n.name?.trim() && !['InlineTextBox', 'option', 'MenuListOption'].includes(n.role))
@@ -543,7 +544,7 @@ async function checkAccessibility(page, outDir) {
                 description?.textContent];
     }));
     expectEqual(JSON.stringify(results),
-                JSON.stringify([[null, '您的死亡时间是'], [null, '您的生命仅剩'], [null, 'BMI']]),
+                JSON.stringify(['lblDieDate', 'lblTimeLeft', 'lblBmiMsg'].map((id) => [null, description(id)])),
                 'the results under their headings, in no live region of their own');
 
     await fill(page, '#txtHeight', '175');
@@ -551,20 +552,20 @@ async function checkAccessibility(page, outDir) {
     await press(page, '#imgBtnCalc');
     await expectResults(page);
     await until(page, 'the announcement', () => document.getElementById('announcement').textContent !== '');
-    const announced = await page.evaluate(() => {
+    const announced = await page.evaluate((timeLeft) => {
         const text = (id) => document.getElementById(id).textContent;
         const region = document.getElementById('announcement');
         return [text('announcement').trimEnd(), // every other one ends in a no-break space
-                `${text('lblBmiMsg')} ${text('lblDieDate')} 您的生命仅剩 ${text('lblTimeLeft')}`,
+                `${text('lblBmiMsg')} ${text('lblDieDate')} ${timeLeft} ${text('lblTimeLeft')}`,
                 `${region.getAttribute('aria-live')} ${region.getAttribute('role')}`];
-    });
+    }, description('lblTimeLeft'));
     expectEqual(announced[0], announced[1], 'the announcement: the results in reading order');
     // Polite, and no status bar: Orca calls a status role one wherever a reader meets it.
     expectEqual(announced[2], 'polite null', 'the announcement\'s region');
     nodes = await tree();
     if (!find('link', kBmi17570)) throw new Error('the BMI message is no link once it shows text');
     const date = await page.accessibility.snapshot({root: await page.$('#lblDieDate'), interestingOnly: false});
-    expect(date?.description?.startsWith('您的死亡时间是') && date.description.includes('合计:98岁'),
+    expect(date?.description?.startsWith(description('lblDieDate')) && date.description.includes('合计:98岁'),
            `the date of death described as ${JSON.stringify(date?.description)}`);
     // Read by its text: the explanation is no title, which would name it in its place.
     const said = [date?.name ?? '', ...(date?.children ?? []).map((child) => child.name ?? '')].join('');
@@ -1195,7 +1196,7 @@ async function checkNoScript(browser, origin, outDir) {
             .filter((p) => p.getClientRects().length && getComputedStyle(p).visibility === 'visible')
             .map((p) => p.textContent));
         await page.screenshot({path: path.join(outDir, 'no-javascript.png')});
-        expectEqual(JSON.stringify(seen), JSON.stringify(['本页需要 JavaScript，请启用后重新打开。']),
+        expectEqual(JSON.stringify(seen), JSON.stringify([tableFacts().loading.noScript]),
                     'what the page says without JavaScript');
         return `without JavaScript: «${seen[0]}»`;
     } finally {
@@ -1324,7 +1325,7 @@ async function checkStalledModule(browser, origin) {
                         busy: document.getElementById('Form1').getAttribute('aria-busy'),
                         offered: [...document.querySelectorAll('.button')].some((b) => b.getAttribute('aria-disabled') !== 'true')};
             });
-            expectEqual(before, '正在载入…', 'the status while it loads');
+            expectEqual(before, tableFacts().loading.loading, 'the status while it loads');
             expectEqual(after.text, after.failed, 'the status once given up');
             expect(after.at >= after.limit, `given up after ${after.at} ms, before the limit of ${after.limit}`);
             expect(after.busy === null && !after.offered, `once given up: ${JSON.stringify(after)}`);

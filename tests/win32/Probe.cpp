@@ -29,6 +29,10 @@
 //                             does, with that folder as the current one
 //   probe.exe client          the client area's width and height at 96 dpi,
 //                             as the table has them
+//   probe.exe table           each component's name, place (left top width
+//                             height, at 96 dpi), its font's colour (RRGGBB)
+//                             and its description (a result's heading), one
+//                             per line, as the table has them
 //   probe.exe window CLASS TITLE
 //                             shows a window of class CLASS titled TITLE
 //                             until it is closed, as another program might
@@ -47,6 +51,7 @@
 //                             each "CAPTION X Y", its centre on the screen
 //   probe.exe pictures        the user's Pictures folder
 #include "form/Components.h"
+#include "tests/support/TableFacts.h"
 #include "tests/win32/TestDesktop.h"
 
 #include <cstdio>
@@ -363,6 +368,17 @@ int Pictures() {
     return 0;
 }
 
+int Table() {
+    for (const talvane::TComponent& c : talvane::kComponents) {
+        const std::string name(c.Name);
+        std::printf("%s %s %s %s\n", name.c_str(),
+                    talvane::test::TableField(name, "bounds")->c_str(),
+                    talvane::test::TableField(name, "colour")->c_str(),
+                    talvane::test::TableField(name, "description")->c_str());
+    }
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -380,6 +396,7 @@ int wmain(int argc, wchar_t** argv) {
         std::printf("%d %d\n", talvane::kForm.ClientWidth, talvane::kForm.ClientHeight);
         return 0;
     }
+    if (argc == 2 && std::wstring(argv[1]) == L"table") return Table();
     if (argc == 3 && std::wstring(argv[1]) == L"open") return Open(argv[2]);
     if (argc == 4 && std::wstring(argv[1]) == L"window") return Window(argv[2], argv[3]);
     if (argc == 3 && std::wstring(argv[1]) == L"clipboard") return Clipboard(argv[2]);
@@ -392,7 +409,7 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr,
                  "usage: probe.exe box TITLE | page TITLE | edits CLASS | active | version FILE | "
                  "paste COUNT | "
-                 "uninstall NAME [VALUE] | run COMMAND | open FILE | client | "
+                 "uninstall NAME [VALUE] | run COMMAND | open FILE | client | table | "
                  "window CLASS TITLE | clipboard DIR | hold-clipboard | release | menu | dialog | "
                  "buttons CLASS | pictures\n");
     return 2;

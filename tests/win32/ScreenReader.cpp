@@ -7,8 +7,12 @@
 // and reads the three results, whose name changes must come in reading
 // order, then the one announcement of them all, in reading order. Pressed
 // again, 计算 is announced again with the same results; after 重置 the
-// announcement's object is named by nothing.
+// announcement's object is named by nothing. The names and headings it
+// looks for are the table's (form/Components.h).
 // Exit 0 when all of that holds; what it read is printed either way.
+#include "form/Components.h"
+#include "form/Readers.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cwchar>
@@ -41,6 +45,22 @@ std::vector<TEvent> events; // as they came, from EVENT_OBJECT_NAMECHANGE to the
 void CALLBACK Hooked(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
                      DWORD) {
     events.push_back({event, window, object, child});
+}
+
+std::wstring Wide(std::string_view utf8) {
+    const int size =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
+    return wide;
+}
+
+// What the table names a component, and the heading it describes a result by.
+std::wstring TableName(talvane::TComponentId id) {
+    return Wide(talvane::Component(id).AccessibleName);
+}
+std::wstring TableHeading(talvane::TComponentId id) {
+    return Wide(talvane::Component(id).AccessibleDescription);
 }
 
 std::wstring Take(BSTR text) {
@@ -230,20 +250,23 @@ int wmain(int argc, wchar_t** argv) {
     for (const TItem& item : items)
         if (item.Shown && item.Role == ROLE_SYSTEM_LINK && item.Name.empty())
             return Fail("an unnamed link before the first calculation");
+    using enum talvane::TComponentId;
+    const std::wstring notice =
+        Wide(talvane::ReadText(Label10, talvane::Component(Label10).Caption));
+    const std::wstring lastLine = Wide(talvane::Component(Label14).Caption);
     std::vector<const TItem*> notices; // what reads the notice's last words
     for (const TItem& item : items)
-        if (item.Shown && item.Name.find(L"切勿全信") != std::wstring::npos)
-            notices.push_back(&item);
-    if (notices.size() != 1 ||
-        notices[0]->Name.rfind(L"这是一个可以预测死亡时间的神奇计算器", 0) != 0)
+        if (item.Shown && item.Name.find(lastLine) != std::wstring::npos) notices.push_back(&item);
+    if (notices.size() != 1 || notices[0]->Name != notice)
         return Fail("the notice is not read once, as one paragraph");
 
-    const TItem* height = Find(items, ROLE_SYSTEM_TEXT, L"身高");
-    const TItem* weight = Find(items, ROLE_SYSTEM_TEXT, L"体重");
-    const TItem* calculate = Find(items, ROLE_SYSTEM_PUSHBUTTON, L"计算");
-    if (!height || !weight || !calculate) return Fail("no entry 身高, entry 体重 or button 计算");
-    const TItem* year = Find(items, ROLE_SYSTEM_COMBOBOX, L"生日 年");
-    if (!year) return Fail("no list 生日 年");
+    const TItem* height = Find(items, ROLE_SYSTEM_TEXT, TableName(txtHeight));
+    const TItem* weight = Find(items, ROLE_SYSTEM_TEXT, TableName(txtWeight));
+    const TItem* calculate = Find(items, ROLE_SYSTEM_PUSHBUTTON, TableName(imgBtnCalc));
+    if (!height || !weight || !calculate)
+        return Fail("no height or weight entry, or no calculate button");
+    const TItem* year = Find(items, ROLE_SYSTEM_COMBOBOX, TableName(cmbYear));
+    if (!year) return Fail("no year list");
     // Down in the year list, as its control takes the key: the next year
     // is its value, and the value's change is reported.
     HWND yearList = nullptr;
@@ -259,7 +282,7 @@ int wmain(int argc, wchar_t** argv) {
     BSTR picked = nullptr;
     year->Object->get_accValue(year->Child, &picked);
     const std::wstring pickedYear = Take(picked);
-    Print("生日 年 after Down: ", pickedYear);
+    Print("the year after Down: ", pickedYear);
     if (pickedYear != L"2016") return Fail("the year list's value is not 2016 after Down");
     if (!valueChanged) return Fail("the year list's pick raised no value change");
     events.clear();
@@ -273,14 +296,15 @@ int wmain(int argc, wchar_t** argv) {
     height->Object->get_accValue(height->Child, &read);
     if (Take(read) != L"175") return Fail("the height entry's value is not 175 once set");
     if (FAILED(calculate->Object->accDoDefaultAction(calculate->Child)))
-        return Fail("计算 has no default action");
+        return Fail("the calculate button has no default action");
 
     std::wstring bmi, dieDate, timeLeft;
     for (int i = 0; i < 100 && (bmi.empty() || dieDate.empty() || timeLeft.empty()); ++i) {
         Pump(100);
         items = Read(client);
-        const TItem* results[] = {Result(items, L"BMI"), Result(items, L"您的死亡时间是"),
-                                  Result(items, L"您的生命仅剩")};
+        const TItem* results[] = {Result(items, TableHeading(lblBmiMsg)),
+                                  Result(items, TableHeading(lblDieDate)),
+                                  Result(items, TableHeading(lblTimeLeft))};
         if (!results[0] || !results[1] || !results[2]) return Fail("the results are not read");
         bmi = results[0]->Name;
         dieDate = results[1]->Name;
@@ -298,9 +322,9 @@ int wmain(int argc, wchar_t** argv) {
     if (!std::regex_match(timeLeft, std::wregex(L"[0-9]+月,或者[0-9]+天")))
         return Fail("the time left is not in months and days");
     // The results' names changed in reading order.
-    const LONG resultIds[] = {Result(items, L"BMI")->Child.lVal,
-                              Result(items, L"您的死亡时间是")->Child.lVal,
-                              Result(items, L"您的生命仅剩")->Child.lVal};
+    const LONG resultIds[] = {Result(items, TableHeading(lblBmiMsg))->Child.lVal,
+                              Result(items, TableHeading(lblDieDate))->Child.lVal,
+                              Result(items, TableHeading(lblTimeLeft))->Child.lVal};
     std::vector<LONG> renamed;
     for (const TEvent& e : events)
         if (e.Event == EVENT_OBJECT_NAMECHANGE && e.Window == window && e.Object == OBJID_CLIENT &&
@@ -321,25 +345,26 @@ int wmain(int argc, wchar_t** argv) {
     for (const std::wstring& said : announcements)
         Print("announced: ", said);
     if (announcements.size() != 1) return Fail("not one announcement of the calculation");
-    if (announcements[0] != bmi + L" " + dieDate + L" 您的生命仅剩 " + timeLeft)
+    if (announcements[0] !=
+        bmi + L" " + dieDate + L" " + TableHeading(lblTimeLeft) + L" " + timeLeft)
         return Fail("the announcement is not the results in reading order");
     const TEvent told = *std::find_if(events.begin(), events.end(), [](const TEvent& e) {
         return e.Event == kLiveRegionChanged;
     });
 
     // The same calculation again: announced again. (As read since.)
-    calculate = Find(items, ROLE_SYSTEM_PUSHBUTTON, L"计算");
+    calculate = Find(items, ROLE_SYSTEM_PUSHBUTTON, TableName(imgBtnCalc));
     events.clear();
     if (!calculate || FAILED(calculate->Object->accDoDefaultAction(calculate->Child)))
-        return Fail("计算 has no default action the second time");
+        return Fail("the calculate button has no default action the second time");
     WaitForAnnouncement();
     const std::vector<std::wstring> again = Announcements(events);
     if (again != announcements) return Fail("the same calculation is not announced again");
 
     // 重置: the announcement's object keeps nothing of the old results.
-    const TItem* reset = Find(items, ROLE_SYSTEM_PUSHBUTTON, L"重置");
+    const TItem* reset = Find(items, ROLE_SYSTEM_PUSHBUTTON, TableName(imgBtnReset));
     if (!reset || FAILED(reset->Object->accDoDefaultAction(reset->Child)))
-        return Fail("no button 重置 with a default action");
+        return Fail("no reset button with a default action");
     for (int i = 0; i < 100; ++i) {
         const TItem* message = Result(Read(client), L"BMI");
         if (message && message->Name.empty()) break;

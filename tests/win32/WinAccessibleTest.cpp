@@ -161,7 +161,8 @@ TEST_F(WinAccessibleTest, TheDateOfDeathIsDescribedByItsExplanation) {
     auto [object, child] = Object(lblDieDate);
     BSTR text = nullptr;
     object->get_accDescription(child, &text);
-    EXPECT_EQ(Take(text), L"您的死亡时间是\n" + window_->HintOf(lblDieDate));
+    EXPECT_EQ(Take(text), Wide(Component(lblDieDate).AccessibleDescription) + L"\n" +
+                              window_->HintOf(lblDieDate));
     object->Release();
 }
 
@@ -245,7 +246,8 @@ TEST_F(WinAccessibleTest, TheAnnouncementNamesTheLiveRegion) {
     ASSERT_EQ(client_->get_accName(region, &name), S_OK);
     const std::wstring said = Take(name);
     EXPECT_EQ(said, Wide(window_->Form().Reading(lblBmiMsg).Name) + L" " +
-                        Wide(window_->Form().Reading(lblDieDate).Name) + L" 您的生命仅剩 " +
+                        Wide(window_->Form().Reading(lblDieDate).Name) + L" " +
+                        Wide(Component(lblTimeLeft).AccessibleDescription) + L" " +
                         Wide(window_->Form().Reading(lblTimeLeft).Name));
     EXPECT_EQ(said.rfind(L"您的BMI值:22.86,体质:正常范围 ", 0), 0u);
     VARIANT role{};

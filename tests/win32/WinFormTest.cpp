@@ -375,12 +375,20 @@ struct THitCase {
     std::optional<TComponentId> Hit;
 };
 
+// Points of the table's places: a button's corners and what lies beside it.
 TEST_F(WinFormTest, TopmostVisiblePictureOrLabelIsHit) {
+    const TRect calc = Component(imgBtnCalc).Bounds, reset = Component(imgBtnReset).Bounds;
+    const TRect ad = Component(lblAd1).Bounds, caption = Component(Label2).Bounds;
+    const TRect hidden = Component(img001).Bounds, back = Component(imgMain).Bounds;
     const THitCase cases[] = {
-        {90, 382, imgBtnCalc}, {171, 424, imgBtnCalc}, {172, 400, imgMain}, {200, 400, imgBtnReset},
-        {411, 158, lblAd1},    {45, 147, Label2}, // labels over the background picture
-        {300, 250, imgMain},                      // under the hidden img001: never hit
-        {2, 2, std::nullopt},                     // the margin round the background
+        {calc.Left, calc.Top, imgBtnCalc},
+        {calc.Left + calc.Width - 1, calc.Top + calc.Height - 1, imgBtnCalc},
+        {calc.Left + calc.Width, calc.Top + 18, imgMain},
+        {reset.Left + 15, reset.Top + 18, imgBtnReset},
+        {ad.Left + 1, ad.Top + 1, lblAd1}, // labels over the background picture
+        {caption.Left + 5, caption.Top + 1, Label2},
+        {hidden.Left + hidden.Width / 2, hidden.Top + hidden.Height / 2, imgMain}, // never hit
+        {back.Left / 2, back.Top / 2, std::nullopt}, // the margin round the background
     };
     for (const THitCase& c : cases) {
         const auto hit = Win().Canvas().HitTest({c.X, c.Y});

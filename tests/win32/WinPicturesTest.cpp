@@ -33,8 +33,8 @@ TEST(WinPictures, DibIsTopDownBgrxOfTheDecodedColours) {
     const TDib dib = DecodeDib(jpeg);
     const BITMAPINFOHEADER& header = dib.Info.bmiHeader;
     EXPECT_EQ(header.biSize, sizeof(BITMAPINFOHEADER));
-    EXPECT_EQ(header.biWidth, 82);
-    EXPECT_EQ(header.biHeight, -43);
+    EXPECT_EQ(header.biWidth, PictureSize(TPicture::CalcGold).Width);
+    EXPECT_EQ(header.biHeight, -PictureSize(TPicture::CalcGold).Height);
     EXPECT_EQ(header.biBitCount, 32);
     EXPECT_EQ(header.biCompression, static_cast<DWORD>(BI_RGB));
     const talvane::TBitmap24 rgb = DecodeJpeg(jpeg);

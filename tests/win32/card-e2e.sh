@@ -26,6 +26,7 @@ mkdir -p "$out/pictures" "$out/locked"
 gui_session_start "$out/session" 2560x1600x24
 read -r client_width client_height < <(wine "$probe" client </dev/null | tr -d '\r')
 . "$root/tests/win32/exe-driver.sh"
+read_table "$probe"
 
 # ask COMMAND…: what probe.exe says of it, its exit code kept.
 ask() { wine "$probe" "$@" </dev/null 2>/dev/null 8>&- | tr -d '\r'; }
@@ -40,9 +41,7 @@ copied() {
     ask clipboard "$(winepath -w "$out")" >"$out/clipboard.txt" &&
         grep -qxF 'text: 您的BMI值:22.86,体质:正常范围' "$out/clipboard.txt"
 }
-bmi_blue() { count blue 40 453 300 468; }
-die_dark() { count dark 432 117 642 133; }
-calculated() { shoot "$1" && [ "$(bmi_blue)" -ge 20 ] && [ "$(die_dark)" -ge 20 ]; }
+calculated() { shoot "$1" && [ "$(bmi_ink)" -ge 20 ] && [ "$(die_ink)" -ge 20 ]; }
 right_click() { xdotool mousemove --window "$window" "$1" "$2" click 3; }
 # The box, activated: the visible window titled «Talvane» larger than the
 # application's window, which has no size.
@@ -99,12 +98,12 @@ start_talvane "$exe" 1-first
 # after them shows, the clipboard is as it was, and no menu or dialog opened.
 mark_clipboard
 keys ctrl+c ctrl+s ctrl+p
-right_click 537 125
-click 150 156
+right_click $(centre lblDieDate)
+click $(centre txtHeight)
 type_text 175
-click 150 202
+click $(centre txtWeight)
 type_text 70
-click 131 403
+click $(centre imgBtnCalc)
 until_true 20 calculated 2-calculated || fail "the calculation after the card's keys shows no results"
 menu_open && fail "a context menu before a calculation"
 dialog_open && fail "a dialog for Ctrl+S before a calculation"
@@ -114,7 +113,7 @@ marked || fail "Ctrl+C before a calculation changed the clipboard"
 keys ctrl+c
 until_true 20 copied || fail "Ctrl+C put no results on the clipboard: $(cat "$out/clipboard.txt")"
 [ "$(grep -c '^text: ' "$out/clipboard.txt")" -eq 3 ] &&
-    grep -q '^text: 您的生命仅剩 ' "$out/clipboard.txt" &&
+    grep -qF "text: ${description[lblTimeLeft]} " "$out/clipboard.txt" &&
     grep -qxF 'dib: 1080x1350x24' "$out/clipboard.txt" ||
     fail "the clipboard holds: $(cat "$out/clipboard.txt")"
 [ "$(identify -format '%wx%h' "$out/clipboard.png")" = 1080x1350 ] ||
@@ -140,7 +139,7 @@ echo "ok   a clipboard held by another program: the box «未能复制结果：�
 
 # The context menu on the date of death by the mouse: 查看我的一生.
 timeout 20 xdotool windowactivate --sync "$window" || true
-right_click 537 125
+right_click $(centre lblDieDate)
 until_true 20 menu_open || fail "no context menu on the date of death"
 shoot 4-context-menu
 keys Down Return
@@ -159,7 +158,7 @@ echo "ok   the context menu by the mouse, the card window by keys"
 # By the keys: Tab to the date of death, the menu key; the card window's
 # button by the mouse.
 timeout 20 xdotool windowactivate --sync "$window" || true
-click 150 202
+click $(centre txtWeight)
 keys Tab Tab Tab Tab Tab Tab Tab Tab Menu
 until_true 20 menu_open || fail "the menu key on the date of death opens no menu"
 keys Down Return
@@ -231,13 +230,13 @@ fi
 # After 重置 the keys and the menu do nothing again: 计算 without a height
 # then warns, and the clipboard is as it was.
 timeout 20 xdotool windowactivate --sync "$window" || true
-click 226 403
-emptied() { shoot 8-reset && [ "$(bmi_blue)" -eq 0 ] && [ "$(die_dark)" -eq 0 ]; }
+click $(centre imgBtnReset)
+emptied() { shoot 8-reset && [ "$(bmi_ink)" -eq 0 ] && [ "$(die_ink)" -eq 0 ]; }
 until_true 20 emptied || fail "重置 leaves the results"
 mark_clipboard
 keys ctrl+c ctrl+s
-right_click 537 125
-click 131 403
+right_click $(centre lblDieDate)
+click $(centre imgBtnCalc)
 until_true 30 box_open || fail "计算 after the card's keys and menu after 重置 shows no box"
 seen=$(ask box Talvane)
 grep -qxF 'text: 无效的数值' <<<"$seen" || fail "after 重置 the box reads: $seen"

@@ -17,8 +17,9 @@ gui_session_require Xvfb openbox xdotool xprop xwininfo import convert
 rm -rf "$out"
 mkdir -p "$out"
 gui_session_start "$out/session" 2560x1600x24
-# The client area at 96 dpi, as the table has it.
+# The client area and the year list's place at 96 dpi, as the table has them.
 read -r client_width client_height < <(wine "$probe" client </dev/null | tr -d '\r')
+read -r year_left year_top _ < <(wine "$probe" table </dev/null | tr -d '\r' | awk '$1 == "cmbYear" { print $2, $3 }')
 key='HKCU\Control Panel\Desktop'
 restore() {
     wine reg delete "$key" /v LogPixels /f </dev/null >/dev/null 2>&1 8>&- || true
@@ -59,7 +60,7 @@ for dpi in 144 192; do
         fail "at $dpi dpi the red panel is not painted at the right ($r $g $b)"
     # The ink of «2015» in the year field: pixels far from the field's own
     # colour (white, or the selection's while it has the focus).
-    ink=$(convert "$shot" -crop "$(( 40 * dpi / 96 ))x$(( 16 * dpi / 96 ))+$(( 93 * dpi / 96 ))+$(( 100 * dpi / 96 ))" \
+    ink=$(convert "$shot" -crop "$(( 40 * dpi / 96 ))x$(( 16 * dpi / 96 ))+$(( (year_left + 3) * dpi / 96 ))+$(( (year_top + 4) * dpi / 96 ))" \
         +repage -depth 8 txt:- | awk -F'[(),]+' '
             !/^#/ { px[NR] = $3 " " $4 " " $5; seen[$3 " " $4 " " $5]++ }
             END { for (c in seen) if (seen[c] > most) { most = seen[c]; field = c }

@@ -6,7 +6,9 @@
 #   window                     the X window of the client area to look at
 #   client_width client_height its size, as the table has it (probe.exe client)
 # Wine lets openbox draw the frame, so the X window is the client area.
-# start_talvane sets window, and talvane, the program's process.
+# start_talvane sets window, and talvane, the program's process; read_table
+# the components' places and colours, which at, centre, around and count's
+# ink:NAME take from there.
 
 left=0
 top=0
@@ -38,18 +40,52 @@ shoot() {
     import -window root "$shot"
 }
 
+# read_table PROBE.EXE: each component's place, its font's colour and its
+# description (a result's heading), as the table has them (probe.exe table).
+declare -A place colour description
+read_table() {
+    local name left top width height rgb rest
+    while read -r name left top width height rgb rest; do
+        place[$name]="$left $top $width $height"
+        colour[$name]=$rgb
+        description[$name]=$rest
+    done < <(wine "$1" table </dev/null 8>&- | tr -d '\r')
+    [ ${#place[@]} -gt 0 ] || fail "probe.exe gives no table"
+}
+
+# at NAME DX DY: the point DX, DY from a component's top left corner;
+# centre NAME: its middle; around NAME DL DT DR DB: the rectangle from its
+# top left corner moved by DL, DT to its bottom right corner moved by DR, DB.
+at() {
+    local left top width height
+    read -r left top width height <<<"${place[$1]}"
+    echo "$((left + $2)) $((top + $3))"
+}
+centre() {
+    local left top width height
+    read -r left top width height <<<"${place[$1]}"
+    echo "$((left + width / 2)) $((top + height / 2))"
+}
+around() {
+    local left top width height
+    read -r left top width height <<<"${place[$1]}"
+    echo "$((left + $2)) $((top + $3)) $((left + width + $4)) $((top + height + $5))"
+}
+
 # count KIND X0 Y0 X1 Y1: pixels of the last screenshot in that client
-# rectangle (ends included) that are blue text (#0000FF-ish), dark text, or
-# the grey of an entry's thin digits.
+# rectangle (ends included) that are text in a component's colour (KIND
+# ink:NAME), the grey of an entry's thin digits, the focus rectangle's
+# inverted red, the hint's pale yellow, or the panel's red.
 count() {
-    local kind=$1 x0=$2 y0=$3 x1=$4 y1=$5
+    local kind=$1 x0=$2 y0=$3 x1=$4 y1=$5 rgb=000000
+    [[ $kind == ink:* ]] && rgb=${colour[${kind#ink:}]} && kind=ink
     convert "$shot" -crop "$((x1 - x0 + 1))x$((y1 - y0 + 1))+$((left + x0))+$((top + y0))" \
         +repage -depth 8 txt:- |
-        awk -v kind="$kind" -F'[(),]+' '
+        awk -v kind="$kind" -v ink_r=$((16#${rgb:0:2})) -v ink_g=$((16#${rgb:2:2})) -v ink_b=$((16#${rgb:4:2})) -F'[(),]+' '
+            function near(a, b) { return a > b ? a - b <= 96 : b - a <= 96 }
             /^#/ { next }
             { r = $3; g = $4; b = $5
-              if (kind == "blue" && b >= 160 && r <= 100 && g <= 100) n++
-              if (kind == "dark" && r < 96 && g < 96 && b < 96) n++
+              if (kind == "ink" && near(r, ink_r) && near(g, ink_g) && near(b, ink_b)) n++
               if (kind == "grey" && r < 170 && g < 170 && b < 170) n++
               if (kind == "inverted" && r < 110 && g > 150 && b > 150) n++
               if (kind == "hint" && r > 235 && g > 235 && b > 190 && b < 240) n++
@@ -80,6 +116,11 @@ keys() {
     xdotool key --delay 120 "$@"
     sleep 0.4
 }
+
+# The BMI message's area (it grows past its place with its text) and the
+# date of death's fixed box: the pixels of their text's colour.
+bmi_ink() { count ink:lblBmiMsg $(around lblBmiMsg 0 0 7 0); }
+die_ink() { count ink:lblDieDate $(around lblDieDate 0 0 0 0); }
 
 # start_talvane EXE SHOT [SCALE]: Talvane.exe in the zh_CN locale (wine's
 # own texts in Chinese), its window found, active and painted (the red

@@ -22,8 +22,7 @@ gui_session_start "$out/session"
 read -r client_width client_height < <(wine "$probe" client </dev/null | tr -d '\r')
 
 . "$root/tests/win32/exe-driver.sh"
-bmi_blue() { count blue 40 453 300 468; }
-die_dark() { count dark 432 117 642 133; }
+read_table "$probe"
 
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 # The other program, active first and clear of Talvane's window: what the
@@ -81,31 +80,31 @@ xdotool windowactivate "$application" 2>/dev/null || true
 restored() { mapped "$window" && ours_active; }
 until_true 20 restored || fail "the taskbar entry does not bring the window back active"
 shoot 1-restored
-[ "$(die_dark)" -eq 0 ] || fail "the window is not as it was after a restore"
+[ "$(die_ink)" -eq 0 ] || fail "the window is not as it was after a restore"
 
-[ "$(bmi_blue)" -eq 0 ] || fail "blue text in lblBmiMsg's area before any calculation"
-[ "$(die_dark)" -eq 0 ] || fail "dark text in lblDieDate's box before any calculation"
+[ "$(bmi_ink)" -eq 0 ] || fail "text of its colour in lblBmiMsg's area before any calculation"
+[ "$(die_ink)" -eq 0 ] || fail "text of its colour in lblDieDate's box before any calculation"
 
 # 175 cm, 70 kg, 计算.
-click 150 156
+click $(centre txtHeight)
 type_text 175
-click 150 202
+click $(centre txtWeight)
 type_text 70
-click 131 403
-calculated() { shoot 2-calculated && [ "$(bmi_blue)" -ge 20 ] && [ "$(die_dark)" -ge 20 ]; }
+click $(centre imgBtnCalc)
+calculated() { shoot 2-calculated && [ "$(bmi_ink)" -ge 20 ] && [ "$(die_ink)" -ge 20 ]; }
 until_true 20 calculated ||
-    fail "after 计算: $(bmi_blue) blue pixels in lblBmiMsg's area, $(die_dark) dark ones in lblDieDate's box"
+    fail "after 计算: $(bmi_ink) pixels of its colour in lblBmiMsg's area, $(die_ink) in lblDieDate's box"
 
 # 重置 empties both.
-click 226 403
-emptied() { shoot 3-reset && [ "$(bmi_blue)" -eq 0 ] && [ "$(die_dark)" -eq 0 ]; }
+click $(centre imgBtnReset)
+emptied() { shoot 3-reset && [ "$(bmi_ink)" -eq 0 ] && [ "$(die_ink)" -eq 0 ]; }
 until_true 20 emptied ||
-    fail "after 重置: $(bmi_blue) blue pixels in lblBmiMsg's area, $(die_dark) dark ones in lblDieDate's box"
+    fail "after 重置: $(bmi_ink) pixels of its colour in lblBmiMsg's area, $(die_ink) in lblDieDate's box"
 
 # A weight without a height: 计算 warns in a box titled "Talvane".
-click 150 202
+click $(centre txtWeight)
 type_text 70
-click 131 403
+click $(centre imgBtnCalc)
 until_true 30 box_open || fail "no box titled \"Talvane\" within 30 s of 计算 without a height"
 box=$(boxes | head -n 1)
 sleep 0.5
@@ -119,7 +118,7 @@ xdotool key Return
 box_closed() { ! box_open; }
 until_true 20 box_closed || fail "the box titled \"Talvane\" is still open after Return"
 shoot 5-after-warning
-[ "$(bmi_blue)" -eq 0 ] || fail "a BMI message although the height was empty"
+[ "$(bmi_ink)" -eq 0 ] || fail "a BMI message although the height was empty"
 # The keys are the window's again, in 身高, not the other program's.
 until_true 20 height_takes_keys || fail "after the box, the keys go to $(active_inside)"
 type_text 175
@@ -131,7 +130,7 @@ until_true 10 typed_into_height ||
 # lblHomePage opens the home page in the browser, here the recording script.
 log=$WINEPREFIX/talvane-browser.log
 rm -f "$log"
-click 110 487
+click $(at lblHomePage 14 7)
 opened() { [ -s "$log" ]; }
 until_true 30 opened || fail "no address reached the browser within 30 s of clicking lblHomePage"
 sleep 1
@@ -149,13 +148,13 @@ stacked_above() {
 # The error box of an absurd height stays above the window when the user
 # activates the window, as a click on its taskbar button does; the window
 # takes no click until the box is closed, then answers again.
-click 150 156
+click $(centre txtHeight)
 xdotool key ctrl+a
 type_text 1e-160
-click 150 202
+click $(centre txtWeight)
 xdotool key ctrl+a
 type_text 250
-click 131 403
+click $(centre imgBtnCalc)
 until_true 30 box_open || fail "no error box within 30 s of 计算 with a height of 1e-160"
 error_box=$(boxes | head -n 1)
 sleep 0.5
@@ -167,22 +166,22 @@ xdotool windowraise "$window"
 sleep 1
 shoot 7-error-box-after-raising-the-window
 stacked_above "$error_box" "$window" || fail "the error box went behind the window"
-click 226 403 # 重置, while the box is open
+click $(centre imgBtnReset) # while the box is open
 shoot 8-reset-while-the-box-is-open
 xdotool windowactivate --sync "$error_box" 2>/dev/null || true
 xdotool key Return
 until_true 20 box_closed || fail "the error box is still open after Return"
-entry_dark() { count grey 95 149 205 163; }
+entry_dark() { count grey $(around txtHeight 5 5 -6 -5); }
 shoot 9-after-the-error-box
 [ "$(entry_dark)" -ge 10 ] || fail "a click while the box was open reached the window: the height is gone"
-click 226 403
+click $(centre imgBtnReset)
 emptied_height() { shoot 10-reset-after-the-box && [ "$(entry_dark)" -eq 0 ]; }
 until_true 20 emptied_height || fail "the window does not answer once the box is closed"
 
 # Minimized with a box open, the box goes with the window and its taskbar
 # entry; restored from the entry, both are back, the box takes Return, and
 # then the keys are 身高's again.
-click 131 403
+click $(centre imgBtnCalc)
 until_true 30 box_open || fail "no box within 30 s of 计算 without a height"
 box=$(boxes | head -n 1)
 xdotool windowminimize "$window"
@@ -201,18 +200,18 @@ type_text 175
 until_true 10 typed_into_height ||
     fail "after the restored box, 身高 reads «$(height)» and the other program «$(notepad_text)»"
 [ -z "$(notepad_text)" ] || fail "after the restored box, the other program got «$(notepad_text)»"
-click 226 403
+click $(centre imgBtnReset)
 until_true 20 emptied_height || fail "重置 after the restored box"
 
 # Ten million characters pasted into the height, «175» amid spaces: the
 # window answers and 计算 shows the BMI of 175 cm and 70 kg.
 wine "$probe" paste 10000000 </dev/null >/dev/null 2>&1 8>&- || fail "probe.exe could not fill the clipboard"
-click 150 156
+click $(centre txtHeight)
 started=$SECONDS
 xdotool key ctrl+v
-click 150 202
+click $(centre txtWeight)
 type_text 70
-click 131 403
+click $(centre imgBtnCalc)
 until_true 60 calculated || fail "no BMI message within 60 s of pasting 10 MB"
 echo "a 10 MB paste, 70 kg and 计算 answered within $((SECONDS - started)) s"
 shoot 11-after-a-10-MB-paste
@@ -221,17 +220,17 @@ shoot 11-after-a-10-MB-paste
 # type, Enter calculates; Tab on shows the focus on 计算 (the dotted
 # rectangle inverts the red), the explanation at the date of death, opens a
 # link with Enter, and Space on 重置 resets.
-click 226 403
+click $(centre imgBtnReset)
 until_true 20 emptied || fail "重置 before the keyboard's turn"
 timeout 20 xdotool windowactivate --sync "$window" || true
 calculate_by_keys
 until_true 20 calculated || fail "Enter in 体重 does not calculate"
-calc_focused() { shoot 12-keyboard-focus-on-calc && [ "$(count inverted 94 386 167 420)" -ge 40 ]; }
+calc_focused() { shoot 12-keyboard-focus-on-calc && [ "$(count inverted $(around imgBtnCalc 4 4 -5 -5))" -ge 40 ]; }
 keys Tab Tab Tab Tab
-until_true 10 calc_focused || fail "Tab ×4 from 体重: no focus rectangle on 计算 ($(count inverted 94 386 167 420))"
-hint_shown() { shoot 13-keyboard-explanation && [ "$(count hint 432 135 660 240)" -ge 400 ]; }
+until_true 10 calc_focused || fail "Tab ×4 from 体重: no focus rectangle on 计算 ($(count inverted $(around imgBtnCalc 4 4 -5 -5)))"
+hint_shown() { shoot 13-keyboard-explanation && [ "$(count hint $(around lblDieDate 0 18 18 107))" -ge 400 ]; }
 keys Tab Tab Tab Tab
-until_true 10 hint_shown || fail "Tab to the date of death shows no explanation ($(count hint 432 135 660 240))"
+until_true 10 hint_shown || fail "Tab to the date of death shows no explanation ($(count hint $(around lblDieDate 0 18 18 107)))"
 rm -f "$log"
 keys Tab Return
 until_true 30 opened || fail "Enter on 这11类人注定短命 opens nothing"
