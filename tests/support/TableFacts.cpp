@@ -2,6 +2,7 @@
 
 #include "form/Boxes.h"
 #include "form/Components.h"
+#include "form/Json.h"
 #include "form/Loading.h"
 #include "form/Reading.h"
 
@@ -13,20 +14,7 @@ namespace talvane::test {
 namespace {
 
 std::string Json(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
+    return JsonString(text);
 }
 
 std::string Json(bool value) {
