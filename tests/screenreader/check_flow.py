@@ -271,12 +271,12 @@ def card_heard():
         return sum(1 for said in t.utterances() if re.search(CARD, said))
 
     expect(cards() == 0, "nothing of the card said as it came")
-    tabs(("这11类人注定短命", "长寿经典秘诀"))
+    tabs((ARTICLE, LAST_LINK))
     t.mark()
     key("Tab")
-    said = t.wait_for(rf"您的死亡时间是 {DIE_DATE} .*{CARD}.*切勿全信", "the card's picture read")
+    said = t.wait_for(rf"{DIE_HEADING} {DIE_DATE} .*{CARD}.*{re.escape(NOTICE_END)}", "the card's picture read")
     expect(cards() == 1, f"the card's text said {cards()} time(s)", [said])
-    tabs(("长寿经典秘诀", "这11类人注定短命"), back=True)
+    tabs((LAST_LINK, ARTICLE), back=True)
     t.mark()
     chord(["shift"], "Tab")
     for pattern, what in DIE_DATE_FOCUSED:
