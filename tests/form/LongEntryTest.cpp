@@ -139,13 +139,6 @@ INSTANTIATE_TEST_SUITE_P(
         TEditCase{"a typed character", u"17", {2, 2}, u"5", false, 2, TEdit::Insert},
         TEditCase{"to the limit", kAtTheLimit, {0, 0}, u"1", false, kLongEntry - 1, TEdit::Insert},
         TEditCase{"one past it", kAtTheLimit, {0, 0}, u"12", true, kLongEntry + 1, TEdit::Insert},
-        TEditCase{"a clipboard's 10 MB",
-                  u"",
-                  {0, 0},
-                  std::u16string(10'000'000, u'7'),
-                  true,
-                  10'000'000,
-                  TEdit::Insert},
         TEditCase{
             "long over all", u"175", {0, 3}, kPastTheLimit, true, kLongEntry + 1, TEdit::Insert},
         TEditCase{"a long second line is not kept",
@@ -155,6 +148,18 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   0,
                   TEdit::Insert}));
+
+// Out of the table: its 10 MB would be built as the tests register, each
+// time the program starts.
+TEST(LongEntry, AClipboardsTenMegabytesCommittedGoToTheModel) {
+    TFakeControl control;
+    TLongEntry entry(control);
+    EXPECT_TRUE(entry.Insert(std::u16string(10'000'000, u'7'))) << "taken from the control";
+    EXPECT_EQ(control.OwnEdits, 0);
+    EXPECT_TRUE(entry.Modelled());
+    EXPECT_EQ(entry.Model().Text().size(), 10'000'000u);
+    EXPECT_TRUE(entry.ShowsPart());
+}
 
 // A text set from outside gives the entry back to the control; a drop
 // goes to the model where it makes the text long, or the model holds it.
