@@ -45,7 +45,7 @@ readme() {
     sed "s/@VERSION@/$version/g; s/\r\$//; s/\$/\r/" "$1" >>"$2"
 }
 
-rm -rf "$stage" "$zip" "$setup" "$out/LICENSE-installer.txt"
+rm -rf "$stage" "$zip" "$setup" "$out/LICENSE-installer.txt" "$out/installer.bmp"
 mkdir -p "$stage/licenses/libjpeg-turbo" "$stage/licenses/mingw-w64" "$stage/licenses/gcc-runtime"
 # Without its debug information the program is a fifth of its size.
 SOURCE_DATE_EPOCH=$epoch x86_64-w64-mingw32-strip -o "$stage/Talvane.exe" "$build/win32/Talvane.exe"
@@ -94,7 +94,13 @@ fi
 echo "package: $zip ($(du -k "$zip" | cut -f1) KiB)"
 
 if command -v makensis >/dev/null; then
+    # The setup keeps its finish page's picture with the file's time, which
+    # a checkout sets: a copy with the commit's.
+    picture=$(sed -n 's/^ *!define INSTALLER_PICTURE "\(.*\)"$/\1/p' "$defines")
+    cp "$picture" "$out/installer.bmp"
+    touch -d "@$epoch" "$out/installer.bmp"
     makensis -V2 -DDEFINES="$defines" -DSTAGE="$stage" -DLICENSE="$out/LICENSE-installer.txt" \
+        -DINSTALLER_PICTURE="$out/installer.bmp" \
         -DICON="$root/assets/talvane.ico" -DOUTFILE="$setup" ${signing:+-DSIGN="$sign"} \
         "$root/packaging/windows/talvane.nsi"
     echo "package: $setup ($(du -k "$setup" | cut -f1) KiB)"
